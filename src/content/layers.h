@@ -1,0 +1,12 @@
+#pragma once
+
+/// The node layers that the scenes use. Physics queries, collisions and the navigation bake choose by them.
+namespace layers {
+inline constexpr int scenery = 0;   // seen, and never in the way
+inline constexpr int ground = 1;    // walked on
+inline constexpr int obstacle = 2;  // walked around
+inline constexpr int enemy = 3;     // what the hero's aim can find: soldiers, barrels, bottles
+inline constexpr int hero = 4;
+inline constexpr int debris = 5;  // ragdolls, thrown guns and shards
+inline constexpr int animal = 6;
+}  // namespace layers
