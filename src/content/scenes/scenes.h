@@ -1,0 +1,13 @@
+#pragma once
+
+class World;
+
+namespace scenes {
+inline constexpr const char* start = "Start";
+inline constexpr const char* mainMenu = "Main Menu";
+inline constexpr const char* fortress = "Fortress";
+inline constexpr const char* dailyMission = "Daily Mission";
+}  // namespace scenes
+
+/// Makes the game's scenes and templates known to a new world.
+void RegisterContent(World& world);
