@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/scene/component.h"
+
+/// Plays clips, on real time and from no place in particular. It falls silent when it is disabled or destroyed.
+/// Changes of volume, pitch, looping and group reach what is already playing; a new clip waits for the next `Play`.
+class AudioSource final : public Component {
+public:
+    const AudioClip* clip = nullptr;
+    const MixerGroup* mixer = nullptr;
+    float volume = 1;
+    float pitch = 1;  // also the speed
+    bool loop = false;
+
+    /// Starts `clip` from its beginning after `delay` seconds, cutting the one that plays. One-shots sound on.
+    void Play(float delay = 0);
+    /// Plays a clip once, over whatever else the source is playing.
+    void PlayOneShot(const AudioClip* oneShot);
+    /// One-shots too.
+    void Stop();
+    /// From a play, through its delay, to the end of the clip, whether or not there is a device to hear it on.
+    bool IsPlaying() const;
+
+protected:
+    void OnDisable() override { Stop(); }
+};
