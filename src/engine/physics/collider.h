@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/physics/solid.h"
+#include "engine/scene/node.h"
+
+class RigidBody;
+
+/// A shape that follows its node, scale included, and lies on its node's layer. It belongs to the `RigidBody` on its
+/// node or on the nearest ancestor that has one; with none, nothing can move it. While disabled it costs nothing.
+class Collider : public Component {
+public:
+    Vec3 center;             // in the node's space
+    bool isTrigger = false;  // stops nothing, and is found only by queries that ask for triggers
+    float friction = 0.7f;
+    float bounciness = 0;
+
+    /// Its shape as it stands now.
+    virtual Solid GetSolid() const = 0;
+    Handle<RigidBody> AttachedBody() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class BoxCollider final : public Collider {
+public:
+    Vec3 size{1};
+
+    Solid GetSolid() const override;
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;
+
+    Solid GetSolid() const override;
+};
+
+class CapsuleCollider final : public Collider {
+public:
+    enum Axis { X, Y, Z };
+
+    float radius = 0.5f;
+    float height = 2;  // from tip to tip
+    Axis direction = Y;
+
+    Solid GetSolid() const override;
+};
+
+BoxCollider& AddBoxCollider(Node& node, Vec3 size, Vec3 center = {});
+SphereCollider& AddSphereCollider(Node& node, float radius, Vec3 center = {});
+CapsuleCollider& AddCapsuleCollider(Node& node, float radius, float height, Vec3 center = {},
+                                    CapsuleCollider::Axis direction = CapsuleCollider::Y);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/system.h"
+
+class Dynamics;
+
+struct RaycastHit : Touch {
+    Handle<Collider> collider;
+};
+
+/// Which colliders a query sees. A `LayerMask` can stand in its place.
+struct QueryFilter {
+    QueryFilter(LayerMask layers = LayerMask::All(), bool triggers = false) : layers(layers), triggers(triggers) {}
+
+    LayerMask layers;
+    bool triggers;
+};
+
+/// Answers questions about the enabled colliders as they stand at this moment, and moves the dynamic bodies.
+/// A cast with a zero direction finds nothing; any other direction may have any length.
+class Physics final : public System {
+public:
+    Physics();
+    ~Physics() override;
+
+    Vec3 gravity{0, -9.81f, 0};
+
+    /// The nearest hit.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter = {}) const;
+    /// One hit a collider, nearest first. What the sphere starts inside is hit at distance 0.
+    std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                          QueryFilter filter = {}) const;
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter = {}) const {
+        return SphereCastAll(ray, 0, maxDistance, filter);
+    }
+    /// In the order they were enabled.
+    std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {}) const;
+    /// Every enabled collider that the filter sees, in the order they were enabled.
+    std::vector<Handle<Collider>> Colliders(QueryFilter filter) const;
+
+    // These hold for contacts that begin from now on. A body counts as being on its own node's layer.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    /// For as long as both exist. It covers the whole of the bodies that they belong to.
+    void IgnoreCollision(Collider& a, Collider& b);
+    bool LayersCollide(int layerA, int layerB) const { return !ignoredLayers.at(layerA).Has(layerB); }
+
+    void OnPhase(Phase phase) override;
+    /// All layers collide again.
+    void OnSceneChange() override;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    friend class Dynamics;
+
+    template <class Visitor>
+    void VisitHits(const Ray& ray, float radius, float maxDistance, QueryFilter filter, Visitor visit) const;
+
+    std::vector<Collider*> colliders;
+    std::vector<RigidBody*> dynamicBodies;
+    std::array<LayerMask, 32> ignoredLayers;
+    std::vector<std::array<Handle<Collider>, 2>> ignoredPairs;
+    std::unique_ptr<Dynamics> dynamics;  // made when the scene's first body becomes dynamic
+};
