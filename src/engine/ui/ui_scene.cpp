@@ -1,0 +1,110 @@
+#include "engine/ui/ui_scene.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace {
+
+constexpr float faintestVisible = 0.004f;
+
+bool IsInsideAnotherCanvas(const Canvas& canvas) {
+    const Node* parent = canvas.GetNode().Parent();
+    return parent && parent->FindInParents<Canvas>();
+}
+
+}  // namespace
+
+bool UIElement::IsVisible() const {
+    const Rect box = rect->ScreenRect();
+    const Vec2 min = glm::max(glm::max(box.min, context.clip.min), Vec2{0});
+    const Vec2 max = glm::min(glm::min(box.max, context.clip.max), ScreenSize());
+    return context.tint.a >= faintestVisible && min.x < max.x && min.y < max.y;
+}
+
+std::vector<UIElement> UIScene::Elements() const {
+    std::vector<UIElement> elements;
+    CollectAll(elements);
+    return elements;
+}
+
+std::optional<UIElement> UIScene::ElementAt(Vec2 screenPoint) const {
+    const std::vector<UIElement> elements = Elements();
+    const auto hit = std::find_if(elements.rbegin(), elements.rend(), [&](const UIElement& element) {
+        return element.catchesTouches && element.context.clip.Contains(screenPoint) &&
+               element.rect->ContainsScreenPoint(screenPoint);
+    });
+    return hit == elements.rend() ? std::nullopt : std::optional(*hit);
+}
+
+void UIScene::OnPhase(Phase phase) {
+    if (phase != Phase::Interface) return;
+    FollowScreenSize();
+    for (const PointerEvent& event : Service<Input>().PointerEvents()) {
+        event.kind == PointerEvent::Kind::Down ? BeginPress(event) : ContinuePress(event);
+    }
+}
+
+void UIScene::CollectAll(std::vector<UIElement>& elements) const {
+    elements.clear();
+    for (const Handle<Canvas>& canvas : canvases) {
+        if (canvas && !IsInsideAnotherCanvas(*canvas)) {
+            Collect(canvas->GetNode(), {.sortOrder = canvas->sortOrder}, elements);
+        }
+    }
+    const auto order = [](const UIElement& element) { return element.context.sortOrder; };
+    if (!std::ranges::is_sorted(elements, {}, order)) std::ranges::stable_sort(elements, {}, order);
+}
+
+void UIScene::Collect(const Node& node, UIContext context, std::vector<UIElement>& elements) {
+    if (!node.IsActive()) return;
+
+    UIElement element;
+    const PointerHandler* handler = nullptr;
+    for (const auto& component : node.Components()) {
+        if (auto* rect = dynamic_cast<UIRect*>(component.get())) {
+            element.rect = rect;
+        } else if (auto* part = dynamic_cast<UIComponent*>(component.get())) {
+            part->Influence(context);
+            if (!part->IsEnabled()) continue;
+            if (const Graphic* graphic = part->AsGraphic()) element.catchesTouches |= graphic->blocksTouches;
+            if (!handler) handler = part->AsPointerHandler();
+        }
+    }
+    if (!context.shown) return;
+
+    element.context = context;
+    element.catchesTouches = context.takesTouches && (element.catchesTouches || handler);
+    element.pressable = context.takesTouches && handler && handler->Accepts(context);
+    if (element.rect) elements.push_back(element);
+    for (const Node* child : node.Children()) Collect(*child, context, elements);
+}
+
+void UIScene::FollowScreenSize() {
+    if (std::exchange(screenSize, ScreenSize()) == ScreenSize()) return;
+    UIRect::LayOutBelow(World::Current().SceneRoot());
+    UIRect::LayOutBelow(World::Current().KeptRoot());
+}
+
+void UIScene::BeginPress(const PointerEvent& event) {
+    const std::optional<UIElement> element = ElementAt(event.position);
+    if (!element) return;
+
+    std::vector<Handle<PointerHandler>> handlers;
+    element->GetNode().CollectInto(handlers);
+    for (const Handle<PointerHandler>& handler : handlers) {
+        if (!handler || !handler->IsEnabled() || !handler->Accepts(element->context)) continue;
+        presses.push_back({event.id, handler});
+        RunGuarded([&] { handler->OnPointerDown(event); });
+    }
+}
+
+void UIScene::ContinuePress(const PointerEvent& event) {
+    const bool lifted = event.kind == PointerEvent::Kind::Up;
+    for (const Press& press : presses) {
+        if (press.finger != event.id || !press.handler) continue;
+        RunGuarded([&] { lifted ? press.handler->OnPointerUp(event) : press.handler->OnPointerDrag(event); });
+    }
+    if (lifted) std::erase_if(presses, [&](const Press& press) { return press.finger == event.id; });
+}

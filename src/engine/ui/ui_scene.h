@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/scene/system.h"
+#include "engine/ui/ui_component.h"
+
+class Batch2D;
+class Canvas;
+
+/// A node with a rectangle on a canvas that shows.
+struct UIElement {
+    Handle<UIRect> rect;
+    UIContext context;
+    bool catchesTouches = false;  // a press on it goes no further
+    bool pressable = false;       // and something is done with that press
+
+    Node& GetNode() const { return rect->GetNode(); }
+    /// Not faded out, scaled to nothing, clipped away or off the screen. It may still be covered.
+    bool IsVisible() const;
+};
+
+/// All canvases of the world: hands them the fingers, keeps them fitted to the screen, and draws them.
+class UIScene final : public System {
+public:
+    /// From the back to the front.
+    std::vector<UIElement> Elements() const;
+    /// What a press at this point would go to; none where the interface lets it through.
+    std::optional<UIElement> ElementAt(Vec2 screenPoint) const;
+
+    void Draw(Batch2D& batch) const;
+    void OnPhase(Phase phase) override;
+
+private:
+    friend class Canvas;
+
+    struct Press {
+        int finger = 0;
+        Handle<PointerHandler> handler;
+    };
+
+    void CollectAll(std::vector<UIElement>& elements) const;
+    static void Collect(const Node& node, UIContext context, std::vector<UIElement>& elements);
+    void FollowScreenSize();
+    void BeginPress(const PointerEvent& event);
+    void ContinuePress(const PointerEvent& event);
+
+    std::vector<Handle<Canvas>> canvases;  // in the order they woke
+    std::vector<Press> presses;
+    Vec2 screenSize;
+    mutable std::vector<UIElement> drawList;  // kept for its memory
+};
