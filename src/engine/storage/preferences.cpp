@@ -23,7 +23,7 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
     const float* value = Find<float>(key);
-    return value ? *value : defaultValue;
+    return value && std::isfinite(*value) ? *value : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -1,0 +1,69 @@
+#include "engine/platform/offscreen_surface.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
+#include <link.h>
+#include <malloc.h>
+
+namespace {
+
+void Require(bool succeeded) {
+    if (!succeeded)
+        throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: EGL error {:#x}", eglGetError()));
+}
+
+/// The GL driver keeps some memory for good. Were it unloaded, a leak checker would blame us for that.
+void PinLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
+
+OffscreenSurface::OffscreenSurface(PixelSize size)
+    : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    Require(display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr));
+
+    // clang-format off
+    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
+    // clang-format on
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    Require(eglChooseConfig(display, wanted, &config, 1, &found) && found > 0);
+
+    const EGLint extent[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
+    const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
+    EGLSurface surface = eglCreatePbufferSurface(display, config, extent);
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
+    Require(surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT &&
+            eglMakeCurrent(display, surface, surface, context));
+}
+
+OffscreenSurface::~OffscreenSurface() {
+    PinLoadedLibraries();
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglTerminate(display);
+}
+
+void OffscreenSurface::Finish() {
+    glFinish();
+}
+
+void TuneAllocatorForDrawing() {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/input/key.h"
+#include "engine/platform/screen_fit.h"
+
+class World;
+
+/// The desktop window with its OpenGL ES 3.0 context, and the source of the player's input.
+class Window {
+public:
+    /// Throws when there is no display or no usable GL. With no size, it takes the usual one, or less on a low display.
+    Window(const std::string& title, std::optional<PixelSize> size);
+    ~Window();
+
+    /// Four bytes a pixel, the top row first.
+    void SetIcon(PixelSize size, std::span<const std::uint8_t> rgba);
+
+    /// Hands the world what has happened since the last call: input, focus, pause, the screen's size, and a request to
+    /// quit (the close button, SIGINT or SIGTERM). While the window is minimised, it does not return.
+    void PumpEvents(World& world);
+    ScreenFit Fit() const;
+
+    /// Shows the frame, and sleeps until the display wants the next.
+    void Present();
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> backend;
+};
+
+/// From one of SDL's key names, such as "A", "Left" or "Space".
+std::optional<Key> KeyNamed(const std::string& name);
+
+/// Tells the world that the player has left the game or come back to it. Leaving lets go of every finger and key.
+void ChangeFocus(World& world, bool focused);

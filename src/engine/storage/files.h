@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// None when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
+
+/// Asked before each step of a write. Tests answer false to make that step fail.
+using WriteGate = std::function<bool(WriteStep)>;
+
+/// Replaces a file so that a crash at any moment leaves either the old bytes or the new. Makes the folder if need be.
+/// Throws `std::system_error`, with the old file in place unless only the last step failed.
+void ReplaceFile(const std::string& path, std::string_view bytes, const WriteGate& gate = {});
