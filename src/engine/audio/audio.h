@@ -35,6 +35,7 @@ private:
     bool IsPlaying(const AudioSource& source) const;
     /// False once the voice has ended.
     bool Advance(Voice& voice);
+    void Cut(const Voice& voice);
 
     std::unique_ptr<SoundDevice> device;
     std::vector<Voice> voices;

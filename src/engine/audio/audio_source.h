@@ -22,6 +22,8 @@ public:
     void Stop();
     /// From a play, through its delay, to the end of the clip, whether or not there is a device to hear it on.
     bool IsPlaying() const;
+    /// Enabled and on an active node, though perhaps still waiting for its turn to wake.
+    bool CanSound() const;
 
 protected:
     void OnDisable() override { Stop(); }

@@ -1,0 +1,26 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio.h"
+#include "engine/scene/world.h"
+
+void AudioSource::Play(float delay) {
+    Audio& audio = Service<Audio>();
+    audio.Stop(*this, /*oneShotsToo=*/false);
+    if (clip && CanSound()) audio.Start(*this, *clip, delay, /*oneShot=*/false);
+}
+
+void AudioSource::PlayOneShot(const AudioClip* oneShot) {
+    if (oneShot && CanSound()) Service<Audio>().Start(*this, *oneShot, 0, /*oneShot=*/true);
+}
+
+void AudioSource::Stop() {
+    if (Audio* audio = World::Current().FindService<Audio>()) audio->Stop(*this, /*oneShotsToo=*/true);
+}
+
+bool AudioSource::CanSound() const {
+    return IsEnabled() && GetNode().IsActive();
+}
+
+bool AudioSource::IsPlaying() const {
+    return Service<Audio>().IsPlaying(*this);
+}
