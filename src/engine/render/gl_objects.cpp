@@ -142,7 +142,7 @@ void GlVertexArray::SetAttribute(int location, int components, Type type, std::s
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
 }
 
-GlTexture::GlTexture(const Bitmap& bitmap, TextureSettings settings) : width(bitmap.width) {
+GlTexture::GlTexture(const Bitmap& bitmap, TextureSettings settings) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Premultiplied(bitmap.pixels).data());
@@ -150,9 +150,9 @@ GlTexture::GlTexture(const Bitmap& bitmap, TextureSettings settings) : width(bit
     if (settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-GlTexture::GlTexture(int width, int height) : width(width) {
+GlTexture::GlTexture(int width, int height) {
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     SetSampling({});
 }
 
@@ -161,9 +161,8 @@ void GlTexture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, texture.Id());
 }
 
-void GlTexture::UpdateCoverage(int firstRow, std::span<const std::uint8_t> rows) const {
+void GlTexture::Update(int left, int top, const Bitmap& bitmap) const {
     Bind();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, static_cast<GLsizei>(rows.size()) / width, GL_RED,
-                    GL_UNSIGNED_BYTE, rows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(bitmap.pixels).data());
 }

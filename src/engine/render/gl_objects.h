@@ -99,14 +99,13 @@ class GlTexture {
 public:
     /// Its colours get multiplied by their alpha.
     explicit GlTexture(const Bitmap& bitmap, TextureSettings settings = {});
-    /// One byte a pixel, read as `.r`, to be filled by `UpdateCoverage`: for a glyph atlas.
+    /// Empty, to be filled by `Update`.
     GlTexture(int width, int height);
 
     void Bind(int unit = 0) const;
-    /// Replaces whole rows, counted from the top, of a one-byte texture.
-    void UpdateCoverage(int firstRow, std::span<const std::uint8_t> rows) const;
+    /// Replaces the part whose top left pixel is given.
+    void Update(int left, int top, const Bitmap& bitmap) const;
 
 private:
     GlObject texture{GlKind::Texture};
-    int width;
 };

@@ -18,7 +18,7 @@ void Validate(const MeshData& data) {
     Require(data.indices.size() % 3 == 0, "an unfinished triangle");
     Require(data.bindPoses.size() <= MeshData::maxBones, "too many bones");
     for (const std::uint32_t index : data.indices) Require(index < vertices, "an index beyond its vertices");
-    for (const Vec3 position : data.positions) Require(IsFinite(position), "a position that is not finite");
+    for (const Vec3& position : data.positions) Require(IsFinite(position), "a position that is not finite");
     for (const BoneWeights& weights : data.weights) {
         Require(std::max(weights.first, weights.second) < data.bindPoses.size(), "a bone with no bind pose");
     }
@@ -46,7 +46,7 @@ Mesh::Mesh(MeshData data) {
         return;
     }
     Bounds bounds;
-    for (const Vec3 position : data.positions) bounds.Include(position);
+    for (const Vec3& position : data.positions) bounds.Include(position);
     const float boneReach = MeasureBoneReach(data);
     shared = std::make_shared<const Shared>(std::move(data), bounds, boneReach);
 }

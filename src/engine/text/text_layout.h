@@ -12,12 +12,11 @@
 
 struct PlacedGlyph {
     std::uint32_t id = 0;
-    int line = 0;
     Vec2 position;               // of its origin on the baseline
     std::optional<Color> color;  // from a colour tag
 };
 
-/// A string shaped and set in a box. Positions count from the top left of the block of lines, with y up.
+/// A string shaped and set in a box. Positions count from the box's left edge and the first line's top, with y up.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     float fontSize = 0;  // after shrinking

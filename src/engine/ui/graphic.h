@@ -4,7 +4,7 @@
 
 class Batch2D;
 
-/// Something that is drawn on a canvas, while it is enabled. Derive from it to draw anything over the interface.
+/// Something that is drawn on a canvas, while it is enabled; one to a node. Derive from it to draw anything.
 class Graphic : public UIComponent {
 public:
     Color color;

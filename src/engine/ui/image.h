@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
-
-class Sprite;
 
 enum class ImageMode {
     Stretched,
@@ -19,7 +18,7 @@ enum class ImageFill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise
 /// A sprite tinted by `color`, or with no sprite a plain rectangle of that colour.
 class Image final : public Graphic {
 public:
-    const Sprite* sprite = nullptr;
+    Sprite sprite;
     ImageMode mode = ImageMode::Stretched;
     bool keepAspect = false;  // of a stretched image: it is fitted inside the rectangle
     float detailScale = 1;    // size of the borders or tiles, against the sprite's own
@@ -30,4 +29,4 @@ public:
 };
 
 /// A new child with an image, sliced if the sprite has borders.
-Image& AddImage(Node& parent, std::string name, const Placement& placement, const Sprite* sprite, Color color = {});
+Image& AddImage(Node& parent, std::string name, const Placement& placement, const Sprite& sprite, Color color = {});

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_scene.h"
 
+#include "engine/render/batch_2d.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +25,12 @@ bool UIElement::IsVisible() const {
     return context.tint.a >= faintestVisible && min.x < max.x && min.y < max.y;
 }
 
+UIScene::UIScene() {
+    Service<RenderScene>().AddOverlay(*this);
+}
+
+UIScene::~UIScene() = default;
+
 std::vector<UIElement> UIScene::Elements() const {
     std::vector<UIElement> elements;
     CollectAll(elements);
@@ -36,6 +44,21 @@ std::optional<UIElement> UIScene::ElementAt(Vec2 screenPoint) const {
                element.rect->ContainsScreenPoint(screenPoint);
     });
     return hit == elements.rend() ? std::nullopt : std::optional(*hit);
+}
+
+void UIScene::DrawOverlay(Graphics& graphics) {
+    if (!batch) batch = std::make_unique<Batch2D>();
+    CollectAll(drawList);
+
+    batch->Begin(graphics);
+    for (const UIElement& element : drawList) {
+        if (!element.graphic || element.context.tint.a < faintestVisible) continue;
+        batch->SetClip(element.context.clip);
+        batch->SetSpace(element.GetNode().WorldMatrix());
+        batch->SetTint(element.context.tint);
+        RunGuarded([&] { element.graphic->Draw(*batch); });
+    }
+    batch->End();
 }
 
 void UIScene::OnPhase(Phase phase) {
@@ -68,14 +91,14 @@ void UIScene::Collect(const Node& node, UIContext context, std::vector<UIElement
         } else if (auto* part = dynamic_cast<UIComponent*>(component.get())) {
             part->Influence(context);
             if (!part->IsEnabled()) continue;
-            if (const Graphic* graphic = part->AsGraphic()) element.catchesTouches |= graphic->blocksTouches;
+            if (!element.graphic) element.graphic = part->AsGraphic();
             if (!handler) handler = part->AsPointerHandler();
         }
     }
     if (!context.shown) return;
 
     element.context = context;
-    element.catchesTouches = context.takesTouches && (element.catchesTouches || handler);
+    element.catchesTouches = context.takesTouches && (handler || (element.graphic && element.graphic->blocksTouches));
     element.pressable = context.takesTouches && handler && handler->Accepts(context);
     if (element.rect) elements.push_back(element);
     for (const Node* child : node.Children()) Collect(*child, context, elements);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/system.h"
 #include "engine/ui/ui_component.h"
 
@@ -10,6 +11,7 @@ class Canvas;
 /// A node with a rectangle on a canvas that shows.
 struct UIElement {
     Handle<UIRect> rect;
+    Handle<const Graphic> graphic;
     UIContext context;
     bool catchesTouches = false;  // a press on it goes no further
     bool pressable = false;       // and something is done with that press
@@ -20,14 +22,17 @@ struct UIElement {
 };
 
 /// All canvases of the world: hands them the fingers, keeps them fitted to the screen, and draws them.
-class UIScene final : public System {
+class UIScene final : public System, public Overlay {
 public:
+    UIScene();
+    ~UIScene() override;
+
     /// From the back to the front.
     std::vector<UIElement> Elements() const;
     /// What a press at this point would go to; none where the interface lets it through.
     std::optional<UIElement> ElementAt(Vec2 screenPoint) const;
 
-    void Draw(Batch2D& batch) const;
+    void DrawOverlay(Graphics& graphics) override;
     void OnPhase(Phase phase) override;
 
 private:
@@ -47,5 +52,6 @@ private:
     std::vector<Handle<Canvas>> canvases;  // in the order they woke
     std::vector<Press> presses;
     Vec2 screenSize;
-    mutable std::vector<UIElement> drawList;  // kept for its memory
+    std::unique_ptr<Batch2D> batch;
+    std::vector<UIElement> drawList;  // kept for its memory
 };

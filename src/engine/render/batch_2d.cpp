@@ -1,0 +1,127 @@
+#include "engine/render/batch_2d.h"
+
+#include <array>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr std::string_view vertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screenSize;
+out vec2 pictureUv;
+out vec4 tint;
+
+void main() {
+    pictureUv = uv;
+    tint = color;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view fragmentShader = R"(
+uniform sampler2D picture;
+in vec2 pictureUv;
+in vec4 tint;
+out vec4 result;
+
+void main() {
+    result = texture(picture, pictureUv) * tint;
+})";
+
+/// With colours multiplied by their alpha, an alpha of 0 adds light, so one blend function serves both kinds.
+Pixel Premultiplied(Color color, bool additive) {
+    const float alpha = Clamp01(color.a);
+    return Pixel::From(color.Shaded(alpha).WithAlpha(additive ? 0 : alpha));
+}
+
+}  // namespace
+
+Batch2D::Batch2D() : program(vertexShader, fragmentShader), white(Bitmap(1, 1, Pixel::From(colors::white))) {
+    using enum GlVertexArray::Type;
+    array.Bind();
+    buffer.Bind();
+    GlVertexArray::SetAttribute(0, 2, Float, sizeof(Vertex), offsetof(Vertex, position));
+    GlVertexArray::SetAttribute(1, 2, Float, sizeof(Vertex), offsetof(Vertex, uv));
+    GlVertexArray::SetAttribute(2, 4, NormalizedByte, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void Batch2D::Begin(Graphics& target) {
+    graphics = &target;
+    space = {};
+    tint = colors::white;
+    clip = {{}, ScreenSize()};
+    program.Use();
+    program.Set("screenSize", ScreenSize());
+    array.Bind();
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Batch2D::End() {
+    Flush();
+    largeTexture = {};
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batch2D::SetClip(const Rect& area) {
+    const Vec2 min = glm::clamp(area.min, Vec2{0}, ScreenSize());
+    const Rect onScreen{min, glm::clamp(area.max, min, ScreenSize())};
+    if (onScreen == clip) return;
+    Flush();
+    clip = onScreen;
+}
+
+float Batch2D::PixelsPerUnit() const {
+    const float scale = std::max(Length(Vec3(space[0])), Length(Vec3(space[1])));
+    return graphics->PixelsPerUnit() * (scale < 0.6f ? 0.5f : scale > 1.6f ? 2.0f : 1.0f);
+}
+
+void Batch2D::AddRect(const Texture& texture, const Rect& area, Color color, const Rect& part) {
+    const Vertex2D bottomLeft{area.min, {part.min.x, 1 - part.min.y}, color};
+    const Vertex2D bottomRight{{area.max.x, area.min.y}, {part.max.x, 1 - part.min.y}, color};
+    const Vertex2D topLeft{{area.min.x, area.max.y}, {part.min.x, 1 - part.max.y}, color};
+    const Vertex2D topRight{area.max, {part.max.x, 1 - part.max.y}, color};
+    AddTriangles(texture, std::array{bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
+}
+
+void Batch2D::AddTriangles(const Texture& texture, std::span<const Vertex2D> corners, bool additive) {
+    const Rect picture = Select(texture ? texture : white);
+    for (const Vertex2D& corner : corners) {
+        vertices.push_back({TransformPoint(space, {corner.position, 0}), picture.min + corner.uv * picture.Size(),
+                            Premultiplied(corner.color * tint, additive)});
+    }
+}
+
+Rect Batch2D::Select(const Texture& texture) {
+    const Texture large = TextureAtlas::Suits(texture) ? Texture{} : texture;
+    if (large != largeTexture) {
+        Flush();
+        largeTexture = large;
+    }
+    if (large) return wholePicture;
+
+    if (const std::optional<Rect> placed = atlas.Place(texture)) return *placed;
+    Flush();
+    atlas.Clear();
+    return atlas.Place(texture).value_or(wholePicture);
+}
+
+void Batch2D::Flush() {
+    if (vertices.empty()) return;
+    const PixelRect viewport = graphics->viewport;
+    const Vec2 toPixels = Vec2(viewport.width, viewport.height) / ScreenSize();
+    const glm::ivec2 min = glm::round(clip.min * toPixels);
+    const glm::ivec2 max = glm::round(clip.max * toPixels);
+    glScissor(viewport.x + min.x, viewport.y + min.y, max.x - min.x, max.y - min.y);
+
+    largeTexture ? graphics->Bind(largeTexture) : atlas.Bind();
+    buffer.Upload(vertices);
+    const auto count = static_cast<int>(vertices.size());
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    graphics->stats.CountDraw(count / 3);
+    vertices.clear();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/texture_atlas.h"
+
+class Graphics;
+
+struct Vertex2D {
+    Vec2 position;
+    Vec2 uv;  // from the picture's top left, within [0, 1]
+    Color color;
+};
+
+/// Draws flat pictures over the screen in the order they are added, in few draws: small textures share an atlas, so
+/// only a large texture or a new clip starts another. An unset texture is white.
+class Batch2D {
+public:
+    static constexpr Rect wholePicture{{0, 0}, {1, 1}};
+
+    /// Needs a GL context.
+    Batch2D();
+
+    void Begin(Graphics& target);
+    void End();
+
+    /// From the space of what is added next to screen units; depth is dropped. The identity draws on the screen itself.
+    void SetSpace(const Mat4& toScreen) { space = toScreen; }
+    void SetTint(Color color) { tint = color; }
+    /// In screen units.
+    void SetClip(const Rect& area);
+
+    /// Window pixels to a unit of the present space. The space's own scale counts only in coarse steps, so that an
+    /// animation does not have a picture made at every size that it passes.
+    float PixelsPerUnit() const;
+
+    /// `part` is in shares of the picture, from its bottom left.
+    void AddRect(const Texture& texture, const Rect& area, Color color, const Rect& part = wholePicture);
+    /// Three vertices each. Additive ones brighten what lies behind them and hide none of it.
+    void AddTriangles(const Texture& texture, std::span<const Vertex2D> corners, bool additive = false);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    /// Makes the texture the one drawn with, and answers where its picture lies.
+    Rect Select(const Texture& texture);
+    void Flush();
+
+    GlProgram program;
+    GlVertexArray array;
+    GlBuffer buffer;
+    TextureAtlas atlas;
+    Texture white;
+
+    Graphics* graphics = nullptr;
+    Mat4 space;
+    Color tint;
+    Rect clip;
+    Texture largeTexture;  // unset while drawing from the atlas
+    std::vector<Vertex> vertices;
+};
