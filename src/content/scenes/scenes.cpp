@@ -2,8 +2,10 @@
 
 #include "content/data/game_data.h"
 #include "content/scenes/start_scene.h"
+#include "content/ui/coins.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
+    RegisterRewardTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
 }

@@ -68,6 +68,15 @@ Image& AddIcon(Node& parent, std::string name, const Placement& placement, const
     return image;
 }
 
+Image& AddFramedPicture(Node& parent, std::string name, const Placement& placement, const Sprite& picture) {
+    constexpr float inset = 20;  // hides the picture's square corners under the frame's round ones
+    Node& node = AddElement(parent, std::move(name), placement);
+    Image& image = AddImage(node, "Picture", Stretched(inset), picture);
+    image.mode = ImageMode::Cropped;
+    AddImage(node, "Frame", Stretched(), sprites::Frame());
+    return image;
+}
+
 void AddSunburst(Node& parent, const Placement& placement, Color color) {
     constexpr float secondsPerTurn = 24;
     Node& glow = AddImage(parent, "Sunburst", placement, sprites::Glow(), color.WithAlpha(0.5f)).GetNode();
@@ -76,7 +85,8 @@ void AddSunburst(Node& parent, const Placement& placement, Color color) {
 }
 
 Label& AddBadge(Node& parent, std::string name) {
-    Node& badge = AddImage(parent, std::move(name), At(anchors::topLeft, {12, -10}, {64, 64}), sprites::Badge()).GetNode();
+    Node& badge =
+        AddImage(parent, std::move(name), At(anchors::topLeft, {12, -10}, {64, 64}), sprites::Badge()).GetNode();
     return AddText(badge, "Count", Stretched(), "", {.size = 38, .weight = FontWeight::Black});
 }
 

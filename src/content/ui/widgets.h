@@ -18,6 +18,8 @@ Node& AddWell(Node& parent, std::string name, const Placement& placement);
 
 /// Fitted inside its rectangle.
 Image& AddIcon(Node& parent, std::string name, const Placement& placement, const Sprite& icon, Color color = {});
+/// An illustration that fills a golden frame of any shape.
+Image& AddFramedPicture(Node& parent, std::string name, const Placement& placement, const Sprite& picture);
 /// Slowly turning rays of light, to stand behind something precious.
 void AddSunburst(Node& parent, const Placement& placement, Color color = palette::gold);
 

@@ -46,6 +46,11 @@ Rect Fitted(const Rect& area, Vec2 shape) {
     return Rect::Around(area.Center(), shape * std::min(scale.x, scale.y));
 }
 
+Rect Covering(const Rect& area, Vec2 shape) {
+    const Vec2 scale = area.Size() / shape;
+    return Rect::Around(area.Center(), shape * std::max(scale.x, scale.y));
+}
+
 void PaintSliced(const Painter& painter, const Rect& area, const Sprite& sprite, float scale) {
     const SpriteBorders borders = sprite.Borders();
     const Vec2 low{borders.left, borders.bottom};
@@ -96,10 +101,11 @@ void Image::Draw(Batch2D& batch) const {
     Rect area = GetRect().LocalRect();
     if (color.a <= 0 || area.Width() <= 0 || area.Height() <= 0) return;
 
-    const bool isStretched = !sprite || mode == ImageMode::Stretched;
+    const bool isStretched = !sprite || mode == ImageMode::Stretched || mode == ImageMode::Cropped;
     if (sprite && isStretched && keepAspect) area = Fitted(area, sprite.Size());
     Painter painter{.batch = batch, .color = color, .window = Filled(area, fill, fillAmount)};
     if (sprite) {
+        if (mode == ImageMode::Cropped) area = Covering(area, sprite.Size());
         const Vec2 stretch = area.Size() / sprite.Size();
         painter.texture = TextureAtScale(sprite, batch, isStretched ? std::max(stretch.x, stretch.y) : detailScale);
     }

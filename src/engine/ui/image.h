@@ -9,6 +9,8 @@ enum class ImageMode {
     Sliced,
     /// Repeats from the top left.
     Tiled,
+    /// Keeps its shape and fills the rectangle; what sticks out is cut off evenly.
+    Cropped,
 };
 
 /// Which part of an image a `fillAmount` below 1 leaves. The straight ones cut any mode; the round ones are for
