@@ -1,9 +1,7 @@
 #include "engine/platform/file_notifications.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
 namespace {
@@ -55,15 +53,6 @@ Json ToJson(const std::vector<Record>& records) {
     return items;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temporary = path + ".tmp";
-    if (!(std::ofstream(temporary) << text << std::flush)) return false;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
-
 }  // namespace
 
 FileNotifications::FileNotifications(std::string path) : path(std::move(path)) {
@@ -96,9 +85,7 @@ void FileNotifications::OnPhase(Phase phase) {
 }
 
 void FileNotifications::Load() {
-    std::string text;
-    std::getline(std::ifstream(path), text, '\0');
-    const Json file = Json::Parse(text).value_or(Json());
+    const Json file = Json::Parse(ReadFile(path).value_or("")).value_or(Json());
     for (const Json& channel : file["channels"].Items()) channels.push_back(ReadChannel(channel));
     for (const Json& notification : file["scheduled"].Items()) {
         const auto fireTime = DateTime::Parse(notification["fireTime"].AsString());
@@ -119,5 +106,9 @@ void FileNotifications::DeliverDue() {
 void FileNotifications::SaveChanges() {
     if (!std::exchange(changed, false)) return;
     const Json file = Json::Object{{"channels", ToJson(channels)}, {"scheduled", ToJson(scheduled)}};
-    if (!ReplaceFile(path, file.ToText())) Log::WarnOnce("Could not write the notifications to " + path + ".");
+    try {
+        ReplaceFile(path, file.ToText());
+    } catch (const std::exception& error) {
+        Log::WarnOnce(fmt::format("The notifications could not be stored: {}", error.what()));
+    }
 }

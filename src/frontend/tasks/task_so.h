@@ -3,10 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/render/sprite.h"
 #include "frontend/tasks/task_selection_condition_so.h"
 #include "frontend/tasks/task_type_so.h"
-
-class Sprite;
 
 /// Also the slot of the day that a task can fill.
 enum class TaskDifficultyType { Easy, Medium, Hard };
@@ -43,7 +42,7 @@ struct TaskSO {
     std::string persistenceId;  // how the save knows it; `name` when empty
     std::string taskName;
     std::string taskExplain;  // shown in place of `taskName` unless empty; "{number}" stands for the target
-    const Sprite* icon = nullptr;
+    Sprite icon;
     TaskDifficultyType difficulty = TaskDifficultyType::Easy;
     TaskTargetType taskTargetType = TaskTargetType::None;
     TaskTags conditions;  // a report counts when it carries all of these, so with none every report counts

@@ -1,0 +1,126 @@
+#include "frontend/menu/daily_mission_gate.h"
+
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "frontend/boot/ui_loading.h"
+#include "frontend/menu/round_loading.h"
+#include "frontend/notifications/daily_mission_notifications.h"
+#include "frontend/windows/countdown_text.h"
+#include "frontend/windows/main_menu_sound_manager.h"
+
+namespace {
+
+/// A time that cannot be read opens the gate.
+DateTime GetDailyMissionNextAvailableUtc() {
+    return DateTime::Parse(Prefs().GetString(DailyMissionGate::DailyMissionNextAvailableUtcKey)).value_or(DateTime());
+}
+
+bool HasUsedDailyMissionFirstEntry() {
+    return Prefs().GetInt(DailyMissionGate::DailyMissionFirstEntryUsedKey) != 0 ||
+           Prefs().HasKey(DailyMissionGate::DailyMissionNextAvailableUtcKey);
+}
+
+}  // namespace
+
+void DailyMissionGate::OnEnable() {
+    dailyMissionNextAvailableUtc = GetDailyMissionNextAvailableUtc();
+    DailyMissionNotifications::Initialize(dailyMissionNextAvailableUtc);
+    RefreshDailyMissionUI();
+}
+
+void DailyMissionGate::OnFrame() {
+    if (IsOpen() != dailyMissionAvailable) {
+        RefreshDailyMissionUI();
+    } else if (!dailyMissionAvailable) {
+        UpdateDailyTimer();
+    }
+}
+
+void DailyMissionGate::OnDisable() {
+    ad.Cancel();
+    buttonPulse.Stop();
+}
+
+void DailyMissionGate::ClickOnDailyMission() {
+    // A second finger may land here after another load has begun. The overlay would ignore us, and the entry be lost.
+    if (UILoading::Instance && UILoading::Instance->IsBusy()) return;
+
+    dailyMissionNextAvailableUtc = GetDailyMissionNextAvailableUtc();
+    if (ad.IsPending() || !IsOpen()) {
+        Refuse();
+        return;
+    }
+    if (!SceneExists()) {
+        Log::Error("Daily mission scene '{}' is not in Build Settings.", dailyMissionSceneName);
+        Refuse();
+        return;
+    }
+    if (!CheckLoadingOverlay()) return;
+
+    if (HasUsedDailyMissionFirstEntry()) {
+        ShowAd();
+    } else {
+        EnterDailyMission(/*startCooldown=*/false);
+    }
+}
+
+bool DailyMissionGate::IsOpen() const {
+    return Time().UtcNow() >= dailyMissionNextAvailableUtc;
+}
+
+bool DailyMissionGate::SceneExists() const {
+    return World::Current().scenes.Exists(dailyMissionSceneName);
+}
+
+void DailyMissionGate::Refuse() {
+    PlayErrorEffect(isVibrate, errorVibratePattern);
+    RefreshDailyMissionUI();
+}
+
+void DailyMissionGate::ShowAd() {
+    const auto failed = [this](const std::string& message) {
+        Log::Warning("{}", message);
+        Refuse();
+    };
+    ad.Show({.granted = [this] { EnterDailyMission(/*startCooldown=*/true); },
+             .closed = [this] { RefreshDailyMissionUI(); },
+             .failed = failed});
+    RefreshDailyMissionUI();
+}
+
+void DailyMissionGate::EnterDailyMission(bool startCooldown) {
+    if (!UILoading::Instance || !SceneExists()) {
+        Log::Error("The daily mission scene or loader is no longer available.");
+        RefreshDailyMissionUI();
+        return;
+    }
+    if (startCooldown) {
+        StartCooldown();
+    } else {
+        Prefs().SetInt(DailyMissionFirstEntryUsedKey, 1);
+    }
+    Prefs().Save();
+    startGameSound.Play(*this);
+    LoadRound(dailyMissionSceneName);
+}
+
+void DailyMissionGate::StartCooldown() {
+    dailyMissionNextAvailableUtc = Time().UtcNow().AddSeconds(DailyMissionCooldown);
+    Prefs().SetString(DailyMissionNextAvailableUtcKey, dailyMissionNextAvailableUtc.ToRoundTripText());
+    DailyMissionNotifications::Schedule(dailyMissionNextAvailableUtc);
+    RefreshDailyMissionUI();
+}
+
+void DailyMissionGate::RefreshDailyMissionUI() {
+    dailyMissionAvailable = IsOpen();
+    dailyTimerGO->SetActive(!dailyMissionAvailable);
+    UpdateDailyTimer();
+    buttonPulse.SetRunning(dailyMissionAvailable && !ad.IsPending(), dailyButtonScaleAnim);
+}
+
+void DailyMissionGate::UpdateDailyTimer() {
+    const double remaining = dailyMissionNextAvailableUtc.SecondsSince(Time().UtcNow());
+    const int seconds = CeilToInt(Clamp(remaining, 0, DailyMissionCooldown));
+    if (std::exchange(displayedDailySeconds, seconds) == seconds) return;
+    if (dailyTimerText) dailyTimerText->text = CountdownText(seconds);
+}
