@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+
+/// A widget of the round, which the match finds through `Instance` and switches with `Show`.
+template <class Self>
+class RoundWidget : public Component {
+public:
+    /// From the wake of a widget until any of its kind is disabled.
+    static inline Handle<Self> Instance;
+
+    Handle<Canvas> canvas;
+
+    void Show(bool on) {
+        if (canvas) canvas->SetEnabled(on);
+    }
+
+protected:
+    void OnWake() override { Instance = static_cast<Self*>(this); }
+    void OnDisable() override { Instance = nullptr; }
+};
