@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 
-/// Makes the `NavAgent` on its node steer round others that have one, and others round it.
+/// Makes the `NavAgent` on its node steer round the others; without one it only pushes its way through.
 class LocalAvoidance final : public Component {
 public:
     bool locked = false;             // neither moves nor is pushed: a fixed obstacle for the others
@@ -50,6 +50,7 @@ private:
     std::optional<Vec3> pathEnd;
     bool pathPending = false;
     Vec3 velocity;
+    int slot = -1;  // its place in the crowd, when it has one
 };
 
 /// Keeps the `NavAgent` on its node heading for a node.

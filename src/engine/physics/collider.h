@@ -21,6 +21,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Dynamics;
+    friend class Physics;
+
+    std::uint64_t ticket = 0;  // rises in the order colliders are enabled
 };
 
 class BoxCollider final : public Collider {

@@ -15,6 +15,10 @@ struct RaycastHit : Touch {
 struct QueryFilter {
     QueryFilter(LayerMask layers = LayerMask::All(), bool triggers = false) : layers(layers), triggers(triggers) {}
 
+    bool Sees(const Collider& collider) const {
+        return layers.Has(collider.GetNode().layer) && (triggers || !collider.isTrigger);
+    }
+
     LayerMask layers;
     bool triggers;
 };
@@ -56,6 +60,9 @@ private:
     friend class RigidBody;
     friend class Dynamics;
 
+    void Enlist(Collider& collider);
+    void Delist(Collider& collider);
+    void SetDynamic(RigidBody& body, bool dynamic);
     template <class Visitor>
     void VisitHits(const Ray& ray, float radius, float maxDistance, QueryFilter filter, Visitor visit) const;
 
@@ -63,5 +70,7 @@ private:
     std::vector<RigidBody*> dynamicBodies;
     std::array<LayerMask, 32> ignoredLayers;
     std::vector<std::array<Handle<Collider>, 2>> ignoredPairs;
+    std::uint64_t ticketsGiven = 0;
+    bool membersChanged = false;         // since the last step
     std::unique_ptr<Dynamics> dynamics;  // made when the scene's first body becomes dynamic
 };

@@ -61,8 +61,9 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class Dynamics;
+    friend class MovingActor;
     bool Accepts(Vec3 value) const;
+    float SafeMass() const { return std::max(mass, 1e-4f); }
 
     bool kinematic = false;
     Vec3 velocity;

@@ -1,0 +1,175 @@
+#include "engine/physics/actors.h"
+
+namespace {
+
+constexpr float sleepSpeed = 0.25f;        // metres a second
+constexpr float sleepAngularSpeed = 0.8f;  // radians a second
+constexpr float leastInertiaShare = 0.35f;  // of the largest axis; a thinner limb makes its joints jitter
+
+/// Bullet's angles lose their meaning where the middle one nears 90 degrees, so the narrowest axis goes there.
+RotateOrder OrderFor(const Joint& joint) {
+    const Vec3 reach = glm::max(glm::abs(joint.minAngles), glm::abs(joint.maxAngles));
+    if (reach.y <= std::min(reach.x, reach.z)) return RO_XYZ;
+    return reach.x <= reach.z ? RO_YXZ : RO_XZY;
+}
+
+}  // namespace
+
+void Actor::Prepare(btCollisionObject& object) {
+    object.setUserPointer(this);
+    if (colliders.empty()) return;
+    // Bullet multiplies the values of two objects, and two of one kind should give that kind's.
+    object.setFriction(std::sqrt(colliders.front()->friction));
+    object.setRestitution(std::sqrt(colliders.front()->bounciness));
+}
+
+FixedActor::FixedActor(btDynamicsWorld& world, Collider& collider) : Actor(world, collider.GetNode().layer) {
+    colliders.emplace_back(collider);
+    Prepare(object);
+    object.setActivationState(ISLAND_SLEEPING);
+    Place();
+}
+
+FixedActor::~FixedActor() {
+    world.removeCollisionObject(&object);
+}
+
+void FixedActor::FollowNode() {
+    if (colliders.front()->GetNode().TransformVersion() != transformVersion) Place();
+}
+
+void FixedActor::Place() {
+    const Solid before = std::exchange(solid, colliders.front()->GetSolid());
+    transformVersion = colliders.front()->GetNode().TransformVersion();
+    object.setWorldTransform(ToBullet(solid.center, solid.rotation));
+    if (shape && solid.halfSize == before.halfSize && solid.radius == before.radius) {
+        world.updateSingleAabb(&object);
+        return;
+    }
+    if (shape) world.removeCollisionObject(&object);
+    shape = MakeBulletShape(solid);
+    object.setCollisionShape(shape.get());
+    world.addCollisionObject(&object);
+}
+
+MovingActor::MovingActor(btDynamicsWorld& world, RigidBody& body) : Actor(world, body.GetNode().layer), body(body) {
+    for (Collider* collider : body.Colliders()) colliders.emplace_back(collider);
+    BuildShape();
+
+    btVector3 inertia = btVector3(1, 1, 1) * body.SafeMass();
+    if (!pieces.empty()) shape.calculateLocalInertia(body.SafeMass(), inertia);
+    inertia.setMax(btVector3(1, 1, 1) * (inertia[inertia.maxAxis()] * leastInertiaShare));
+
+    object = std::make_unique<btRigidBody>(body.SafeMass(), nullptr, &shape, inertia);
+    object->setFlags(BT_DISABLE_WORLD_GRAVITY);
+    object->setDamping(body.linearDamping, body.angularDamping);
+    object->setSleepingThresholds(sleepSpeed, sleepAngularSpeed);
+    Prepare(*object);
+    MoveToNode();
+    world.addRigidBody(object.get());
+}
+
+MovingActor::~MovingActor() {
+    Detach();
+    world.removeRigidBody(object.get());
+}
+
+void MovingActor::BuildShape() {
+    const Node& node = body->GetNode();
+    Bounds bounds;
+    for (const auto& collider : colliders) bounds.Include(collider->GetSolid().center);
+    if (bounds.IsEmpty()) bounds.Include(node.Position());
+    centerOfMass = Inverse(node.Rotation()) * (bounds.Center() - node.Position());
+
+    const btTransform pose = ToBullet(bounds.Center(), node.Rotation());
+    for (const auto& collider : colliders) {
+        const Solid solid = collider->GetSolid();
+        pieces.push_back(MakeBulletShape(solid));
+        shape.addChildShape(pose.inverseTimes(ToBullet(solid.center, solid.rotation)), pieces.back().get());
+    }
+}
+
+bool MovingActor::HasPresentColliders() const {
+    return std::ranges::equal(colliders, body->Colliders(), {}, &Handle<Collider>::Get);
+}
+
+void MovingActor::Attach(MovingActor& to, const Joint& joint) {
+    const btVector3 pivot = ToBullet(-centerOfMass);
+    const btVector3 pivotInOther = to.object->getWorldTransform().invXform(object->getWorldTransform() * pivot);
+    auto limits = std::make_unique<btGeneric6DofSpring2Constraint>(
+        *to.object, *object, btTransform(ToBullet(joint.RestRotation()), pivotInOther),
+        btTransform(btQuaternion::getIdentity(), pivot), OrderFor(joint));
+
+    // Bullet measures these angles the other way round. A pose that begins beyond a limit widens it, or the limb
+    // would snap back.
+    for (int i = 0; i < 3; ++i) {
+        const float now = limits->getAngle(i);
+        limits->setLimit(3 + i, std::min(now, -joint.maxAngles[i] * degToRad),
+                         std::max(now, -joint.minAngles[i] * degToRad));
+    }
+    constraint = std::move(limits);
+    attachedTo = &to;
+    world.addConstraint(constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
+}
+
+void MovingActor::Detach() {
+    if (constraint) world.removeConstraint(constraint.get());
+    constraint.reset();
+    attachedTo = nullptr;
+}
+
+void MovingActor::BeginStep(Vec3 gravity) {
+    FollowOutsideMove();
+    poseBeforeStep = object->getWorldTransform();
+    std::swap(touching, touchedBefore);
+    touching.clear();
+
+    const btVector3 kick = object->getInvInertiaTensorWorld() * ToBullet(std::exchange(body->pendingAngularImpulse, {}));
+    const btVector3 velocity = ToBullet(body->velocity);
+    const btVector3 spin = ToBullet(body->angularVelocity) + kick;
+    const btVector3 pull = ToBullet(body->useGravity ? gravity : Vec3{});
+    if (velocity != object->getLinearVelocity() || spin != object->getAngularVelocity() ||
+        pull != object->getGravity()) {
+        object->activate();
+    }
+    object->setLinearVelocity(velocity);
+    object->setAngularVelocity(ToBullet(ClampLength(FromBullet(spin), body->maxAngularSpeed)));
+    object->setGravity(pull);
+}
+
+void MovingActor::EndStep() {
+    body->velocity = FromBullet(object->getLinearVelocity());
+    body->angularVelocity = FromBullet(object->getAngularVelocity());
+}
+
+void MovingActor::WritePose(float progress) {
+    FollowOutsideMove();
+    const btTransform& pose = object->getWorldTransform();
+    const Quat rotation = Slerp(FromBullet(poseBeforeStep.getRotation()), FromBullet(pose.getRotation()), progress);
+    const Vec3 center = Lerp(FromBullet(poseBeforeStep.getOrigin()), FromBullet(pose.getOrigin()), progress);
+
+    Node& node = body->GetNode();
+    node.SetPose(center - rotation * centerOfMass, rotation);
+    writtenPosition = node.LocalPosition();
+    writtenRotation = node.LocalRotation();
+}
+
+bool MovingActor::BeginsToTouch(const Handle<Collider>& other) {
+    if (std::ranges::find(touching, other) != touching.end()) return false;
+    touching.push_back(other);
+    return std::ranges::find(touchedBefore, other) == touchedBefore.end();
+}
+
+void MovingActor::MoveToNode() {
+    const Node& node = body->GetNode();
+    poseBeforeStep = ToBullet(node.Position() + node.Rotation() * centerOfMass, node.Rotation());
+    object->setCenterOfMassTransform(poseBeforeStep);
+    object->activate();
+    writtenPosition = node.LocalPosition();
+    writtenRotation = node.LocalRotation();
+}
+
+void MovingActor::FollowOutsideMove() {
+    const Node& node = body->GetNode();
+    if (node.LocalPosition() != writtenPosition || node.LocalRotation() != writtenRotation) MoveToNode();
+}

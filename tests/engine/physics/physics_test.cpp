@@ -1,0 +1,196 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/joint.h"
+#include "support/world_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PhysicsTest : public WorldTest {
+protected:
+    Physics& physics = Service<Physics>();
+
+    Node& At(Vec3 position, int layer = 0) {
+        Node& node = world.CreateNode("Thing", position);
+        node.layer = layer;
+        return node;
+    }
+    Collider& AddGround() { return AddBoxCollider(At({0, -1, 0}, 1), {100, 2, 100}); }
+    RigidBody& AddBall(Vec3 position, int layer = 0) {
+        return AddSphereCollider(At(position, layer), 0.5f).GetNode().Add<RigidBody>();
+    }
+
+    /// Limbs of half a metre, each hanging from the one before by a joint that bends about x alone.
+    std::vector<RigidBody*> AddChain(Vec3 position, int limbs) {
+        std::vector<RigidBody*> bodies;
+        for (Node* node = &At(position); std::ssize(bodies) < limbs; node = &node->AddChild("Limb", {0, -0.5f, 0})) {
+            AddCapsuleCollider(*node, 0.08f, 0.5f, {0, -0.25f, 0});
+            RigidBody& body = AddKinematicBody(*node, 4);
+            if (!bodies.empty()) AddJoint(*node, *bodies.back(), {0, 0, 0}, {100, 0, 0});
+            bodies.push_back(&body);
+        }
+        return bodies;
+    }
+};
+
+TEST_F(PhysicsTest, ASweepReportsEveryShapeNearestFirstToAMillimetre) {
+    Collider& box = AddBoxCollider(At({0, 0, 90}), {2, 2, 2});
+    box.GetNode().SetRotation(Euler(0, 45, 0));
+    Collider& capsule = AddCapsuleCollider(At({0.3f, 0.8f, 20}), 0.4f, 3);
+    Collider& sphere = AddSphereCollider(At({0, 0, 10}), 1);
+    Collider& around = AddSphereCollider(At({}), 1);
+    AddSphereCollider(At({1.102f, 0, 30}), 1);  // missed by 2 mm
+    AddSphereCollider(At({0, 0, -5}), 1);
+    AddSphereCollider(At({0, 0, 102}), 1);
+
+    const auto hits = physics.SphereCastAll({{}, {0, 0, 3}}, 0.1f, 100);
+
+    ASSERT_THAT(hits, SizeIs(4));
+    const std::pair<Collider*, float> expected[] = {
+        {&around, 0}, {&sphere, 8.9f}, {&capsule, 19.6f}, {&box, 89.9f - std::sqrt(2.0f)}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(hits[i].collider.Get(), expected[i].first);
+        EXPECT_NEAR(hits[i].distance, expected[i].second, 1e-3f);
+    }
+    EXPECT_THAT(hits[2].normal, IsNear(Vec3{-0.6f, 0, -0.8f}, 1e-3f));
+    EXPECT_THAT(hits[2].point, IsNear(Vec3{0.06f, 0, 19.68f}, 1e-3f));
+}
+
+TEST_F(PhysicsTest, QueriesSeeThisFramesPoseAndChooseByLayerAndTrigger) {
+    Collider& box = AddBoxCollider(At({50, 0, 0}, 3), {1, 1, 1});
+    Collider& trigger = AddSphereCollider(At({0, 4, 0}, 3), 1);
+    trigger.isTrigger = true;
+    AddSphereCollider(At({0, 6, 0}, 2), 1);
+    box.GetNode().SetPosition({});
+    box.GetNode().SetLocalScale({8, 4, 8});
+
+    const auto hit = physics.Raycast({{0, 10, 0}, {0.1f, -1, 0}}, infinity, LayerMask::Of(3));
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(hit->point, IsNear(Vec3{0.8f, 2, 0}, 1e-3f));
+    EXPECT_THAT(hit->normal, IsNear(axis::up, 1e-4f));
+    EXPECT_THAT(physics.OverlapSphere({0, 3, 0}, 1.1f), ElementsAre(Handle<Collider>(box)));
+    EXPECT_THAT(physics.OverlapSphere({0, 3, 0}, 0.9f, {LayerMask::All(), true}), ElementsAre(Handle<Collider>(trigger)));
+
+    box.SetEnabled(false);
+    EXPECT_THAT(physics.OverlapSphere({}, 1), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ABodyFallsLandsOnceAndCanBeMovedByItsNode) {
+    const Collider& ground = AddGround();
+    RigidBody& ball = AddBall({0, 3, 0});
+    std::vector<Collision> landings;
+    ball.Collided.Subscribe([&](const Collision& collision) { landings.push_back(collision); });
+
+    RunFor(4);
+    EXPECT_THAT(ball.GetNode().Position(), IsNear(Vec3{0, 0.5f, 0}, 0.02f));
+    ASSERT_THAT(landings, SizeIs(1));
+    EXPECT_EQ(landings[0].other.Get(), &ground);
+    EXPECT_THAT(landings[0].normal, IsNear(axis::up, 0.01f));
+
+    ball.GetNode().SetPosition({5, 2, 0});
+    RunFor(2);
+    EXPECT_THAT(ball.GetNode().Position(), IsNear(Vec3{5, 0.5f, 0}, 0.02f));
+}
+
+TEST_F(PhysicsTest, IgnoredLayersAndPairsFallThroughEachOther) {
+    Collider& ground = AddGround();
+    RigidBody& byLayer = AddBall({0, 1, 0}, 4);
+    RigidBody& byPair = AddBall({3, 1, 0});
+    RigidBody& plain = AddBall({6, 1, 0});
+    physics.IgnoreLayerCollision(4, 1);
+    physics.IgnoreCollision(ground, byPair.GetNode().Get<Collider>());
+
+    RunFor(2);
+    EXPECT_LT(byLayer.GetNode().Position().y, -5);
+    EXPECT_LT(byPair.GetNode().Position().y, -5);
+    EXPECT_GT(plain.GetNode().Position().y, 0);
+}
+
+TEST_F(PhysicsTest, AnExplosionActsOnABodyMadeDynamicInTheSameCallAndFadesWithDistance) {
+    RigidBody& ball = AddBall({3, 0, 0});
+    ball.mass = 2;
+    ball.SetKinematic(true);
+    ball.AddImpulse({9, 9, 9});
+    ball.SetKinematic(false);
+
+    ball.AddExplosionForce(100, {}, 5, 4);  // its surface is half the radius away, and the push comes along (3, 4, 0)
+    EXPECT_THAT(ball.Velocity(), IsNear(Vec3{15, 20, 0}, 1e-3f));
+    RunFor(0.5);
+    EXPECT_NEAR(ball.GetNode().Position().x, 10.5f, 0.4f);
+}
+
+TEST_F(PhysicsTest, AJointBendsOnlyTheWayItsLimitsAllowAndHoldsTogether) {
+    physics.gravity = {};
+    for (const float push : {6.0f, -6.0f}) {
+        const auto limbs = AddChain({push, 0, 0}, 2);
+        limbs[0]->mass = 1000;
+        for (RigidBody* limb : limbs) limb->SetKinematic(false);
+        float bend = 0;
+        for (int i = 0; i < 60; ++i) {
+            limbs[1]->SetAngularVelocity({push, 0, 0});
+            RunFrames(1);
+            bend = SignedAngle(axis::up, limbs[1]->GetNode().LocalRotation() * axis::up, axis::right);
+        }
+        EXPECT_NEAR(bend, push > 0 ? 100 : 0, 8);
+        EXPECT_THAT(limbs[1]->GetNode().LocalPosition(), IsNear(Vec3{0, -0.5f, 0}, 0.03f));
+    }
+}
+
+TEST_F(PhysicsTest, ARagdollCanStandUpAgainAndBeDestroyedWhileItFalls) {
+    AddGround();
+    const auto limbs = AddChain({0, 3, 0}, 3);
+    Node& root = limbs[0]->GetNode();
+    for (RigidBody* limb : limbs) limb->SetKinematic(false);
+    RunFor(2);
+    EXPECT_LT(root.Position().y, 1.6f);
+
+    for (RigidBody* limb : limbs) limb->SetKinematic(true);
+    root.SetPosition({0, 5, 0});
+    RunFor(0.5);
+    EXPECT_EQ(root.Position(), Vec3(0, 5, 0));
+
+    for (RigidBody* limb : limbs) limb->SetKinematic(false);
+    RunFor(0.2);
+    limbs[1]->GetNode().Destroy();
+    RunFor(2);
+    EXPECT_LT(root.Position().y, 0.6f);
+}
+
+TEST_F(PhysicsTest, AHeapOfRagdollsFallsTheSameWayWhereverItLiesInMemory) {
+    std::vector<std::vector<char>> clutter;
+    const auto fall = [&] {
+        LoadScene();
+        AddGround();
+        std::vector<RigidBody*> all;
+        for (int i = 0; i < 12; ++i) {
+            for (RigidBody* limb : AddChain({0.05f * i, 2.1f + 0.4f * i, 0.17f * (i % 3)}, 4)) all.push_back(limb);
+            clutter.emplace_back(100 + 37 * clutter.size());
+        }
+        for (RigidBody* limb : all) limb->SetKinematic(false);
+        for (int i = 0; i < 150; ++i) physics.OnPhase(Phase::FixedStep);
+        std::vector<Vec3> velocities;
+        for (const RigidBody* limb : all) velocities.push_back(limb->Velocity());
+        return velocities;
+    };
+    EXPECT_EQ(fall(), fall());
+}
+
+TEST_F(PhysicsTest, BadInputWarnsOnceAndLeavesTransformsFinite) {
+    AddGround();
+    RigidBody& flat = AddBall({0, 1, 0});
+    flat.GetNode().SetLocalScale(0);
+    flat.mass = 0;
+    RigidBody& shapeless = At({2, 1, 0}).Add<RigidBody>();
+    for (int i = 0; i < 2; ++i) flat.AddImpulse(Vec3{std::nanf("")});
+    shapeless.AddExplosionForce(1, {2, 1, 0}, 0);
+
+    RunFor(1);
+    EXPECT_TRUE(IsFinite(flat.GetNode().Position() + shapeless.GetNode().Position()));
+    EXPECT_THAT(physics.RaycastAll({{}, {}}, 10), IsEmpty());
+    EXPECT_LE(log.warnings.size(), 1u);
+}
+
+}  // namespace
