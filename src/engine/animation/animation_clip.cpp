@@ -22,14 +22,6 @@ void SampleInto(const std::vector<T>& samples, float progress, T& value) {
                                        : samples.back();
 }
 
-Vec3 ValueAt(const std::vector<Keyframe<Vec3>>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Vec3>::time);
-    if (next == keys.begin()) return next->value;
-    const auto& last = *std::prev(next);
-    if (next == keys.end()) return last.value;
-    return Mix(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
-}
-
 }  // namespace
 
 NodePose Blend(const NodePose& from, const NodePose& to, float t) {

@@ -42,6 +42,16 @@ struct Keyframe {
     Ease ease = Ease::InOutSine;  // of the way here from the key before
 };
 
-// A track's samples from keys in rising order of time. The first and the last key hold before and after their times.
+/// `keys` are in rising order of time, and at least one. The first and the last hold before and after their times.
+template <class T>
+T ValueAt(const std::vector<Keyframe<T>>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
+    if (next == keys.begin()) return next->value;
+    const auto& last = *std::prev(next);
+    if (next == keys.end()) return last.value;
+    return LerpUnclamped(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
+}
+
+// A track's samples, from keys.
 std::vector<Vec3> BakeKeys(float duration, const std::vector<Keyframe<Vec3>>& keys);
 std::vector<Quat> BakeTurns(float duration, const std::vector<Keyframe<Vec3>>& eulerKeys);

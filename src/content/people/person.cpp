@@ -1,0 +1,62 @@
+#include "content/people/person.h"
+
+#include "content/layers.h"
+#include "content/people/humanoid.h"
+#include "content/people/soldier_clips.h"
+
+namespace {
+
+constexpr float farDistance = 24;  // metres
+constexpr float gunMass = 1.5f;
+
+void Arm(Person& person, const Weapon& weapon) {
+    Node& gun = person.renderer->bones[bones::WeaponMount]->AddChild("Gun");
+    gun.layer = layers::debris;
+    person.gun = gun;
+    person.muzzle = gun.AddChild("Muzzle", weapon.muzzle);
+
+    person.gunRenderer = AddModel(gun, weapon.model);
+    person.gunRenderer->farDistance = farDistance;
+
+    const Bounds& bounds = weapon.model.nearMesh.GetBounds();
+    person.gunBody = AddKinematicBody(gun, gunMass);
+    AddBoxCollider(gun, bounds.Size() * Vec3{1, 0.6f, 1}, bounds.Center());
+}
+
+}  // namespace
+
+Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph) {
+    Person person;
+    person.model = parent.Instantiate("Model", [&](Node& model) {
+        model.SetLocalScale(Person::scale);
+        person.renderer = AddSkinnedMesh(model, HumanoidSkeleton(), outfit.nearMesh);
+        person.renderer->farMesh = outfit.farMesh;
+        person.renderer->farDistance = farDistance;
+        person.chest = person.renderer->bones[bones::Spine2];
+        person.ragdoll = AddRagdoll(person.renderer->bones);
+        Arm(person, weapon);
+
+        person.animator = model.Add<Animator>();
+        person.animator->graph = &graph;
+        person.animator->Evaluate(0);
+    });
+    return person;
+}
+
+Person AddHeroModel(Node& parent) {
+    Person hero = AddPerson(parent, outfits::Hero(), weapons::ScopedRifle(), animations::Hero());
+    hero.renderer->farDistance = infinity;
+    return hero;
+}
+
+Person AddWeakEnemyModel(Node& parent) {
+    return AddPerson(parent, outfits::WeakEnemy(), weapons::Carbine(), animations::Enemy());
+}
+
+Person AddNormalEnemyModel(Node& parent) {
+    return AddPerson(parent, outfits::NormalEnemy(), weapons::AssaultRifle(), animations::Enemy());
+}
+
+Person AddHardEnemyModel(Node& parent) {
+    return AddPerson(parent, outfits::HardEnemy(), weapons::MachineGun(), animations::Enemy());
+}

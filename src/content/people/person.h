@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/people/outfits.h"
+#include "content/people/ragdoll.h"
+#include "content/people/weapons.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+
+/// What the rules need of a person's model.
+struct Person {
+    static constexpr float scale = 1.35f;  // people are drawn larger than life, to be read from afar
+
+    Handle<Node> model;  // holds the animator, the skin and the bones
+    Handle<Animator> animator;
+    Handle<SkinnedMeshRenderer> renderer;
+    Handle<Node> chest;
+    Ragdoll ragdoll;
+
+    Handle<Node> gun;  // in the right hand, and free to be taken from it
+    Handle<MeshRenderer> gunRenderer;
+    Handle<RigidBody> gunBody;  // kinematic, 1.5 kg
+    Handle<Node> muzzle;        // its +z is the line of fire
+};
+
+/// Adds a child "Model" that stands on the parent's origin, already in the first pose of the graph's default state.
+Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph);
+
+// The cast of the fortress. Their states and parameters are named in `soldier_clips.h`.
+Person AddHeroModel(Node& parent);
+Person AddWeakEnemyModel(Node& parent);
+Person AddNormalEnemyModel(Node& parent);
+Person AddHardEnemyModel(Node& parent);
