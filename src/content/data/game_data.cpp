@@ -4,7 +4,10 @@
 
 GameData::GameData() {
     save.variables = {&coins};
-    entities = {.prefabEntity = &prefabs, .SaveEntity = &save};
+    for (const auto& more : {settings.Variables(), fortress.Variables(), dailyMissionRecords.Variables()}) {
+        save.variables.insert(save.variables.end(), more.begin(), more.end());
+    }
+    entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks}};
 }
 
 GameData& Data() {

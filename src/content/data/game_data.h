@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/data/fortress_data.h"
+#include "content/data/player_settings.h"
 #include "engine/scene/system.h"
 #include "foundation/gyro/gyro_data.h"
 #include "foundation/save/entity_manager.h"
@@ -11,6 +13,9 @@ public:
     GameData();
 
     IntSO coins{"Coins"};
+    PlayerSettings settings;
+    FortressData fortress{coins};
+    Records dailyMissionRecords{"DailyMission"};
 
     GameLevelSettingsSO levelSettings;
     GyroData gyro;

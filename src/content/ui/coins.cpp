@@ -21,6 +21,7 @@ void BuildFlyingCoin(Node& node) {
     particle.prefabName = flyingCoin;
     particle.coinAddSound = sounds::CoinAdd();
     particle.coinRemoveSound = sounds::CoinRemove();
+    particle.isVibrate = &Data().settings.vibration;
     particle.reachVibratePattern = vibrations::Coin();
 }
 

@@ -1,0 +1,111 @@
+#include "content/data/fortress_data.h"
+
+#include "content/texts/task_texts.h"
+#include "content/ui/sprites.h"
+
+namespace {
+
+// The best streaks from which the tasks for the multipliers 5 and 10, which take 41 and 91 hits in a row, are drawn.
+constexpr int seasonedStreak = 25;
+constexpr int veteranStreak = 65;
+
+enum class Span { Day, OneGame };
+
+struct TaskRow {
+    const char* id;  // stored in saves
+    TaskDifficultyType difficulty;
+    TaskTargetType kind;
+    const TaskTypeSO& tag;
+    int least;
+    int most;
+    int step;
+    int reward;
+    Span span;
+    Sprite icon;
+    const char* text;
+    const TaskSelectionConditionSO* condition = nullptr;
+};
+
+TaskSO MakeTask(const TaskRow& row) {
+    TaskSO task{.name = row.id,
+                .taskExplain = row.text,
+                .icon = row.icon,
+                .difficulty = row.difficulty,
+                .taskTargetType = row.kind,
+                .conditions = {&row.tag},
+                .rewardCoin = row.reward,
+                .shouldCompleteInOneGame = row.span == Span::OneGame,
+                .numberNeedMinMax = {row.least, row.most},
+                .numberNeedRound = row.step};
+    if (row.condition) task.selectionConditions = {row.condition};
+    return task;
+}
+
+}  // namespace
+
+FortressData::FortressData(IntSO& coins) : unlockPrices{0, 3000, 9000, 20000} {
+    tasks.coin = &coins;
+    SetUpTracks();
+    SetUpTasks();
+}
+
+std::vector<IVariableSO*> FortressData::Variables() {
+    std::vector<IVariableSO*> variables = records.Variables();
+    for (StoredTrack* track : Tracks()) variables.push_back(&track->level);
+    return variables;
+}
+
+void FortressData::SetUpTracks() {
+    // clang-format off
+    // Each level is {value, price}.
+    health.levels     = {{3,     0}, {4,     800}, {5,     1800}, {6,     3500}, {7,     6000}, {8,     10000}};
+    magazines.levels  = {{8,     0}, {10,    400}, {12,    1000}, {14,    2000}, {17,    3500}, {20,    6000}};
+    reloadTime.levels = {{2,     0}, {1.75f, 500}, {1.5f,  1200}, {1.3f,  2400}, {1.1f,  4000}, {0.9f,  7000}};
+    shootTime.levels  = {{0.7f,  0}, {0.6f,  500}, {0.5f,  1200}, {0.4f,  2400}, {0.32f, 4000}, {0.25f, 7000}};
+    sightTime.levels  = {{0.9f,  0}, {0.75f, 300}, {0.6f,  800},  {0.45f, 1600}, {0.3f,  3000}, {0.2f,  5000}};
+    // clang-format on
+    health.isInt = true;
+    magazines.isInt = true;
+
+    for (StoredTrack* track : Tracks()) {
+        track->dailyTaskEntity = &tasks;
+        track->upgradeTaskTypes = {&tags.upgrade};
+        levelsLeft.upgrades.push_back(track);
+    }
+}
+
+void FortressData::SetUpTasks() {
+    seasoned.value = &records.killsInARow;
+    seasoned.minimumValue = seasonedStreak;
+    veteran.value = &records.killsInARow;
+    veteran.minimumValue = veteranStreak;
+
+    using enum TaskDifficultyType;
+    using enum TaskTargetType;
+    using enum Span;
+    namespace text = texts::tasks;
+    // clang-format off
+    const TaskRow rows[] = {
+        // id             slot    kind           counts             target from, to, step  coins
+        {"Kills",         Easy,   KillNumber,    tags.kill,         20,   40,   5,    200,  Day,     icons::Helmet(),     text::kills},
+        {"Rounds",        Easy,   End,           tags.roundEnd,     2,    3,    1,    200,  Day,     icons::Flag(),       text::rounds},
+        {"Score",         Easy,   Earn,          tags.score,        500,  1000, 100,  200,  Day,     icons::Star(),       text::score},
+        {"CloseKills",    Easy,   KillExpert,    tags.closeKill,    3,    6,    1,    250,  Day,     icons::Target(),     text::closeKills},
+        {"Upgrade",       Easy,   Upgrade,       tags.upgrade,      1,    1,    1,    250,  Day,     icons::Upgrade(),    text::upgrades,    &levelsLeft},
+
+        {"FarKills",      Medium, KillExpert,    tags.farKill,      10,   20,   5,    400,  Day,     icons::Binoculars(), text::farKills},
+        {"ShooterKills",  Medium, Precision,     tags.shooterKill,  8,    14,   2,    400,  Day,     icons::Warning(),    text::shooterKills},
+        {"BarrelKills",   Medium, Environment,   tags.barrelKill,   2,    4,    1,    450,  Day,     icons::Barrel(),     text::barrelKills},
+        {"MissileKills",  Medium, KillWithPower, tags.missileKill,  4,    8,    2,    450,  Day,     icons::Missile(),    text::missileKills},
+        {"Multiplier2",   Medium, ScoreX,        tags.multiplier2,  2,    3,    1,    400,  Day,     icons::Bolt(),       text::multiplier2},
+
+        {"ManyKills",     Hard,   KillNumber,    tags.kill,         120,  180,  20,   800,  Day,     icons::Helmet(),     text::kills},
+        {"RoundKills",    Hard,   KillNumber,    tags.kill,         30,   40,   5,    800,  OneGame, icons::Helmet(),     text::roundKills},
+        {"RoundScore",    Hard,   Earn,          tags.score,        600,  900,  100,  800,  OneGame, icons::Star(),       text::roundScore},
+        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  5,    7,    1,    800,  OneGame, icons::Warning(),    text::roundShooterKills},
+        {"Multiplier5",   Hard,   ScoreX,        tags.multiplier5,  1,    1,    1,    1200, Day,     icons::Bolt(),       text::multiplier5,  &seasoned},
+        {"Multiplier10",  Hard,   ScoreX,        tags.multiplier10, 1,    1,    1,    2500, Day,     icons::Crown(),      text::multiplier10, &veteran},
+    };
+    // clang-format on
+    for (const TaskRow& row : rows) tasks.allTasks.push_back(MakeTask(row));
+}
