@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/variables/variable.h"
+
+/// The flags that all components of one character share.
+class CharacterVariables final : public Component {
+public:
+    Variable<bool> isInitialized;
+    Variable<bool> isDead;
+
+    bool IsDead() const { return isDead.Value(); }
+    void SetDead(bool value) { isDead.SetValue(value); }
+
+    /// A character that has no flags counts as alive.
+    static bool SayDead(const Handle<CharacterVariables>& variables) { return variables && variables->IsDead(); }
+};
