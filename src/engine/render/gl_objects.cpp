@@ -37,7 +37,6 @@ void AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::s
 }
 
 GLenum GlTarget(GlBuffer::Target target) {
-    if (target == GlBuffer::Target::Uniforms) return GL_UNIFORM_BUFFER;
     return target == GlBuffer::Target::Indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
 }
 

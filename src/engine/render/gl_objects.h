@@ -60,7 +60,7 @@ private:
 
 class GlBuffer {
 public:
-    enum class Target { Vertices, Indices, Uniforms };
+    enum class Target { Vertices, Indices };
     enum class Usage { Static, Stream };
 
     explicit GlBuffer(Target target = Target::Vertices, Usage usage = Usage::Stream) : target(target), usage(usage) {}

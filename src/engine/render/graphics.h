@@ -7,6 +7,7 @@
 
 class Camera;
 class GpuCache;
+class RenderTarget;
 class WorldPass;
 
 struct DrawStats {
@@ -53,4 +54,5 @@ private:
 
     std::unique_ptr<GpuCache> cache;
     std::unique_ptr<WorldPass> worldPass;
+    std::unique_ptr<RenderTarget> target;
 };

@@ -10,7 +10,7 @@ enum class ShadowCasting { Off, On, ShadowsOnly };
 class ModelRenderer : public Renderer {
 public:
     Mesh mesh;
-    /// Drawn in place of `mesh` beyond `farDistance`, and in the shadow map at any distance. Optional.
+    /// Drawn in place of `mesh` beyond `farDistance`; a skinned one has the same bind poses. Optional.
     Mesh farMesh;
     // Metres from the camera, multiplied by the quality settings' level-of-detail bias (0.6 to 2).
     float farDistance = 15;
@@ -54,6 +54,9 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+
+private:
+    bool HasAllBones() const;
 };
 
 /// Gives a node a mesh in its vertex colours.

@@ -1,0 +1,82 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/world_pass.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr int photographSamples = 4;
+
+RenderTarget::Format FormatFor(const PixelRect& viewport, const PipelineSettings& pipeline) {
+    const auto scaled = [&](int pixels) { return std::max(RoundToInt(pixels * double{pipeline.renderScale}), 1); };
+    return {scaled(viewport.width), scaled(viewport.height), pipeline.multisampling};
+}
+
+}  // namespace
+
+Graphics::Graphics(PixelRect viewport)
+    : viewport(viewport), cache(std::make_unique<GpuCache>()), worldPass(std::make_unique<WorldPass>(*cache)) {
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Draw() {
+    stats = {};
+    const Handle<Camera> camera = Camera::Main();
+    if (camera) {
+        const RenderTarget::Format format = FormatFor(viewport, Service<QualitySettings>().pipeline);
+        if (!target || target->GetFormat() != format) target = std::make_unique<RenderTarget>(format);
+        stats = worldPass->Draw(*camera, *target);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (camera) target->Present(viewport);
+    DrawOverlays();
+}
+
+Bitmap Graphics::Capture() {
+    Draw();
+    return ReadPixels(viewport);
+}
+
+Bitmap Graphics::Photograph(const Camera& camera, int width, int height) {
+    const RenderTarget photograph({width, height, photographSamples});
+    worldPass->Draw(camera, photograph);
+    return photograph.Read();
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+float Graphics::PixelsPerUnit() const {
+    return static_cast<float>(viewport.width) / World::screenWidth;
+}
+
+void Graphics::Bind(const Texture& texture, int unit) {
+    cache->Get(texture).Bind(unit);
+}
+
+void Graphics::OnSceneChange() {
+    cache->DropOrphans();
+}
+
+void Graphics::DrawOverlays() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const Handle<Overlay>& overlay : Service<RenderScene>().Overlays()) {
+        if (!overlay) continue;
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        RunGuarded([&] { overlay->DrawOverlay(*this); });
+    }
+}

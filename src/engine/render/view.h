@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/camera.h"
+
+/// What one picture of the world takes in.
+struct View {
+    View(const Camera& camera, int width, int height);
+
+    /// The way to a point of the picture, from -1 to 1 across and up, for each metre of depth.
+    Vec3 RayThrough(Vec2 point) const { return rotation * Vec3(point * halfExtent, 1); }
+    bool Sees(const Bounds& bounds) const { return frustum.Touches(bounds); }
+    bool NeedsShadowOf(const Bounds& bounds) const { return shadowFrustum && shadowFrustum->Touches(bounds); }
+
+    Vec3 eye;
+    Quat rotation;
+    Mat4 viewProjection;
+    Frustum frustum;
+    Vec2 halfExtent;
+    LayerMask layers;
+    float lodBias = 1;
+    std::optional<Frustum> shadowFrustum;
+};

@@ -1,0 +1,202 @@
+#include "engine/render/world_pass.h"
+
+#include <bitset>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/frame_lighting.h"
+#include "engine/render/quality_settings.h"
+#include "engine/scene/world.h"
+
+using enum WorldShaders::Feature;
+
+struct WorldPass::Frame {
+    View view;
+    FrameLighting lighting;
+    RenderTarget::Format format;
+    bool graded;
+    bool shadowed = false;
+    std::bitset<Sky + 1> prepared;  // the programs that have been given this frame's uniforms
+    DrawStats stats;
+};
+
+namespace {
+
+constexpr float longShadowDistance = 40;  // metres, beyond which the larger map is used
+constexpr float shadowFadeShare = 0.15f;
+
+void SetEnabled(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void ResetState() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+unsigned FeaturesOf(const Batch& batch, const FrameLighting& lighting, bool isBlended) {
+    const Material& material = batch.material;
+    const unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
+    if (material.shading != Shading::Lit) return features | Unlit;
+    const bool isPlain = features == 0 && !isBlended && material.smoothness <= 0 &&
+                         material.emission == colors::black && !lighting.HasPointLightOn(batch.bounds);
+    return isPlain ? 0 : features | Rich;
+}
+
+/// The first index of a batch's triangles, and the one after the last.
+std::pair<std::size_t, std::size_t> IndexRange(const Batch& batch) {
+    const MeshData& data = batch.mesh.Data();
+    if (batch.slot == DrawList::allSlots) return {0, data.indices.size()};
+    return {batch.slot == 0 ? 0 : data.slotStarts[batch.slot - 1],
+            batch.slot + 1 == batch.mesh.SlotCount() ? data.indices.size() : data.slotStarts[batch.slot]};
+}
+
+/// Covers no pixel.
+Batch BlankBatch() {
+    return {.mesh = Mesh::Quad(), .instances = {Instance{}}};
+}
+
+}  // namespace
+
+DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
+    const QualitySettings& quality = Service<QualitySettings>();
+    const RenderTarget::Format& format = target.GetFormat();
+    const View view(camera, format.width, format.height);
+    Frame frame{view, {view, camera.background, quality.pipeline.additionalLights}, format, camera.postProcessing};
+    frame.view.lodBias = quality.lodBias;
+    PlanShadows(camera, frame);
+    list.Gather(frame.view);
+
+    ResetState();
+    if (frame.shadowed) DrawShadows(frame);
+    target.BeginDrawing();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    WarmUp(frame);
+    DrawQueue(frame, list.solid, /*isBlended=*/false);
+    DrawSky(frame);
+    DrawQueue(frame, list.blended, /*isBlended=*/true);
+    glBindVertexArray(0);
+    return frame.stats;
+}
+
+void WorldPass::PlanShadows(const Camera& camera, Frame& frame) {
+    const QualitySettings& quality = Service<QualitySettings>();
+    const float distance = quality.pipeline.shadowDistance;
+    frame.shadowed = quality.shadows && camera.renderShadows && distance > 0 && frame.lighting.ShadowStrength() > 0;
+    if (!frame.shadowed) return;
+
+    const int size = distance > longShadowDistance ? 2048 : 1024;
+    if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
+    shadowMap->Fit(frame.view, frame.lighting.SunDirection(), distance);
+    frame.view.shadowFrustum = Frustum::Of(shadowMap->ViewProjection());
+}
+
+void WorldPass::DrawShadows(Frame& frame) {
+    // Only faces turned from the sun cast: lit faces then never shade themselves, and the ground is not drawn at all.
+    shadowMap->BeginDrawing();
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 4);
+    if (warmedUpFor != std::pair(frame.format.samples, true)) {
+        for (const unsigned features : {+DepthOnly, DepthOnly | Skinned}) DrawInstances(Use(frame, features), BlankBatch());
+    }
+    for (const Batch& batch : list.casters.Batches()) {
+        DrawInstances(Use(frame, DepthOnly | (batch.skin.count > 0 ? Skinned : 0u)), batch);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+    glCullFace(GL_BACK);
+    shadowMap->Bind(WorldShaders::shadowUnit);
+}
+
+void WorldPass::DrawSky(Frame& frame) {
+    const auto ray = [&](float x, float y) { return Vec4(frame.view.RayThrough({x, y}), 0); };
+    Use(frame, Sky).Set("cornerRays", std::array{ray(-1, -1), ray(-1, 3), ray(3, -1)});
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    noVertices.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    frame.stats.CountDraw(1);
+}
+
+// Drivers finish compiling a program when it first draws, which would otherwise be at the first shot or explosion.
+void WorldPass::WarmUp(Frame& frame) {
+    const std::pair setup(frame.format.samples, frame.shadowed);
+    if (std::exchange(warmedUpFor, setup) == setup) return;
+    for (const unsigned features : {0u, +Rich, Rich | Skinned, +Unlit, Unlit | Textured}) {
+        DrawSurface(frame, BlankBatch(), features);
+    }
+    frame.stats = {};
+}
+
+void WorldPass::DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended) {
+    for (const Batch& batch : queue.Batches()) DrawSurface(frame, batch, FeaturesOf(batch, frame.lighting, isBlended));
+}
+
+void WorldPass::DrawSurface(Frame& frame, const Batch& batch, unsigned features) {
+    const Material& material = batch.material;
+    const bool isLit = !(features & Unlit);
+    SetEnabled(GL_BLEND, features != 0);
+    SetEnabled(GL_CULL_FACE, isLit);
+    glDepthMask(isLit);  // also while it fades, so that a body does not show its insides
+
+    const GlProgram& program = Use(frame, isLit && frame.shadowed ? features | Shadowed : features);
+    if (isLit) {
+        program.Set("shadowStrength", batch.receiveShadows ? frame.lighting.ShadowStrength() : 0);
+        program.Set("emission", ToVec4(material.emission));
+        program.Set("smoothness", material.smoothness);
+    } else {
+        program.Set("coverage", material.shading == Shading::Additive ? 0.0f : 1.0f);
+        program.Set("onTop", material.alwaysOnTop ? 1.0f : 0.0f);
+    }
+    if (features & Textured) {
+        cache.Get(material.texture).Bind(WorldShaders::textureUnit);
+        program.Set("textureOffset", material.textureOffset);
+    }
+    frame.stats.CountDraw(DrawInstances(program, batch));
+}
+
+const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
+    const GlProgram& program = shaders.Get(features);
+    program.Use();
+    if (frame.prepared[features]) return program;
+    frame.prepared[features] = true;
+
+    program.Set("viewProjection", features & DepthOnly ? shadowMap->ViewProjection() : frame.view.viewProjection);
+    program.Set("eye", Vec4(frame.view.eye, 1));
+    program.Set("pixelSize", 1.0f / Vec2(frame.format.width, frame.format.height));
+    program.Set("grading", frame.graded ? 1.0f : 0.0f);
+    program.Set("picture", WorldShaders::textureUnit);
+    frame.lighting.Apply(program);
+    if (features & Shadowed) {
+        const Mat4 toTexture = ComposeMatrix(Vec3{0.5f}, {}, Vec3{0.5f});
+        program.Set("eyeToShadow", toTexture * shadowMap->ViewProjection() * ComposeMatrix(frame.view.eye, {}, Vec3{1}));
+        program.Set("shadowRamp", Ramp(shadowMap->Reach(), shadowMap->Reach() * (1 - shadowFadeShare)));
+        program.Set("shadowMap", WorldShaders::shadowUnit);
+    }
+    return program;
+}
+
+int WorldPass::DrawInstances(const GlProgram& program, const Batch& batch) {
+    if (batch.skin.count > 0) program.Set("boneRows", list.BoneRows(batch.skin));
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    cache.Get(batch.mesh).array.Bind();
+    instances.Upload(batch.instances);
+    for (int i = 0; i < attributes::instanceCount; ++i) {
+        GlVertexArray::SetAttribute(attributes::firstOfInstance + i, 4, GlVertexArray::Type::Float, sizeof(Instance),
+                                    i * sizeof(Vec4));
+    }
+    const auto [first, end] = IndexRange(batch);
+    const auto indexCount = static_cast<GLsizei>(end - first);
+    const auto instanceCount = static_cast<GLsizei>(batch.instances.size());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL's way to give an offset
+    const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instanceCount);
+    return indexCount / 3 * instanceCount;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu_cache.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/world_shaders.h"
+
+/// Draws the world through a camera: the shadow map, solid things, the sky behind them, then what is blended.
+class WorldPass {
+public:
+    explicit WorldPass(GpuCache& cache) : cache(cache) {}
+
+    DrawStats Draw(const Camera& camera, const RenderTarget& target);
+
+private:
+    struct Frame;
+
+    void PlanShadows(const Camera& camera, Frame& frame);
+    void DrawShadows(Frame& frame);
+    void DrawSky(Frame& frame);
+    void WarmUp(Frame& frame);
+    void DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended);
+    void DrawSurface(Frame& frame, const Batch& batch, unsigned features);
+    const GlProgram& Use(Frame& frame, unsigned features);
+    int DrawInstances(const GlProgram& program, const Batch& batch);
+
+    GpuCache& cache;
+    WorldShaders shaders;
+    DrawList list;
+    GlBuffer instances;
+    GlVertexArray noVertices;
+    std::optional<ShadowMap> shadowMap;
+    std::optional<std::pair<int, bool>> warmedUpFor;  // the samples, and whether with shadows
+};
