@@ -57,7 +57,7 @@ Vec3 ShadowMap::EncircleGround(const View& view) {
     const auto [nearest, farthest] = std::ranges::minmax(corners, {}, [&](Vec3 point) { return Dot(point, ahead); });
     const Vec3 center = ahead * (Dot(nearest + farthest, ahead) / 2);
     float needed = 1;
-    for (const Vec3 corner : corners) needed = std::max(needed, Distance(corner, center));
+    for (const Vec3& corner : corners) needed = std::max(needed, Distance(corner, center));
     if (needed > radius * radiusSlack || needed < radius / radiusSlack) radius = needed;
     return Flattened(view.eye) + center + axis::up * (tallestReceiver / 2);
 }

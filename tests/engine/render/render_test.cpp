@@ -1,0 +1,152 @@
+#include "engine/platform/offscreen_surface.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/world_test.h"
+
+namespace {
+
+using CameraTest = WorldTest;
+
+TEST_F(CameraTest, ProjectsPointsAndCastsRaysBackThroughThem) {
+    auto& camera = SpawnWith<Camera>([](Camera& made) { made.fieldOfView = 90; });
+    camera.GetNode().SetPose({0, 5, 0}, Euler(0, 90, 0));
+
+    EXPECT_THAT(camera.WorldToScreenPoint({10, 15, 0}), IsNear(Vec3{540, 1920, 10}, 0.01f));
+    EXPECT_GT(camera.WorldToViewportPoint({10, 5, -1}).x, 0.5f);
+    EXPECT_LT(camera.WorldToViewportPoint({-10, 5, 0}).z, 0);
+
+    const Vec3 point{20, 2, 3};
+    const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(point));
+    EXPECT_THAT(ray.At(Distance(ray.origin, point)), IsNear(point, 1e-3f));
+    EXPECT_TRUE(camera.GetFrustum().Touches(point, 0));
+    EXPECT_FALSE(camera.GetFrustum().Touches({20, 2, 12}, 0));
+}
+
+using MeshTest = WorldTest;
+
+TEST_F(MeshTest, RefusesBrokenListsAndLeavesAnEmptyMeshUnset) {
+    EXPECT_THROW(Mesh({.positions = {{}, {}}, .indices = {0, 1, 2}}), std::invalid_argument);
+    EXPECT_THROW(Mesh({.positions = {{}}, .indices = {0, 0, 0}, .weights = {{}}}), std::invalid_argument);
+    EXPECT_FALSE(Mesh(MeshData{}));
+}
+
+TEST_F(MeshTest, ChangingOnesOwnMaterialLeavesTheSharedOneAlone) {
+    auto& first = SpawnWith<MeshRenderer>();
+    auto& second = SpawnWith<MeshRenderer>();
+    first.sharedMaterials = second.sharedMaterials = {std::make_shared<Material>(Material{.smoothness = 0.5f})};
+
+    first.OwnMaterial().color = colors::black;
+
+    EXPECT_EQ(first.GetMaterial().smoothness, 0.5f);
+    EXPECT_EQ(second.GetMaterial().color, colors::white);
+}
+
+TEST(BitmapTest, ADrawingSurvivesThePngFormat) {
+    const Bitmap drawn =
+        Bitmap::FromSvg(R"(<svg width="4" height="2"><rect width="4" height="1" fill="#ff0000"/></svg>)", 16, 8);
+    const Bitmap read = Bitmap::FromPng(drawn.EncodePng());
+
+    ASSERT_EQ(read.width, 16);
+    EXPECT_EQ(read.At(8, 1), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(read.At(8, 6).a, 0);
+    EXPECT_THROW(Bitmap::FromPng("no picture"), std::runtime_error);
+}
+
+struct WithSurface {
+    OffscreenSurface surface{{108, 192}};
+};
+
+/// A white floor under half a unit each of sun and ambient light, seen from straight above.
+class DrawingTest : private WithSurface, public WorldTest {
+protected:
+    DrawingTest() {
+        camera.GetNode().SetPose({0, 20, 0}, downward);
+        camera.postProcessing = false;
+        sun.color = colors::white;
+        sun.intensity = 0.5f;
+        sun.GetNode().SetRotation(downward);
+        SpawnWith<Atmosphere>([](Atmosphere& air) { air.ambientSky = colors::white.Shaded(0.5f); });
+        AddTile({}, 40);
+    }
+
+    MeshRenderer& AddTile(Vec3 position, float size, Color color = colors::white) {
+        Node& node = world.CreateNode("Tile", position);
+        node.SetLocalTransform(position, downward, Vec3{size});
+        return AddMesh(node, Mesh::Quad(), {.color = color});
+    }
+
+    Vec3 ColorAt(Vec3 point) {
+        const Bitmap picture = graphics.Capture();
+        const Vec3 place = camera.WorldToViewportPoint(point) * Vec3(picture.width, picture.height, 0);
+        const Pixel pixel = picture.At(FloorToInt(place.x), picture.height - 1 - FloorToInt(place.y));
+        return Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+    }
+
+    static constexpr float tolerance = 0.03f;
+    const Quat downward = Euler(90, 0, 0);
+    Graphics& graphics = world.Provide<Graphics>(PixelRect{0, 0, 108, 192});
+    Camera& camera = SpawnWith<Camera>();
+    SunLight& sun = SpawnWith<SunLight>();
+};
+
+TEST_F(DrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
+    MeshRenderer& roof = AddTile({2, 3, 4}, 2, colors::black);
+    roof.GetNode().SetRotation(Euler(-90, 0, 0));
+    roof.shadowCasting = ShadowCasting::ShadowsOnly;
+
+    EXPECT_THAT(ColorAt({-2, 0, 4}), IsNear(Vec3{1}, tolerance));
+    EXPECT_THAT(ColorAt({2, 0, 4}), IsNear(Vec3{0.5f}, tolerance));
+
+    Service<QualitySettings>().shadows = false;
+    Service<QualitySettings>().pipeline = {.multisampling = 1, .renderScale = 0.75f};
+    EXPECT_THAT(ColorAt({2, 0, 4}), IsNear(Vec3{1}, tolerance));
+}
+
+TEST_F(DrawingTest, CopiesShareADrawAndWhatIsOutOfViewCostsNone) {
+    graphics.Draw();
+    const DrawStats before = graphics.stats;
+    for (const float x : {-2.0f, 2.0f, 500.0f}) AddTile({x, 0.01f, 0}, 1, {x > 0 ? 1.0f : 0.0f, 0, 1});
+
+    EXPECT_THAT(ColorAt({-2, 0, 0}), IsNear(Vec3{0, 0, 1}, tolerance));
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(Vec3{1, 0, 1}, tolerance));
+    EXPECT_EQ(graphics.stats.draws, before.draws);
+    EXPECT_EQ(graphics.stats.triangles, before.triangles + 4);
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBoneAndFades) {
+    MeshData data = Mesh::Quad().Data();
+    data.weights.resize(data.positions.size());
+    data.bindPoses = {Mat4()};
+    Node& bone = world.CreateNode("Bone");
+    auto& skin = SpawnWith<SkinnedMeshRenderer>();
+    skin.GetNode().SetPosition({500, 0, 0});
+    skin.mesh = Mesh(data);
+    skin.bones = {bone};
+    skin.OwnMaterial().color = {1, 0, 0, 0.25f};
+
+    bone.SetPose({-3, 1, -5}, downward);
+
+    EXPECT_THAT(ColorAt(bone.Position()), IsNear(Vec3{1, 0.75f, 0.75f}, tolerance));
+}
+
+TEST_F(DrawingTest, ASpriteStandsUprightAndPointLightsObeyTheirLimit) {
+    Bitmap picture(1, 8, Pixel{0, 0, 255, 255});
+    for (int y = 0; y < 4; ++y) picture.At(0, y) = {255, 0, 0, 255};
+    auto& sprite = SpawnWith<SpriteRenderer>();
+    sprite.sprite = Sprite("Flag", Texture(picture), {1, 8});
+    sprite.size = {2, 4};
+    sprite.GetNode().SetPose({0, 0.01f, 0}, downward);
+    EXPECT_THAT(ColorAt({0, 0, 1.5f}), IsNear(Vec3{1, 0, 0}, tolerance));
+
+    sun.SetEnabled(false);
+    SpawnWith<PointLight>().GetNode().SetPosition({0, 1, -6});
+    EXPECT_GT(ColorAt({0, 0, -6}).x, 0.9f);
+    Service<QualitySettings>().pipeline.additionalLights = 0;
+    EXPECT_THAT(ColorAt({0, 0, -6}), IsNear(Vec3{0.5f}, tolerance));
+}
+
+}  // namespace
