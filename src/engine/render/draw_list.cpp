@@ -22,14 +22,14 @@ bool DifferOnlyInColor(const Material& a, const Material& b) {
 
 }  // namespace
 
-Batch& BatchQueue::Append() {
+MeshBatch& BatchQueue::Append() {
     if (count == batches.size()) batches.emplace_back();
     return batches[count++];
 }
 
 void BatchQueue::Clear() {
-    for (Batch& batch : Batches()) {
-        std::vector<Instance> memory = std::move(batch.instances);
+    for (MeshBatch& batch : Batches()) {
+        std::vector<MeshInstance> memory = std::move(batch.instances);
         memory.clear();
         batch = {.instances = std::move(memory)};
     }
@@ -38,13 +38,13 @@ void BatchQueue::Clear() {
 
 void BatchQueue::SortByOrder() {
     // An insertion sort keeps equals in their order and, unlike `std::stable_sort`, needs no memory.
-    const std::span<Batch> all = Batches();
+    const std::span<MeshBatch> all = Batches();
     for (auto next = all.begin(); next != all.end(); ++next) {
-        std::rotate(std::ranges::upper_bound(all.begin(), next, next->order, {}, &Batch::order), next, next + 1);
+        std::rotate(std::ranges::upper_bound(all.begin(), next, next->order, {}, &MeshBatch::order), next, next + 1);
     }
 }
 
-void DrawList::Gather(const View& seen) {
+void DrawList::Gather(const RenderView& seen) {
     view = &seen;
     for (BatchQueue* queue : {&solid, &blended, &casters}) queue->Clear();
     boneRows.clear();
@@ -55,21 +55,21 @@ void DrawList::Gather(const View& seen) {
     Sort();
 }
 
-void DrawList::Add(const Mesh& mesh, int slot, const Material& material, const Placement& placement) {
-    const float alpha = material.color.a * placement.tint.a;
+void DrawList::Add(const Mesh& mesh, int slot, const Material& material, const Appearance& appearance) {
+    const float alpha = material.color.a * appearance.tint.a;
     if (alpha <= 0) return;
     if (material.shading == Shading::Lit && alpha >= 1) {
-        Enqueue(solid, 0, mesh, slot, material, placement);
+        Enqueue(solid, 0, mesh, slot, material, appearance);
     } else {
-        Enqueue(blended, firstBlendedOfRenderer, mesh, slot, material, placement);
+        Enqueue(blended, firstBlendedOfRenderer, mesh, slot, material, appearance);
     }
 }
 
-void DrawList::AddCaster(const Mesh& mesh, const Placement& placement) {
-    Enqueue(casters, 0, mesh, allSlots, {}, placement);
+void DrawList::AddCaster(const Mesh& mesh, const Appearance& appearance) {
+    Enqueue(casters, 0, mesh, allSlots, {}, appearance);
 }
 
-Skin DrawList::AddSkin(const Mesh& mesh, std::span<const Handle<Node>> bones) {
+BoneRange DrawList::AddSkin(const Mesh& mesh, std::span<const Handle<Node>> bones) {
     const std::vector<Mat4>& bindPoses = mesh.Data().bindPoses;
     const std::size_t first = boneRows.size();
     for (std::size_t i = 0; i < bindPoses.size(); ++i) {
@@ -79,29 +79,30 @@ Skin DrawList::AddSkin(const Mesh& mesh, std::span<const Handle<Node>> bones) {
 }
 
 void DrawList::Enqueue(BatchQueue& queue, std::size_t firstToJoin, const Mesh& mesh, int slot, const Material& material,
-                       const Placement& placement) {
-    const bool mirrored = Mirrors(placement.matrix);
-    const std::span<Batch> candidates = queue.Batches().subspan(firstToJoin);
-    const auto found = std::ranges::find_if(candidates, [&](const Batch& batch) {
-        return batch.mesh == mesh && batch.slot == slot && batch.skin == placement.skin && batch.mirrored == mirrored &&
-               batch.receiveShadows == placement.receiveShadows && DifferOnlyInColor(batch.material, material);
+                       const Appearance& appearance) {
+    const bool mirrored = Mirrors(appearance.matrix);
+    const std::span<MeshBatch> candidates = queue.Batches().subspan(firstToJoin);
+    const auto found = std::ranges::find_if(candidates, [&](const MeshBatch& batch) {
+        return batch.mesh == mesh && batch.slot == slot && batch.skin == appearance.skin &&
+               batch.mirrored == mirrored && batch.receiveShadows == appearance.receiveShadows &&
+               DifferOnlyInColor(batch.material, material);
     });
-    Batch& batch = found != candidates.end() ? *found : queue.Append();
+    MeshBatch& batch = found != candidates.end() ? *found : queue.Append();
     if (batch.instances.empty()) {
         batch.mesh = mesh;
         batch.slot = slot;
         batch.material = material;
-        batch.skin = placement.skin;
-        batch.receiveShadows = placement.receiveShadows;
+        batch.skin = appearance.skin;
+        batch.receiveShadows = appearance.receiveShadows;
         batch.mirrored = mirrored;
     }
-    batch.bounds.Include(placement.bounds);
-    batch.instances.push_back({RowsOf(placement.matrix), material.color * placement.tint});
+    batch.bounds.Include(appearance.bounds);
+    batch.instances.push_back({RowsOf(appearance.matrix), material.color * appearance.tint});
 }
 
 void DrawList::Sort() {
-    for (Batch& batch : solid.Batches()) batch.order = SqrLength(batch.mesh.GetBounds().Size());
-    for (Batch& batch : blended.Batches()) {
+    for (MeshBatch& batch : solid.Batches()) batch.order = SqrLength(batch.mesh.GetBounds().Size());
+    for (MeshBatch& batch : blended.Batches()) {
         batch.order = batch.material.alwaysOnTop ? 0 : -Distance(batch.bounds.Center(), view->eye);
     }
     solid.SortByOrder();

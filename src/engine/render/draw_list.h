@@ -6,54 +6,54 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/view.h"
+#include "engine/render/render_view.h"
 
 /// A run of `DrawList::BoneRows`; empty for a rigid mesh.
-struct Skin {
+struct BoneRange {
     std::size_t first = 0;
     std::size_t count = 0;
 
-    bool operator==(const Skin&) const = default;
+    bool operator==(const BoneRange&) const = default;
 };
 
-/// One appearance of a mesh.
-struct Placement {
+/// Where and how a mesh shows, once.
+struct Appearance {
     Mat4 matrix;
     Bounds bounds;  // in the world
     Color tint;
-    Skin skin;
+    BoneRange skin;
     bool receiveShadows = true;
 };
 
 /// As the vertex stage reads it.
-struct Instance {
+struct MeshInstance {
     std::array<Vec4, 3> rows;
     Color tint;
 };
 
 /// The instances that one call draws.
-struct Batch {
+struct MeshBatch {
     Mesh mesh;
     int slot = 0;
     Material material;  // its colour has gone into the instances' tints
-    Skin skin;
+    BoneRange skin;
     bool receiveShadows = true;
     bool mirrored = false;
     Bounds bounds;
     float order = 0;
-    std::vector<Instance> instances;
+    std::vector<MeshInstance> instances;
 };
 
 /// Batches whose memory is used again from frame to frame.
 class BatchQueue {
 public:
-    std::span<Batch> Batches() { return {batches.data(), count}; }
-    Batch& Append();
+    std::span<MeshBatch> Batches() { return {batches.data(), count}; }
+    MeshBatch& Append();
     void Clear();
     void SortByOrder();
 
 private:
-    std::vector<Batch> batches;
+    std::vector<MeshBatch> batches;
     std::size_t count = 0;
 };
 
@@ -61,15 +61,15 @@ private:
 class DrawList {
 public:
     /// Replaces the list by what the scene's renderers show in `seen`, which must outlast its use.
-    void Gather(const View& seen);
+    void Gather(const RenderView& seen);
 
-    const View& GetView() const { return *view; }
-    void Add(const Mesh& mesh, int slot, const Material& material, const Placement& placement);
+    const RenderView& GetView() const { return *view; }
+    void Add(const Mesh& mesh, int slot, const Material& material, const Appearance& appearance);
     /// Its shadow alone, cast by every slot.
-    void AddCaster(const Mesh& mesh, const Placement& placement);
-    Skin AddSkin(const Mesh& mesh, std::span<const Handle<Node>> bones);
+    void AddCaster(const Mesh& mesh, const Appearance& appearance);
+    BoneRange AddSkin(const Mesh& mesh, std::span<const Handle<Node>> bones);
 
-    std::span<const Vec4> BoneRows(Skin skin) const { return std::span(boneRows).subspan(skin.first, skin.count); }
+    std::span<const Vec4> BoneRows(BoneRange skin) const { return std::span(boneRows).subspan(skin.first, skin.count); }
 
     static constexpr int allSlots = -1;
 
@@ -79,10 +79,10 @@ public:
 
 private:
     static void Enqueue(BatchQueue& queue, std::size_t firstToJoin, const Mesh& mesh, int slot,
-                        const Material& material, const Placement& placement);
+                        const Material& material, const Appearance& appearance);
     void Sort();
 
-    const View* view = nullptr;
+    const RenderView* view = nullptr;
     std::vector<Vec4> boneRows;
     std::size_t firstBlendedOfRenderer = 0;
 };

@@ -11,7 +11,7 @@ float Prominence(const PointLight& light, Vec3 eye) {
 
 }  // namespace
 
-FrameLighting::FrameLighting(const View& view, Color background, int pointLightLimit)
+FrameLighting::FrameLighting(const RenderView& view, Color background, int pointLightLimit)
     : eye(view.eye), skyColor(background), fogColor(background) {
     const RenderScene& scene = Service<RenderScene>();
     if (!scene.atmospheres.empty()) TakeAtmosphere(*scene.atmospheres.back());
@@ -60,7 +60,7 @@ void FrameLighting::TakeAtmosphere(const Atmosphere& atmosphere) {
     ambientGround = atmosphere.ambientGround;
 }
 
-void FrameLighting::ChoosePointLights(const View& view, int limit) {
+void FrameLighting::ChoosePointLights(const RenderView& view, int limit) {
     for (const PointLight* light : Service<RenderScene>().pointLights) {
         const bool shines = light->intensity > 0 && light->range > 0;
         if (!shines || !view.frustum.Touches(light->GetNode().Position(), light->range)) continue;

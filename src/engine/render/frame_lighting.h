@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/render/lighting.h"
-#include "engine/render/view.h"
+#include "engine/render/render_view.h"
 #include "engine/render/world_shaders.h"
 
 /// The scene's sun, sky, fog and the point lights that matter to one view, as the shaders take them.
 class FrameLighting {
 public:
-    FrameLighting(const View& view, Color background, int pointLightLimit);
+    FrameLighting(const RenderView& view, Color background, int pointLightLimit);
 
     Vec3 SunDirection() const { return sunDirection; }
     /// 0 without a sun.
@@ -21,7 +21,7 @@ public:
 
 private:
     void TakeAtmosphere(const Atmosphere& atmosphere);
-    void ChoosePointLights(const View& view, int limit);
+    void ChoosePointLights(const RenderView& view, int limit);
 
     Vec3 eye;
     Vec3 sunDirection = -axis::up;

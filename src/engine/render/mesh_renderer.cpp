@@ -23,7 +23,7 @@ Material& ModelRenderer::OwnMaterial(std::size_t slot) {
 
 void ModelRenderer::SubmitModel(DrawList& list, std::span<const Handle<Node>> bones) const {
     if (!mesh) return;
-    const View& view = list.GetView();
+    const RenderView& view = list.GetView();
     const Bounds bounds = WorldBounds();
     const float distance = Distance(bounds.ClosestPoint(view.eye), view.eye) / view.lodBias;
     if (distance > cullDistance) return;
@@ -35,13 +35,13 @@ void ModelRenderer::SubmitModel(DrawList& list, std::span<const Handle<Node>> bo
     if (!isSeen && !casts) return;
 
     const Mesh& shown = farMesh && distance > farDistance ? farMesh : mesh;
-    const Placement placement{.matrix = bones.empty() ? GetNode().WorldMatrix() : Mat4(),
-                              .bounds = bounds,
-                              .tint = tint,
-                              .skin = bones.empty() ? Skin{} : list.AddSkin(mesh, bones),
-                              .receiveShadows = receiveShadows};
-    if (casts) list.AddCaster(shown, placement);
-    for (int slot = 0; isSeen && slot < shown.SlotCount(); ++slot) list.Add(shown, slot, GetMaterial(slot), placement);
+    const Appearance appearance{.matrix = bones.empty() ? GetNode().WorldMatrix() : Mat4(),
+                                .bounds = bounds,
+                                .tint = tint,
+                                .skin = bones.empty() ? BoneRange{} : list.AddSkin(mesh, bones),
+                                .receiveShadows = receiveShadows};
+    if (casts) list.AddCaster(shown, appearance);
+    for (int slot = 0; isSeen && slot < shown.SlotCount(); ++slot) list.Add(shown, slot, GetMaterial(slot), appearance);
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -28,7 +28,7 @@ ShadowMap::ShadowMap(int size) : size(size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
 }
 
-void ShadowMap::Fit(const View& view, Vec3 sunDirection, float distance) {
+void ShadowMap::Fit(const RenderView& view, Vec3 sunDirection, float distance) {
     const Vec3 lowestRay = Normalized(view.RayThrough({0, -1}));
     reach = DepthAtHeight(view.eye, lowestRay, 0, distance) + distance;
     const Vec3 center = EncircleGround(view);
@@ -43,7 +43,7 @@ void ShadowMap::Fit(const View& view, Vec3 sunDirection, float distance) {
     viewProjection = ComposeMatrix({}, {}, 1.0f / half) * ComposeMatrix(-snapped, toSun, Vec3{1});
 }
 
-Vec3 ShadowMap::EncircleGround(const View& view) {
+Vec3 ShadowMap::EncircleGround(const RenderView& view) {
     const float height = std::max(view.eye.y, 0.1f);
     const Vec3 eye{0, height, 0};
     std::array<Vec3, 8> corners;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gl_objects.h"
-#include "engine/render/view.h"
+#include "engine/render/render_view.h"
 
 /// The depth of the world as the sun sees it, over the ground that is in view. The ground is taken to lie near y = 0.
 ///
@@ -13,7 +13,7 @@ public:
 
     int Size() const { return size; }
     /// `distance` is counted from the nearest ground in view.
-    void Fit(const View& view, Vec3 sunDirection, float distance);
+    void Fit(const RenderView& view, Vec3 sunDirection, float distance);
 
     const Mat4& ViewProjection() const { return viewProjection; }
     /// The distance from the eye at which shadows have faded out.
@@ -24,7 +24,7 @@ public:
     void Bind(int unit) const;
 
 private:
-    Vec3 EncircleGround(const View& view);
+    Vec3 EncircleGround(const RenderView& view);
 
     int size;
     GlObject texture{GlKind::Texture};

@@ -11,7 +11,7 @@
 using enum WorldShaders::Feature;
 
 struct WorldPass::Frame {
-    View view;
+    RenderView view;
     FrameLighting lighting;
     RenderTarget::Format format;
     bool graded;
@@ -39,7 +39,7 @@ void ResetState() {
     glEnable(GL_CULL_FACE);
 }
 
-unsigned FeaturesOf(const Batch& batch, const FrameLighting& lighting, bool isBlended) {
+unsigned FeaturesOf(const MeshBatch& batch, const FrameLighting& lighting, bool isBlended) {
     const Material& material = batch.material;
     const unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
     if (material.shading != Shading::Lit) return features | Unlit;
@@ -49,7 +49,7 @@ unsigned FeaturesOf(const Batch& batch, const FrameLighting& lighting, bool isBl
 }
 
 /// The first index of a batch's triangles, and the one after the last.
-std::pair<std::size_t, std::size_t> IndexRange(const Batch& batch) {
+std::pair<std::size_t, std::size_t> IndexRange(const MeshBatch& batch) {
     const MeshData& data = batch.mesh.Data();
     if (batch.slot == DrawList::allSlots) return {0, data.indices.size()};
     return {batch.slot == 0 ? 0 : data.slotStarts[batch.slot - 1],
@@ -57,8 +57,8 @@ std::pair<std::size_t, std::size_t> IndexRange(const Batch& batch) {
 }
 
 /// Covers no pixel.
-Batch BlankBatch() {
-    return {.mesh = Mesh::Quad(), .instances = {Instance{}}};
+MeshBatch BlankBatch() {
+    return {.mesh = Mesh::Quad(), .instances = {MeshInstance{}}};
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ Batch BlankBatch() {
 DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
     const QualitySettings& quality = Service<QualitySettings>();
     const RenderTarget::Format& format = target.GetFormat();
-    const View view(camera, format.width, format.height);
+    const RenderView view(camera, format.width, format.height);
     Frame frame{view, {view, camera.background, quality.pipeline.additionalLights}, format, camera.postProcessing};
     frame.view.lodBias = quality.lodBias;
     PlanShadows(camera, frame);
@@ -103,9 +103,10 @@ void WorldPass::DrawShadows(Frame& frame) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
     if (warmedUpFor != std::pair(frame.format.samples, true)) {
-        for (const unsigned features : {+DepthOnly, DepthOnly | Skinned}) DrawInstances(Use(frame, features), BlankBatch());
+        for (const unsigned features : {+DepthOnly, DepthOnly | Skinned})
+            DrawInstances(Use(frame, features), BlankBatch());
     }
-    for (const Batch& batch : list.casters.Batches()) {
+    for (const MeshBatch& batch : list.casters.Batches()) {
         DrawInstances(Use(frame, DepthOnly | (batch.skin.count > 0 ? Skinned : 0u)), batch);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -136,10 +137,11 @@ void WorldPass::WarmUp(Frame& frame) {
 }
 
 void WorldPass::DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended) {
-    for (const Batch& batch : queue.Batches()) DrawSurface(frame, batch, FeaturesOf(batch, frame.lighting, isBlended));
+    for (const MeshBatch& batch : queue.Batches())
+        DrawSurface(frame, batch, FeaturesOf(batch, frame.lighting, isBlended));
 }
 
-void WorldPass::DrawSurface(Frame& frame, const Batch& batch, unsigned features) {
+void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned features) {
     const Material& material = batch.material;
     const bool isLit = !(features & Unlit);
     SetEnabled(GL_BLEND, features != 0);
@@ -176,21 +178,22 @@ const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
     frame.lighting.Apply(program);
     if (features & Shadowed) {
         const Mat4 toTexture = ComposeMatrix(Vec3{0.5f}, {}, Vec3{0.5f});
-        program.Set("eyeToShadow", toTexture * shadowMap->ViewProjection() * ComposeMatrix(frame.view.eye, {}, Vec3{1}));
+        program.Set("eyeToShadow",
+                    toTexture * shadowMap->ViewProjection() * ComposeMatrix(frame.view.eye, {}, Vec3{1}));
         program.Set("shadowRamp", Ramp(shadowMap->Reach(), shadowMap->Reach() * (1 - shadowFadeShare)));
         program.Set("shadowMap", WorldShaders::shadowUnit);
     }
     return program;
 }
 
-int WorldPass::DrawInstances(const GlProgram& program, const Batch& batch) {
+int WorldPass::DrawInstances(const GlProgram& program, const MeshBatch& batch) {
     if (batch.skin.count > 0) program.Set("boneRows", list.BoneRows(batch.skin));
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     cache.Get(batch.mesh).array.Bind();
     instances.Upload(batch.instances);
     for (int i = 0; i < attributes::instanceCount; ++i) {
-        GlVertexArray::SetAttribute(attributes::firstOfInstance + i, 4, GlVertexArray::Type::Float, sizeof(Instance),
-                                    i * sizeof(Vec4));
+        GlVertexArray::SetAttribute(attributes::firstOfInstance + i, 4, GlVertexArray::Type::Float,
+                                    sizeof(MeshInstance), i * sizeof(Vec4));
     }
     const auto [first, end] = IndexRange(batch);
     const auto indexCount = static_cast<GLsizei>(end - first);

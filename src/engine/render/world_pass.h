@@ -24,9 +24,9 @@ private:
     void DrawSky(Frame& frame);
     void WarmUp(Frame& frame);
     void DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended);
-    void DrawSurface(Frame& frame, const Batch& batch, unsigned features);
+    void DrawSurface(Frame& frame, const MeshBatch& batch, unsigned features);
     const GlProgram& Use(Frame& frame, unsigned features);
-    int DrawInstances(const GlProgram& program, const Batch& batch);
+    int DrawInstances(const GlProgram& program, const MeshBatch& batch);
 
     GpuCache& cache;
     WorldShaders shaders;

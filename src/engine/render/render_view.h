@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 
 /// What one picture of the world takes in.
-struct View {
-    View(const Camera& camera, int width, int height);
+struct RenderView {
+    RenderView(const Camera& camera, int width, int height);
 
     /// The way to a point of the picture, from -1 to 1 across and up, for each metre of depth.
     Vec3 RayThrough(Vec2 point) const { return rotation * Vec3(point * halfExtent, 1); }

@@ -1,6 +1,6 @@
-#include "engine/render/view.h"
+#include "engine/render/render_view.h"
 
-View::View(const Camera& camera, int width, int height)
+RenderView::RenderView(const Camera& camera, int width, int height)
     : eye(camera.GetNode().Position()), rotation(camera.GetNode().Rotation()), layers(camera.cullingMask) {
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height));
     viewProjection = projection * camera.WorldToCameraMatrix();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/particles/particle_system.h"
+
+class PrefabsSO;
+
+/// The registry's names for the effects that play once where they are created, along their +z, and release themselves.
+namespace effects {
+inline constexpr const char* enemyHitLight = "Bullet Hit Enemy Fun";  // confetti
+inline constexpr const char* enemyHitDefault = "Bullet Hit Enemy Default";
+inline constexpr const char* enemyHitFull = "Bullet Hit Enemy";
+inline constexpr const char* coverHit = "Bullet Hit World";
+inline constexpr const char* groundHit = "Bullet Hit Ground";
+inline constexpr const char* heroHit = "Bullet Hit Hero";
+inline constexpr const char* muzzleFlash = "Muzzle Flash";
+inline constexpr const char* dust = "Dust";
+inline constexpr const char* shatteringGlass = "Shattering Glass";
+}  // namespace effects
+
+void RegisterEffectTemplates(PrefabsSO& prefabs);
+
+// Each of these adds a child that waits for `Play`, or with `playOnEnable` set plays whenever it is activated.
+
+/// Along +z.
+ParticleSystem& AddMuzzleFlash(Node& muzzle);
+/// Both stand on the ground, and suit a blast radius of about 5 m.
+ParticleSystem& AddBarrelExplosion(Node& parent);
+ParticleSystem& AddMissileExplosion(Node& parent);
+ParticleSystem& AddShatteringGlass(Node& parent, Color glass);
+/// Both burst from the middle of an interface element.
+ParticleSystem& AddUnlockBurst(Node& element);
+ParticleSystem& AddUpgradeBurst(Node& element);
+
+// Each of these adds a child that shows for as long as it is active.
+
+/// The glowing streak of a bullet, with the faint line that it leaves.
+ParticleSystem& AddTracer(Node& bullet, Color color);
+/// A missile's flame and smoke.
+ParticleSystem& AddSmokeTrail(Node& nozzle);
+/// Puffs behind something that runs.
+ParticleSystem& AddDustTrail(Node& feet);
