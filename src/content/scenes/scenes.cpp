@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/data/game_data.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/ui/coins.h"
 #include "engine/scene/world.h"
@@ -8,4 +9,5 @@
 void RegisterContent(World& world) {
     RegisterRewardTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
+    world.scenes.Register(scenes::mainMenu, BuildMainMenu);
 }

@@ -27,7 +27,7 @@ inline Placement AboveLip(float left = 20, float right = 20) {
 Button& Sounding(Button& button, SoundSetting sound = sounds::Click());
 
 /// Has a click call `owner.handler(args...)`: `Bind(Sounding(shop), menu, &MainMenuManager::ClickOnShop, true)`.
-template <class Owner, class Base, class... Args>
-void Bind(Button& button, Owner& owner, void (Base::*handler)(Args...), std::type_identity_t<Args>... args) {
+template <class Owner, class Handler, class... Args>
+void Bind(Button& button, Owner& owner, Handler handler, Args... args) {
     button.Clicked.Subscribe(owner, [&owner, handler, args...] { (owner.*handler)(args...); });
 }

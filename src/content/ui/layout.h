@@ -5,10 +5,10 @@
 /// Which canvas lies over which.
 namespace depths {
 inline constexpr int page = 0;
+inline constexpr int hint = 5;
 inline constexpr int screen = 10;  // a briefing, the results, the pause menu
 inline constexpr int window = 20;
 inline constexpr int balance = 30;
-inline constexpr int hint = 40;
 inline constexpr int rewards = 50;
 inline constexpr int loading = 100;
 }  // namespace depths
@@ -41,7 +41,12 @@ inline Placement Column(int index, int count, float gap = 0) {
 /// Hands out the rows of a list, from the top of the parent down.
 class Rows {
 public:
-    explicit Rows(float gap, float top = 0) : gap(gap), top(top) {}
+    static constexpr float usualGap = 14;
+
+    explicit Rows(float gap = usualGap, float top = 0) : gap(gap), top(top) {}
+
+    /// The room that so many equal rows take.
+    float HeightOf(std::size_t count, float height) const { return static_cast<float>(count) * (height + gap) - gap; }
 
     Placement Next(float height, float margin = 0) {
         const Placement row = TopBand(top, height, margin);

@@ -1,0 +1,125 @@
+#include "content/scenes/main_menu_scene.h"
+
+#include "content/data/game_data.h"
+#include "content/scenes/scenes.h"
+#include "content/screens/menu/credits_window.h"
+#include "content/screens/menu/hints.h"
+#include "content/screens/menu/menu_page.h"
+#include "content/screens/menu/mode_windows.h"
+#include "content/screens/menu/shop_window.h"
+#include "content/screens/settings_window.h"
+#include "content/texts/menu_texts.h"
+#include "content/ui/coins.h"
+#include "content/ui/layout.h"
+#include "frontend/credits/ui_credit.h"
+
+namespace {
+
+using Mode = UIMainMenuGameModeWindows;
+
+struct ModeListing {
+    GameType type;
+    const char* name;
+    Sprite picture;
+    Sprite icon;
+    Sprite paleIcon;
+    /// Gives the mode its scene, prices and windows. Without it the mode is not available.
+    void (*open)(Mode&, Node& windows, MainMenuManager&, const MenuPage&) = nullptr;
+};
+
+UIWindowPopUp& AddFortressUpgrades(Node& windows, MainMenuManager& menu, Label& badge) {
+    namespace words = texts::upgrade_window;
+    FortressData& data = Data().fortress;
+    return AddUpgradeWindow(windows, menu, badge,
+                            {{"Health", icons::Heart(), words::health, data.health},
+                             {"Magazines", icons::Magazine(), words::magazines, data.magazines},
+                             {"Reload Time", icons::Reload(), words::reloadTime, data.reloadTime},
+                             {"Shoot Time", icons::Bolt(), words::shootTime, data.shootTime},
+                             {"Sight Time", icons::Eye(), words::sightTime, data.sightTime}});
+}
+
+UIWindowPopUp& AddFortressRecords(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::record_window;
+    const Records& best = Data().fortress.records;
+    return AddRecordWindow(windows, menu,
+                           {{icons::Records(), words::score, best.score},
+                            {icons::Helmet(), words::kills, best.kills},
+                            {icons::Bullets(), words::streak, best.killsInARow},
+                            {icons::Target(), words::accuracy, best.accuracy, words::percent},
+                            {icons::Binoculars(), words::distance, best.distance, words::metres},
+                            {icons::Bottle(), words::dailyMission, Data().dailyMissionRecords.score}});
+}
+
+UIWindowPopUp& AddFortressGuide(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::guide_window;
+    return AddGuideWindow(windows, menu,
+                          {{icons::PhoneTurn(), words::turn},
+                           {icons::Hand(), words::shoot},
+                           {icons::Helmet(), words::cover},
+                           {icons::Star(), words::streak},
+                           {icons::Barrel(), words::blast}});
+}
+
+void OpenFortress(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
+    FortressData& data = Data().fortress;
+    mode.isActive = true;
+    mode.sceneName = scenes::fortress;
+    mode.unlockPrice = data.unlockPrices;
+    mode.dailyTaskEntity = &data.tasks;
+    mode.DifficultyButtonsPanel = AddDifficulties(page, menu);
+    mode.uiDailyTask = AddTaskWindow(windows, data.tasks);
+    mode.uiUpgrade = AddFortressUpgrades(windows, menu, *page.upgradeBadge);
+    mode.uiScore = AddFortressRecords(windows, menu);
+    mode.uiInfo = AddFortressGuide(windows, menu);
+}
+
+void AddModes(Node& scene, MainMenuManager& menu, const MenuPage& page) {
+    namespace names = texts::modes;
+    using namespace icons;
+    const std::array<ModeListing, 4> listings{{
+        {GameType::Sniper, names::sniper, sprites::SniperPicture(), ModeSniper(), ModeSniperPale(), OpenFortress},
+        {GameType::Tank, names::tank, sprites::TankPicture(), ModeTank(), ModeTankPale()},
+        {GameType::Zombie, names::zombie, sprites::ZombiePicture(), ModeZombie(), ModeZombiePale()},
+        {GameType::Football, names::football, sprites::FootballPicture(), ModeFootball(), ModeFootballPale()},
+    }};
+
+    for (int column = 0; const ModeListing& listing : listings) {
+        Mode mode{.gameType = listing.type, .levelName = listing.name, .levelImage = listing.picture};
+        mode.selectGameButton = AddModeButton(page, menu, Column(column++, listings.size(), 24), listing.type,
+                                              listing.icon, listing.paleIcon);
+        if (listing.open) listing.open(mode, scene.AddChild(NameOf(listing.type) + " Windows"), menu, page);
+        menu.gameModeWindows.push_back(std::move(mode));
+    }
+}
+
+void AddSettingsAndCredits(Node& scene, MainMenuManager& menu) {
+    UICredit& credit = AddCreditsWindow(scene);
+    const Window settings = AddSettingsWindow(scene, [&credit] { credit.OpenCredit(); });
+    Bind(Sounding(AddCloseButton(settings), sounds::Close()), menu, &MainMenuManager::ClickOnSetting, false);
+    credit.settingWindow = settings.popup;
+    menu.uiSettings = settings.popup;
+}
+
+void AddSoundAndMusic(Node& scene) {
+    MainMenuSoundManager& manager = AddButtonSounds(scene);
+    manager.musicAS = sounds::AddMusicSource(scene);
+    manager.musics = sounds::MenuMusic();
+}
+
+}  // namespace
+
+void BuildMainMenu(Node& scene) {
+    auto& menu = scene.AddChild("Menu").Add<MainMenuManager>();
+    menu.gameLevelSettings = &Data().levelSettings;
+    menu.coin = &Data().coins;
+    menu.prefab = &Data().prefabs;
+    menu.isVibrate = &Data().settings.vibration;
+
+    const MenuPage page = AddMenuPage(scene, menu);
+    AddModes(scene, menu, page);
+    AddSettingsAndCredits(scene, menu);
+    menu.uiShop = AddShopWindow(scene, menu);
+    AddMenuHints(scene, page);
+    AddRewardLayer(scene);
+    AddSoundAndMusic(scene);
+}

@@ -1,0 +1,47 @@
+#include "content/screens/menu/mode_windows.h"
+#include "content/texts/menu_texts.h"
+#include "content/ui/layout.h"
+#include "content/ui/widgets.h"
+#include "frontend/credits/ui_score_element.h"
+#include "frontend/credits/ui_score_share.h"
+#include "frontend/menu/main_menu_manager.h"
+
+namespace {
+
+namespace words = texts::record_window;
+
+constexpr float rowHeight = 136;
+constexpr float footerHeight = 170;
+
+void AddRecordRow(const Window& window, const Placement& placement, const RecordListing& record) {
+    Node& card = AddCard(window.body, "Record", placement);
+    AddIcon(card, "Icon", FromRight(22, {92, 92}, 4), record.icon);
+    AddText(card, "Title", Stretched(300, 12, 146, 4), record.title, lettering::body.Right());
+    Node& plate = AddWell(card, "Plate", FromLeft(24, {264, 92}, 3));
+
+    auto& element = window.AddRefreshed<UIScoreElement>(card);
+    element.text = AddText(plate, "Best", Stretched(12, 0, 12, 0), "", lettering::number.In(palette::gold));
+    element.intValue = &record.best;
+    element.postText = record.unit;
+}
+
+void AddShareButton(const Window& window) {
+    auto& share = window.body.Add<UIScoreShare>();
+    share.page = window.popup.canvas;
+    share.shareText = words::shareMessage;
+    Button& button = AddTextButton(window.body, "Share", BottomBand(12, 136, 130), Tone::Green, words::share,
+                                   icons::Share());
+    Bind(Sounding(button), share, &UIScoreShare::Share);
+}
+
+}  // namespace
+
+UIWindowPopUp& AddRecordWindow(Node& parent, MainMenuManager& menu, std::initializer_list<RecordListing> records) {
+    Rows rows;
+    const Window window =
+        AddWindow(parent, "Record Window", words::title, rows.HeightOf(records.size(), rowHeight) + footerHeight);
+    for (const RecordListing& record : records) AddRecordRow(window, rows.Next(rowHeight), record);
+    AddShareButton(window);
+    Bind(Sounding(AddCloseButton(window), sounds::Close()), menu, &MainMenuManager::ClickOnScore, false);
+    return window.popup;
+}

@@ -1,0 +1,78 @@
+#include "content/data/game_data.h"
+#include "content/screens/menu/mode_windows.h"
+#include "content/sounds/vibrations.h"
+#include "content/texts/menu_texts.h"
+#include "content/ui/layout.h"
+#include "content/ui/widgets.h"
+#include "frontend/menu/main_menu_manager.h"
+#include "frontend/upgrades/ui_upgrade.h"
+
+namespace {
+
+namespace words = texts::upgrade_window;
+
+constexpr float rowHeight = 198;
+constexpr Vec2 buttonSize{244, 164};
+
+void AddLevel(Node& card, UIUpgradeElement& row) {
+    row.slider = AddGauge(card, "Gauge", FromRight(180, {320, 48}, -36));
+    row.currentLevelText = AddText(card, "Level", FromRight(504, {110, 64}, -36), "", lettering::body.In(palette::quietText));
+}
+
+/// The value now and after the purchase, over the price.
+void AddOffer(Node& card, UIUpgradeElement& row) {
+    Button& buy = AddButton(card, "Buy", FromLeft(18, buttonSize, 7), Tone::Blue);
+    Bind(buy, row, &UIUpgradeElement::ClickOnUpgrade);
+
+    Node& offer = AddImage(*buy.face, "Offer", Stretched(), sprites::GoldButton()).GetNode();
+    Node& change = AddElement(offer, "Change", TopBand(10, 64, 14));
+    const Lettering value = lettering::heading.Sized(38);
+    row.currentValueText = AddText(change, "Now", FromRight(0, {90, 64}), "", value);
+    AddIcon(change, "Arrow", Centered({38, 38}), icons::Next());
+    row.nextValueText = AddText(change, "Next", FromLeft(0, {90, 64}), "", value.In(palette::gainText));
+    row.priceText = AddAmount(offer, "Price", BottomBand(22, 72, 18), sprites::Coin(), lettering::heading);
+    row.upgradeValuePanel = offer;
+
+    Node& complete = AddElement(*buy.face, "Complete");
+    AddIcon(complete, "Crown", TopBand(14, 72), icons::Crown());
+    AddText(complete, "Text", BottomBand(20, 64), words::complete, value);
+    row.MaxUpgradePanel = complete;
+}
+
+void AddUpgradeRow(const Window& window, const Placement& placement, const UpgradeListing& upgrade) {
+    Node& card = AddCard(window.body, upgrade.nodeName, placement);
+    AddIcon(AddWell(card, "Emblem", FromRight(20, {144, 144}, 3)), "Icon", Stretched(16), upgrade.icon);
+    AddText(card, "Title", FromRight(184, {430, 76}, 42), upgrade.title, lettering::heading.Right());
+
+    auto& row = window.AddRefreshed<UIUpgradeElement>(card);
+    row.upgradeEntity = &upgrade.track;
+    row.coin = &Data().coins;
+    row.ClickBuySound = sounds::Buy();
+    row.UpgradeSound = sounds::Upgrade();
+    row.isVibrate = &Data().settings.vibration;
+    row.errorVibratePattern = vibrations::Error();
+    row.upgradeVibratePattern = vibrations::Upgrade();
+    AddLevel(card, row);
+    AddOffer(card, row);
+}
+
+}  // namespace
+
+UIWindowPopUp& AddUpgradeWindow(Node& parent, MainMenuManager& menu, Label& badge,
+                                std::initializer_list<UpgradeListing> upgrades) {
+    Rows rows;
+    const Window window = AddWindow(parent, "Upgrade Window", words::title, rows.HeightOf(upgrades.size(), rowHeight));
+    auto& shelf = window.AddRefreshed<UIUpgrade>(window.body);
+    shelf.coin = &Data().coins;
+    shelf.coinIcon = sprites::Coin();
+    shelf.coinText = menu.coinTextUpdater;
+    shelf.coinParticleDuration = menu.coinParticleDuration;
+    shelf.upgradeAvailableGO = badge.GetNode().Parent();
+    shelf.upgradeAvailableText = badge;
+    for (const UpgradeListing& upgrade : upgrades) AddUpgradeRow(window, rows.Next(rowHeight), upgrade);
+
+    Button& close = Sounding(AddCloseButton(window), sounds::Close());
+    Bind(close, menu, &MainMenuManager::ClickOnUpgrade, false);
+    Bind(close, menu, &MainMenuManager::RefreshCoinBalance);
+    return window.popup;
+}
