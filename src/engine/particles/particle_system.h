@@ -3,79 +3,11 @@
 #include <optional>
 
 #include "engine/core/event.h"
-#include "engine/math/curve.h"
 #include "engine/math/random.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/particles/particle.h"
 #include "engine/render/renderer.h"
 
-struct Particle {
-    Vec3 position;  // in the system's simulation space, as is the velocity
-    Vec3 velocity;
-    float size = 1;
-    float startLifetime = 1;
-    float remainingLifetime = 1;
-    Color color;
-    float angle = 0;  // degrees
-    float spin = 0;   // degrees a second
-    Vec3 spinAxis = axis::forward;
-
-    /// From 0 at birth to 1 at death.
-    float Progress() const { return InverseLerp(startLifetime, 0, remainingLifetime); }
-};
-
-/// A value drawn anew for each particle.
-struct Between {
-    float from;
-    float to;
-
-    constexpr Between(float value) : from(value), to(value) {}
-    constexpr Between(float from, float to) : from(from), to(to) {}
-};
-
-/// When, where and how fast particles are born.
-struct ParticleEmission {
-    int burst = 0;           // at once, when the delay is over
-    float rate = 0;          // a second, while emitting
-    float ratePerMetre = 0;  // along the way that the node travels, while emitting
-    float delay = 0;         // seconds
-    float duration = 0;      // seconds of emitting
-    bool loop = false;       // emits until it is stopped
-    float radius = 0;        // how far from the node a particle may start, along its direction of flight
-    /// The angle between the flight and the node's +z, in degrees: up to 180 fills a ball, exactly 90 makes a ring.
-    Between spread{0, 180};
-    Between speed = 0;
-};
-
-struct ParticleMotion {
-    float gravity = 0;  // metres a second squared, downward; negative rises
-    float drag = 0;     // the rate, per second, at which speed is lost
-    Between angle = 0;  // degrees, at birth
-    Between spin = 0;   // degrees a second, either way round
-    float bounce = 0.3f;
-};
-
-enum class ParticleFacing {
-    Camera,     // the shape's x-y plane faces the viewer
-    Stretched,  // likewise, with its +y along the flight
-    Flat,       // its x-y plane lies level
-    Tumbling,   // a solid that spins about an axis of its own
-};
-
-struct ParticleLook {
-    Mesh shape = Mesh::Quad();  // about one unit across
-    ParticleFacing facing = ParticleFacing::Camera;
-    Shading shading = Shading::Unlit;
-    Color emission = colors::black;  // for a lit shape
-    float stretch = 0;               // seconds of flight that are added to a stretched particle's length
-    Between size = 1;
-    Curve sizeOverLife;                // multiplies the size; none leaves it
-    Curve alphaOverLife;               // likewise
-    std::vector<Color> palette;        // each particle takes one, times the start colour
-    std::vector<Color> colorOverLife;  // evenly spaced tints from birth to death
-    bool castShadows = false;
-    bool alwaysOnTop = false;
-};
+class PointLight;
 
 enum class SimulationSpace { Local, World };
 enum class ParticleStop { StopEmitting, StopEmittingAndClear };
@@ -92,13 +24,16 @@ public:
     Color startColor;
     int maxParticles = 256;
     SimulationSpace simulationSpace = SimulationSpace::World;
-    bool playOnEnable = true;
+    bool playOnEnable = true;  // a layer follows the system at the top of its effect
     bool unscaled = false;
     /// Left to a `UIParticles`, which draws it among the interface; its distances are then screen units.
     bool overInterface = false;
     /// Particles bounce off this node's x-z plane; with none, off the level `floorHeight`, if that is set.
     Handle<Node> collisionPlane;
     std::optional<float> floorHeight;
+    /// Shines with `lightIntensity` times the oldest particle's opacity. Optional.
+    Handle<PointLight> light;
+    float lightIntensity = 1;
 
     /// It and the systems below it have stopped emitting, and their last particle has died.
     Event<> Stopped;
@@ -108,7 +43,7 @@ public:
     void Stop(ParticleStop how = ParticleStop::StopEmitting);
     void Clear();
     /// From `Play` until it has stopped.
-    bool IsPlaying() const;
+    bool IsPlaying() const { return playing; }
 
     /// Adds particles now, as far as `maxParticles` allows.
     void Emit(int count);
@@ -120,8 +55,35 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
+    bool PlaysByItself() const;
+    void Start();
+    bool IsBusy() const { return emitting || !particles.empty(); }
+    void ReportWhenStopped();
+
+    void EmitDue(float dt);
+    void EmitAlongTheWay();
+    void EmitAt(Vec3 origin);
+    Vec3 DrawDirection();
+    float Draw(Between range) { return random.Range(range.from, range.to); }
+    void Move(float dt);
+    std::optional<Plane> Floor() const;
+    void Shine();
+
+    /// From a length in the settings to one in the simulation space.
+    float Scale() const;
+
     std::vector<Particle> particles;
+    Random random;
+    bool playing = false;
+    bool emitting = false;
+    bool burstDone = false;
+    float age = 0;
+    float owed = 0;        // particles that the rate has earned
+    float travelled = 0;   // since the last particle that travelling earned
+    std::optional<Vec3> lastPosition;
+    int born = 0;
 };
