@@ -40,7 +40,7 @@ void ModelRenderer::SubmitModel(DrawList& list, std::span<const Handle<Node>> bo
                                 .tint = tint,
                                 .skin = bones.empty() ? BoneRange{} : list.AddSkin(mesh, bones),
                                 .receiveShadows = receiveShadows};
-    if (casts) list.AddCaster(shown, appearance);
+    if (casts) list.AddCaster(farMesh ? farMesh : mesh, appearance);
     for (int slot = 0; isSeen && slot < shown.SlotCount(); ++slot) list.Add(shown, slot, GetMaterial(slot), appearance);
 }
 

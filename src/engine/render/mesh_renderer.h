@@ -10,7 +10,7 @@ enum class ShadowCasting { Off, On, ShadowsOnly };
 class ModelRenderer : public Renderer {
 public:
     Mesh mesh;
-    /// Drawn in place of `mesh` beyond `farDistance`; a skinned one has the same bind poses. Optional.
+    /// Drawn in place of `mesh` beyond `farDistance`, and always in the shadow map. Optional; the same bind poses.
     Mesh farMesh;
     // Metres from the camera, multiplied by the quality settings' level-of-detail bias (0.6 to 2).
     float farDistance = 15;
