@@ -1,12 +1,14 @@
 #include "content/scenes/scenes.h"
 
 #include "content/data/game_data.h"
+#include "content/effects/effects.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/ui/coins.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
+    RegisterEffectTemplates(Data().prefabs);
     RegisterRewardTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenu);
