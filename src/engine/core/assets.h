@@ -1,13 +1,14 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
+
 /// A file that the game needs is missing or broken. The message names it.
-class AssetError : public std::runtime_error {
+class AssetError : public FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 /// The full path of an asset such as "sprites/coin.svg", "fonts/…" or "sounds/…". The build gathers all assets, drawn,

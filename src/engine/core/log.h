@@ -1,6 +1,6 @@
 #pragma once
 
-#include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +49,22 @@ private:
     LogCapture* previous;
 };
 
-/// Runs a callback. An exception is logged and ends that callback only.
+/// Something the game cannot go on without is wrong. It ends the program, with its message as the one line logged.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs a callback. Any exception but a `FatalError` is logged, ends that callback only, and makes the answer false.
 template <class Callback>
-void RunGuarded(Callback&& callback) {
+bool RunGuarded(Callback&& callback) {
     try {
         callback();
+        return true;
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Error, error.what());
+        return false;
     }
 }

@@ -1,22 +1,21 @@
 #include "engine/platform/offscreen_surface.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES3/gl3.h>
 #include <dlfcn.h>
-#include <fmt/core.h>
 #include <link.h>
 #include <malloc.h>
+
+#include "engine/core/log.h"
 
 namespace {
 
 void Require(bool succeeded) {
     if (!succeeded)
-        throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: EGL error {:#x}", eglGetError()));
+        throw FatalError(fmt::format("OpenGL ES 3.0 is not available: EGL error {:#x}", eglGetError()));
 }
 
 /// The GL driver keeps some memory for good. Were it unloaded, a leak checker would blame us for that.
@@ -39,7 +38,7 @@ OffscreenSurface::OffscreenSurface(PixelSize size)
 
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
+                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
     // clang-format on
     EGLConfig config = nullptr;
     EGLint found = 0;
@@ -57,10 +56,6 @@ OffscreenSurface::~OffscreenSurface() {
     PinLoadedLibraries();
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglTerminate(display);
-}
-
-void OffscreenSurface::Finish() {
-    glFinish();
 }
 
 void TuneAllocatorForDrawing() {

@@ -11,9 +11,6 @@ public:
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
 
-    /// Returns when everything asked of GL so far has been drawn.
-    void Finish();
-
 private:
     void* display = nullptr;
 };

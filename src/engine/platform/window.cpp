@@ -144,7 +144,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const auto [width, height] = size ? *size : UsualSize();
     backend->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -159,9 +159,9 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) {
 
 Window::~Window() = default;
 
-void Window::SetIcon(PixelSize size, std::span<const std::uint8_t> rgba) {
+void Window::SetIcon(PixelSize size, std::span<const std::byte> rgba) {
     const Owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba.data()), size.width, size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
+        const_cast<std::byte*>(rgba.data()), size.width, size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (icon) SDL_SetWindowIcon(backend->window.get(), icon.get());
 }
 

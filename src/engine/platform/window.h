@@ -17,7 +17,7 @@ public:
     ~Window();
 
     /// Four bytes a pixel, the top row first.
-    void SetIcon(PixelSize size, std::span<const std::uint8_t> rgba);
+    void SetIcon(PixelSize size, std::span<const std::byte> rgba);
 
     /// Hands the world what has happened since the last call: input, focus, pause, the screen's size, and a request to
     /// quit (the close button, SIGINT or SIGTERM). While the window is minimised, it does not return.

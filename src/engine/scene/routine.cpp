@@ -44,13 +44,9 @@ public:
 
 private:
     bool ConditionHolds() {
-        try {
-            return wait.condition() && !HasEnded();
-        } catch (const std::exception& error) {
-            Log::Write(LogLevel::Error, error.what());
-            End();
-            return false;
-        }
+        bool holds = false;
+        if (!RunGuarded([&] { holds = wait.condition(); })) End();
+        return holds && !HasEnded();
     }
 
     const Component* owner;

@@ -52,10 +52,14 @@ void Preferences::Save() {
     changed = false;
 }
 
+void Preferences::WaitForDisk() {
+    if (store) store->Finish();
+}
+
 void Preferences::OnSuspend() {
     // The system may end a suspended game without warning, so this flush is waited for.
     Save();
-    if (store) store->Finish();
+    WaitForDisk();
 }
 
 Preferences& Prefs() {

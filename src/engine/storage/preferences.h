@@ -48,6 +48,8 @@ public:
 
     /// Flushes, if anything has changed or the last flush failed. The frame does not wait for the disk.
     void Save();
+    /// Returns when the flushes so far have ended.
+    void WaitForDisk();
     bool HasUnsavedChanges() const { return changed; }
 
     void OnSceneChange() override { Save(); }

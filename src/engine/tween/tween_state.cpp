@@ -18,12 +18,7 @@ void TweenState::Apply(int cycle, float progress) {
     if (!apply) return;
     const float eased = timing.curve.IsEmpty() ? Eased(timing.ease, progress) : timing.curve.Evaluate(progress);
     const bool returning = timing.cycleMode == CycleMode::Yoyo && cycle % 2 == 1;
-    try {
-        apply(returning ? 1 - eased : eased);
-    } catch (const std::exception& error) {
-        Log::Write(LogLevel::Error, error.what());
-        Stop();
-    }
+    if (!RunGuarded([&] { apply(returning ? 1 - eased : eased); })) Stop();
 }
 
 void TweenState::Sample() {

@@ -1,0 +1,39 @@
+#include "app/game.h"
+
+#include "content/scenes/scenes.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/storage/preference_file.h"
+#include "foundation/save/save_so.h"
+
+namespace {
+
+/// A launch counter that is no integer would read as 0, and have everything else wiped.
+bool HasSoundLaunchCounter(const PreferenceValues& values) {
+    const auto counter = values.find(SaveSO::launchCounterKey);
+    return counter == values.end() || std::holds_alternative<int>(counter->second);
+}
+
+PixelRect ViewportOf(const ScreenFit& fit) {
+    return {fit.left, fit.bottom, fit.picture.width, fit.picture.height};
+}
+
+}  // namespace
+
+Game::Game(const TimeSource& timeSource, std::uint64_t seed, const DesktopSettings& desktop) : world(timeSource, seed) {
+    world.Provide<Preferences>(OpenPreferenceFile({.folder = desktop.dataFolder, .isSound = HasSoundLaunchCounter}));
+    world.Provide<Input>();
+    InstallDesktopFacilities(world, desktop);
+    RegisterContent(world);
+    world.scenes.Load(scenes::start);
+}
+
+void Game::StartDrawing(const ScreenFit& fit) {
+    world.Provide<Graphics>(ViewportOf(fit));
+}
+
+void Game::Draw(const ScreenFit& fit) {
+    auto& graphics = world.Service<Graphics>();
+    graphics.viewport = ViewportOf(fit);
+    graphics.Draw();
+}

@@ -1,0 +1,98 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/game.h"
+#include "app/graphics_capture.h"
+#include "engine/audio/audio.h"
+#include "engine/core/assets.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/offscreen_surface.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+
+namespace {
+
+constexpr const char* usage = R"(Usage: tulvarin [--size WxH]
+
+  --size WxH   the window's size in pixels, such as 540x960
+  --help       show this text
+  --version    show the version
+
+The mouse is your finger. A and D, or the arrow keys, turn.
+Progress is kept in $XDG_DATA_HOME/tulvarin, by default ~/.local/share/tulvarin.
+)";
+
+struct Options {
+    std::optional<PixelSize> size;
+    std::string reply;  // printed in place of playing
+};
+
+Options ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        if (option == "--help") {
+            options.reply = usage;
+        } else if (option == "--version") {
+            options.reply = "Tulvarin " TULVARIN_VERSION "\n";
+        } else if (option == "--size") {
+            options.size = PixelSize::Parse(++i < arguments.size() ? arguments[i] : "");
+            if (!options.size) throw FatalError("--size needs a size such as 540x960, each side from 64 to 8192.");
+        } else {
+            throw FatalError(fmt::format("Unknown option \"{}\". Try --help.", option));
+        }
+    }
+    return options;
+}
+
+/// The game's own folder below one of the user's XDG base folders.
+std::string UserFolder(const char* variable, const char* belowHome) {
+    if (const char* base = std::getenv(variable); base && base[0] == '/') return fmt::format("{}/tulvarin", base);
+    const char* home = std::getenv("HOME");
+    if (!home) throw FatalError(fmt::format("Neither {} nor HOME is set, so there is nowhere to save.", variable));
+    return fmt::format("{}/{}/tulvarin", home, belowHome);
+}
+
+void ShowIcon(Window& window) {
+    constexpr int side = 128;
+    const Bitmap icon = Bitmap::FromSvg(ReadAsset("sprites/app_icon.svg"), side, side);
+    window.SetIcon({icon.width, icon.height}, std::as_bytes(std::span(icon.pixels)));
+}
+
+void Play(std::optional<PixelSize> size) {
+    Window window("Tulvarin", size);
+    ShowIcon(window);
+
+    const SystemTimeSource clock;
+    Game game(clock, std::random_device()(),
+              {.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share"),
+               .cacheFolder = UserFolder("XDG_CACHE_HOME", ".cache")});
+    World& world = game.world;
+    game.StartDrawing(window.Fit());
+    world.Provide<ScreenCapture, GraphicsCapture>([] { return Service<Graphics>().Capture(); });
+    world.Service<Audio>().OpenDevice();
+    world.Service<Haptics>().OpenDevice();
+
+    const std::function<void()> draw = [&] { game.Draw(window.Fit()); };
+    for (window.PumpEvents(world); !world.IsQuitRequested(); window.PumpEvents(world)) {
+        world.Step(draw);
+        window.Present();
+    }
+    world.NotifyQuit();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    TuneAllocatorForDrawing();
+    const Options options = ParseOptions(std::span(arguments, count).subspan(1));
+    if (options.reply.empty()) {
+        Play(options.size);
+    } else {
+        fmt::print("{}", options.reply);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Log::Write(LogLevel::Error, error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,112 @@
+#include "engine/storage/preference_file.h"
+
+#include <atomic>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/temporary_folder.h"
+#include "engine/core/log.h"
+
+using testing::AnyOf;
+using testing::Pair;
+using testing::SizeIs;
+
+namespace {
+
+class PreferenceFileTest : public testing::Test {
+protected:
+    static constexpr int stepsInAFlush = 10;  // five for the file and five for its copy
+
+    Preferences Open(WriteGate gate = {}) { return Preferences(OpenPreferenceFile({.folder = folder.Path(), .gate = std::move(gate)})); }
+
+    /// Two values that belong together.
+    void Store(int number, WriteGate gate = {}) {
+        Preferences preferences = Open(std::move(gate));
+        preferences.SetInt("Coins", number);
+        preferences.SetInt("Level", number);
+    }
+
+    std::pair<int, int> Stored() {
+        const Preferences preferences = Open();
+        return {preferences.GetInt("Coins"), preferences.GetInt("Level")};
+    }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    const std::string file = folder / "preferences.json";
+};
+
+TEST_F(PreferenceFileTest, ValuesComeBackWithTheirTypes) {
+    {
+        Preferences preferences = Open();
+        preferences.SetInt("int", INT32_MIN);
+        preferences.SetFloat("whole", 2);
+        preferences.SetFloat("fraction", 0.1f);
+        preferences.SetString("text", "\"سلام\"\n");
+    }
+    const Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("int"), INT32_MIN);
+    EXPECT_EQ(preferences.GetFloat("whole"), 2);
+    EXPECT_EQ(preferences.GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(preferences.GetString("text"), "\"سلام\"\n");
+    EXPECT_EQ(preferences.GetInt("whole", 7), 7);
+}
+
+TEST_F(PreferenceFileTest, AStrangeValueReadsAsTheDefaultAndCostsNoOther) {
+    ReplaceFile(file, R"({"a": null, "b": [1], "c": 99999999999, "d": 1e300, "e": true, "Coins": 5})");
+    const Preferences preferences = Open();
+    for (const char* key : {"a", "b", "c", "d", "e"}) EXPECT_EQ(preferences.GetInt(key, 7), 7) << key;
+    EXPECT_EQ(preferences.GetFloat("d", 7), 7);
+    EXPECT_EQ(preferences.GetInt("Coins"), 5);
+}
+
+TEST_F(PreferenceFileTest, AFailureOrAKillAtAnyStepLeavesTheOldValuesOrTheNew) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (int failing = 0; failing < stepsInAFlush; ++failing) {
+        Store(1);
+        Store(2, [step = 0, failing](WriteStep) mutable { return step++ < failing; });
+        EXPECT_THAT(Stored(), AnyOf(Pair(1, 1), Pair(2, 2))) << failing;
+
+        Store(1);
+        const auto killer = [step = 0, failing](WriteStep) mutable { return step++ < failing || raise(SIGKILL) == 0; };
+        EXPECT_EXIT(Store(2, killer), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_THAT(Stored(), AnyOf(Pair(1, 1), Pair(2, 2))) << failing;
+    }
+}
+
+TEST_F(PreferenceFileTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+    Store(1);
+    std::atomic<bool> diskFull = true;
+    Preferences preferences = Open([&](WriteStep step) { return step != WriteStep::Write || !diskFull; });
+    preferences.SetInt("Coins", 2);
+    for (int i = 0; i < 3; ++i) preferences.OnSuspend();
+    EXPECT_THAT(log.warnings, SizeIs(1));
+    EXPECT_THAT(Stored(), Pair(1, 1));
+
+    diskFull = false;
+    preferences.OnSuspend();
+    EXPECT_THAT(Stored(), Pair(2, 1));
+}
+
+TEST_F(PreferenceFileTest, NothingIsWrittenUnlessSomethingChanged) {
+    Store(1);
+    std::atomic<int> steps = 0;
+    Store(1, [&](WriteStep) { return ++steps > 0; });
+    EXPECT_EQ(steps, 0);
+}
+
+TEST_F(PreferenceFileTest, AnUnreadableFileIsSetAsideAndTheCopyLoaded) {
+    Store(1);
+    int round = 0;
+    for (const std::string& damage : {ReadFile(file)->substr(0, 12), std::string(40, '\0'), std::string(), std::string("[1]")}) {
+        ReplaceFile(file, damage);
+        ++round;
+        EXPECT_THAT(Stored(), Pair(round, round));
+        Store(round + 1);
+        EXPECT_EQ(ReadFile(file + ".unreadable-" + std::to_string(round)), damage);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+class Scenes;
+
+/// Adds the scenes that show off the runtime and the art, for `load` to reach.
+void RegisterGalleries(Scenes& scenes);
