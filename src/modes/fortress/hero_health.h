@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/platform/haptics.h"
+#include "engine/tween/shake.h"
+#include "foundation/audio/sound_setting.h"
+#include "foundation/gyro/mortal.h"
+
+class BoolSO;
+class HeroDie;
+
+class HeroHealth : public Component {
+public:
+    Handle<IMortal> characterVariables;  // unset: he counts as alive
+    float health = 1;
+    Handle<HeroDie> die;        // optional
+    Handle<Node> bulletTarget;  // optional
+    const BoolSO* isVibrate = nullptr;
+    HapticPattern hitVibratePattern;
+    ShakeSettings hitCameraShakeSettings;
+    SoundSetting hitSound;
+
+    /// Where enemy bullets fly to.
+    Node& BulletTarget() const { return bulletTarget ? *bulletTarget : GetNode(); }
+
+    void Initialize(float fullHealth) { health = fullHealth; }
+    /// A hit also breaks the streak of good shots.
+    void GetDamage(float damage, Vec3 hitDirection = {});
+};
