@@ -1,5 +1,7 @@
 #include "foundation/gyro/gyro_debug_ui.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "foundation/graphics/environment_changer.h"
 #include "foundation/save/game_level_settings_so.h"
 #include "frontend/tasks/task_type_so.h"
@@ -39,7 +39,7 @@ public:
     bool HasEnded() const override { return gameEnded; }
 
     /// Leaves the briefing.
-    void StartGame() override;
+    void StartGame();
     /// Freezes the round on the out-of-ammo offer.
     void OpenNoBullet();
     void Revive(int magNumber) override;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/scene/node.h"
 
-// What the round widgets need of the fortress mode and its bottle stage, which implement these.
+// What the round's screens and the missile button need of the fortress mode, which implements these.
 
 /// The manager of the round.
 class IFortressRound {
@@ -16,7 +15,6 @@ public:
     virtual bool IsFirstGame() const = 0;
     virtual bool HasEnded() const = 0;
 
-    virtual void StartGame() = 0;
     /// Goes on with that many magazines, or as many as the hero can hold. Does nothing once the round has ended.
     virtual void Revive(int magNumber) = 0;
     virtual void Restart() = 0;
@@ -48,32 +46,4 @@ public:
     virtual bool IsDry() const = 0;
     /// Never spends the loaded magazine.
     virtual bool TrySpendMagazines(int amount) = 0;
-};
-
-/// A hero who aims.
-class IAimer {
-public:
-    struct Target {
-        Handle<Node> point;  // unset when nothing is in line
-        bool canBeHit = false;
-    };
-
-    virtual ~IAimer() = default;
-
-    virtual bool IsAiming() const = 0;
-    virtual Handle<Node> AimCameraT() const = 0;
-    /// What a shot fired now would fly to.
-    virtual Target AimedTarget() const = 0;
-};
-
-/// The clock of the bottle stage.
-class ICountdown {
-public:
-    static inline Handle<ICountdown> Current;
-
-    virtual ~ICountdown() = default;
-
-    virtual float TimeLeft() const = 0;
-    virtual bool IsRunning() const = 0;
-    virtual bool HasFinished() const = 0;
 };
