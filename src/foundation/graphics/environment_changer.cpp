@@ -8,7 +8,7 @@ void EnvironmentChanger::SetRandomLightActive() {
     const int count = static_cast<int>(lights.size());
 
     int chosen = Rng().Index(count);
-    if (IPlayCounter::Instance && IPlayCounter::Instance->PlayCount() == 1) chosen = 0;
+    if (IPlayCounter::Current && IPlayCounter::Current->PlayCount() == 1) chosen = 0;
     if (const int last = Prefs().GetInt(lastLightKey, -1); last >= 0 && last < count) chosen = (last + 1) % count;
     Prefs().SetInt(lastLightKey, chosen);
 

@@ -5,7 +5,7 @@
 /// A scene's manager that knows how often its scene has been started. It must wake before the `EnvironmentChanger`.
 class IPlayCounter {
 public:
-    static inline Handle<IPlayCounter> Instance;
+    static inline Handle<IPlayCounter> Current;
 
     virtual ~IPlayCounter() = default;
 

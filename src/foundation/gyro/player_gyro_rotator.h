@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "foundation/gyro/dead_flag.h"
 #include "foundation/gyro/gyro_data.h"
-#include "foundation/gyro/mortal.h"
 
 class Camera;
 
 /// Turns the player to the phone's heading for as long as he lives, and keeps the camera rig behind and above him.
 class PlayerGyroRotator : public Component {
 public:
-    Handle<IMortal> characterVariables;  // unset: he counts as alive
+    Handle<IDeadFlag> characterVariables;  // unset: he counts as alive
     const GyroData* gyroData = nullptr;
     Handle<Camera> topDownCamera;
     Handle<Node> cameraHolder;

@@ -3,14 +3,14 @@
 #include "engine/platform/haptics.h"
 #include "engine/tween/shake.h"
 #include "foundation/audio/sound_setting.h"
-#include "foundation/gyro/mortal.h"
+#include "modes/shared/character_variables.h"
 
 class BoolSO;
 class HeroDie;
 
 class HeroHealth : public Component {
 public:
-    Handle<IMortal> characterVariables;  // unset: he counts as alive
+    Handle<CharacterVariables> characterVariables;  // unset: he counts as alive
     float health = 1;
     Handle<HeroDie> die;        // optional
     Handle<Node> bulletTarget;  // optional

@@ -2,8 +2,8 @@
 
 #include "engine/platform/haptics.h"
 #include "foundation/audio/sound_setting.h"
-#include "foundation/gyro/mortal.h"
 #include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/shared/character_variables.h"
 
 class BoolSO;
 
@@ -16,7 +16,7 @@ public:
     Event<> ShootingCompleted;
 
     bool shouldShowNoBulletMenu = true;
-    Handle<IMortal> characterVariables;  // unset: he counts as alive
+    Handle<CharacterVariables> characterVariables;  // unset: he counts as alive
     int bulletPerMag = 5;
     float shootTime = 0.1f;                    // seconds
     float reloadTime = 1;                      // seconds
@@ -45,7 +45,7 @@ public:
     int MaxMagazineNumber() const override { return maxMagazineNumber; }
     int BulletNumber() const { return bulletNumber; }
     bool IsDry() const override { return bulletNumber <= 0 && magazineNumber <= 1; }
-    bool IsDead() const { return characterVariables && characterVariables->IsDead(); }
+    bool IsDead() const { return CharacterVariables::SayDead(characterVariables); }
     bool IsShootAvailable() const { return !IsDead() && !isShooting && !isReloading && bulletNumber > 0; }
 
     /// Answers a pull of the trigger. A refusal is heard and felt, and may start a reload or open the offer.

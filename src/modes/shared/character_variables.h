@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/gyro/dead_flag.h"
 #include "foundation/variables/variable.h"
 
 /// The flags that all components of one character share.
-class CharacterVariables final : public Component {
+class CharacterVariables final : public Component, public IDeadFlag {
 public:
     Variable<bool> isInitialized;
     Variable<bool> isDead;
 
-    bool IsDead() const { return isDead.Value(); }
+    bool IsDead() const override { return isDead.Value(); }
     void SetDead(bool value) { isDead.SetValue(value); }
 
     /// A character that has no flags counts as alive.

@@ -1,9 +1,9 @@
 #pragma once
 
 /// A character, as far as the foundation needs to know one.
-class IMortal {
+class IDeadFlag {
 public:
-    virtual ~IMortal() = default;
+    virtual ~IDeadFlag() = default;
 
     virtual bool IsDead() const = 0;
 };

@@ -1,0 +1,18 @@
+#include "modes/fortress/hero_health.h"
+
+#include "foundation/audio/vibration.h"
+#include "foundation/graphics/camera_manager.h"
+#include "modes/fortress/hero_die.h"
+#include "modes/fortress/score_system.h"
+
+void HeroHealth::GetDamage(float damage, Vec3 hitDirection) {
+    if (CharacterVariables::SayDead(characterVariables)) return;
+    health -= damage;
+
+    hitSound.Play(*this);
+    Vibrate(isVibrate, hitVibratePattern);
+    if (const auto camera = CameraManager::CurrentCam()) ShakeLocalPosition(camera->GetNode(), hitCameraShakeSettings);
+    ScoreSystem::instance->BadShot(false);
+
+    if (health <= 0 && die) die->Die(hitDirection);
+}
