@@ -1,0 +1,69 @@
+#include "content/screens/start_page.h"
+
+#include "content/data/game_data.h"
+#include "content/scenes/scenes.h"
+#include "content/screens/logo.h"
+#include "content/texts/start_texts.h"
+#include "content/ui/layout.h"
+#include "content/ui/motion.h"
+#include "content/ui/widgets.h"
+#include "content/ui/windows.h"
+#include "frontend/boot/ui_age.h"
+
+namespace {
+
+struct AgeChoice {
+    const char* name;
+    const char* text;
+    void (UIAge::*handler)();
+};
+
+constexpr AgeChoice ageChoices[2][2] = {
+    {{"Age Under 7", texts::start::under7, &UIAge::ClickOnUnder7},
+     {"Age 7 To 12", texts::start::from7To12, &UIAge::ClickOn7to12}},
+    {{"Age 12 To 18", texts::start::from12To18, &UIAge::ClickOn12to18},
+     {"Age Above 18", texts::start::above18, &UIAge::ClickOnAbove18}},
+};
+
+/// The gate stands low and dims nothing, so that the logo stays in view.
+void KeepClearOfLogo(UIWindowPopUp& popup) {
+    popup.window->SetAnchor({0.5f, 0.23f});
+    popup.windowMoveInTS = motion::SlideIn();
+    popup.windowMoveOutTS = motion::SlideOut();
+    popup.bgAlphaInTS.to = 0;
+}
+
+UIWindowPopUp& AddAgeGate(Node& scene, StartPageManager& startPage) {
+    const Window window = AddWindow(scene, "Age Gate", texts::start::ageTitle, /*bodyHeight=*/410);
+    KeepClearOfLogo(window.popup);
+
+    auto& age = window.body.Add<UIAge>();
+    age.violentEffect = &Data().settings.violentEffect;
+    age.symbolSetting = &Data().settings.symbols;
+    age.startPageManager = startPage;
+    age.ageSelectionPopUp = window.popup;
+
+    Rows rows(/*gap=*/26);
+    AddText(window.body, "Reason", rows.Next(60), texts::start::ageReason, lettering::caption.Sized(36));
+    for (const auto& pair : ageChoices) {
+        Node& row = AddElement(window.body, "Row", rows.Next(140));
+        for (int column = 0; const AgeChoice& choice : pair) {
+            Button& button = AddTextButton(row, choice.name, Column(column++, 2, 26), Tone::Blue, choice.text);
+            Bind(Sounding(button), age, choice.handler);
+        }
+    }
+    return window.popup;
+}
+
+}  // namespace
+
+void AddStartPage(Node& scene) {
+    Node& page = AddCanvas(scene, "Start Page", depths::page).GetNode();
+    AddWallpaper(page);
+
+    auto& startPage = page.Add<StartPageManager>();
+    startPage.nextSceneName = scenes::mainMenu;
+    startPage.loadingImage = AddLogo(page, {0.5f, 0.72f});
+    startPage.loadingImageScaleTS = motion::Pulse();
+    startPage.ageSelectionPopUp = AddAgeGate(scene, startPage);
+}

@@ -1,0 +1,155 @@
+#include "foundation/ads/ad_manager.h"
+
+#include "foundation/save/start_public_variable.h"
+#include "support/scripted_ad_network.h"
+#include "support/world_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class AdManagerTest : public WorldTest {
+protected:
+    AdManager& SpawnAds(std::string appKey = "key", std::string rewardedZone = "video") {
+        auto& ads = SpawnWith<AdManager>([&](AdManager& manager) {
+            manager.appKey = appKey;
+            manager.interstitialZoneId = "banner";
+            manager.rewardedZoneId = rewardedZone;
+        });
+        RunFrames(1);
+        return ads;
+    }
+
+    AdManager& SpawnHoldingBothKinds() {
+        AdManager& ads = SpawnAds();
+        network.starts.back().succeed("Scripted");
+        network.interstitialRequests.back().succeed("i1");
+        network.rewardedRequests.back().succeed("r1");
+        return ads;
+    }
+
+    /// Fails the last rewarded request, and gives the seconds until the next; -1 when none comes.
+    int FailAndTimeRetry() {
+        const std::size_t requests = network.rewardedRequests.size();
+        const double failedAt = clock.Seconds();
+        network.rewardedRequests.back().fail("No fill.");
+        const bool retried = RunUntil([&] { return network.rewardedRequests.size() > requests; }, 70);
+        return retried ? RoundToInt(clock.Seconds() - failedAt) : -1;
+    }
+
+    ScriptedAdNetwork& network = world.Provide<AdNetwork, ScriptedAdNetwork>();
+    int rewards = 0;
+    std::function<void()> reward = [this] { ++rewards; };
+};
+
+TEST_F(AdManagerTest, BacksOffAfterEachFailureThenGivesUpUntilAsked) {
+    AdManager& ads = SpawnAds();
+    network.starts.back().succeed("Scripted");
+    for (const int delay : {5, 10, 20, 40, 60, -1}) EXPECT_EQ(FailAndTimeRetry(), delay);
+
+    ads.LoadRewarded();
+    ASSERT_EQ(network.rewardedRequests.size(), 7u);
+    network.rewardedRequests.back().succeed("r1");
+    ads.ShowRewarded(reward);
+    network.shows.back().closed();
+    EXPECT_EQ(FailAndTimeRetry(), 5);
+}
+
+TEST_F(AdManagerTest, IgnoresRequestsWhileARetryWaitsAndAnswersThatComeTooLate) {
+    AdManager& ads = SpawnAds();
+    network.starts.back().succeed("Scripted");
+    network.rewardedRequests.back().succeed("");
+    network.rewardedRequests.back().succeed("late");
+    ads.LoadRewarded();
+
+    EXPECT_EQ(network.rewardedRequests.size(), 1u);
+    EXPECT_FALSE(ads.IsRewardedAvailable());
+    EXPECT_THAT(log.warnings, ElementsAre("[AdManager] The ad network returned an empty ad response ID."));
+}
+
+TEST_F(AdManagerTest, GrantsARewardOnceEvenAfterTheCloseButNeverAfterAFailure) {
+    AdManager& ads = SpawnHoldingBothKinds();
+    const auto opened = CountRaises(ads.RewardedOpened);
+    ASSERT_TRUE(ads.ShowRewarded(reward));
+    EXPECT_EQ(network.shownId, "r1");
+    network.shows.back().closed();
+    network.shows.back().opened();
+    network.shows.back().rewarded();
+    network.shows.back().rewarded();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(*opened, 0);
+
+    network.rewardedRequests.back().succeed("r2");
+    ASSERT_TRUE(ads.ShowRewarded(reward));
+    network.shows.back().failed("");
+    network.shows.back().rewarded();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_THAT(log.warnings, ElementsAre("[AdManager] The ad network could not show the ad."));
+}
+
+TEST_F(AdManagerTest, ShowsOneAdAtATimeAndOnlyAnInterstitialRestartsTheGameCount) {
+    auto& counters = SpawnWith<StartPublicVariable>();
+    counters.adPlayGameNumber = 4;
+    AdManager& ads = SpawnHoldingBothKinds();
+    const auto refusals = CountRaises(ads.InterstitialShowFailed);
+
+    ads.ShowRewarded(reward);
+    network.shows.back().opened();
+    EXPECT_FALSE(ads.ShowInterstitial());
+    EXPECT_EQ(*refusals, 1);
+    EXPECT_EQ(counters.adPlayGameNumber, 4);
+
+    network.shows.back().closed();
+    EXPECT_EQ(network.interstitialRequests.size(), 1u);
+    EXPECT_TRUE(ads.ShowInterstitial());
+    network.shows.back().opened();
+    EXPECT_EQ(counters.adPlayGameNumber, 0);
+}
+
+TEST_F(AdManagerTest, AShowThatThrowsFailsAtOnceAndFreesTheService) {
+    AdManager& ads = SpawnHoldingBothKinds();
+    const auto failures = CountRaises(ads.RewardedShowFailed);
+    network.throws = true;
+
+    EXPECT_FALSE(ads.ShowRewarded(reward));
+    EXPECT_EQ(*failures, 1);
+    EXPECT_TRUE(ads.IsInterstitialAvailable());
+}
+
+TEST_F(AdManagerTest, SaysWhichSettingIsMissing) {
+    AdManager& ads = SpawnAds(" ", "");
+    ads.appKey = "key";
+    ads.Initialize();
+    network.starts.back().succeed("Scripted");
+
+    EXPECT_THAT(log.warnings, ElementsAre("[AdManager] Set the ad network app key in the AdManager settings.",
+                                          "[AdManager] Set the rewarded zone ID in the AdManager settings."));
+}
+
+TEST_F(AdManagerTest, OutlivesScenesAndIgnoresTheNetworkOnceDestroyed) {
+    const Handle<AdManager> ads = SpawnHoldingBothKinds();
+    LoadScene([](Node& scene) { scene.AddChild("Second").Add<AdManager>(); });
+    ASSERT_EQ(AdManager::Instance, ads);
+
+    ads->ShowRewarded(reward);
+    ads->Destroy();
+    RunFrames(1);
+    network.shows.back().rewarded();
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(WorldTest, TheEditorActsOutARewardedAdAndHasNoInterstitials) {
+    auto& ads = SpawnWith<AdManager>();
+    RunFrames(1);
+    std::vector<std::string> steps;
+    ads.RewardedOpened.Subscribe([&] { steps.emplace_back("opened"); });
+    ads.RewardedGranted.Subscribe([&] { steps.emplace_back("granted"); });
+    ads.RewardedClosed.Subscribe([&] { steps.emplace_back("closed"); });
+
+    EXPECT_TRUE(ads.ShowRewarded([&] { steps.emplace_back("reward"); }));
+    EXPECT_THAT(steps, ElementsAre("opened", "reward", "granted", "closed"));
+    EXPECT_FALSE(ads.ShowInterstitial());
+    EXPECT_EQ(log.warnings.front(), "[AdManager] Network ads require an Android device build.");
+}
+
+}  // namespace
