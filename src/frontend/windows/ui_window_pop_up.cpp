@@ -1,7 +1,7 @@
 #include "frontend/windows/ui_window_pop_up.h"
 
-#include "engine/ui/ui_tweens.h"
 #include "foundation/rewards/particle_ui_text_updater.h"
+#include "frontend/windows/window_slide.h"
 
 void UIWindowPopUp::OnWake() {
     if (coin) coin->onValueChange.Subscribe(*this, &UIWindowPopUp::HandleCoinValueChanged);
@@ -36,35 +36,11 @@ void UIWindowPopUp::Initialize() {
 void UIWindowPopUp::Open(bool instant) {
     Initialize();
     if (coinText) coinText->SetValue(coin ? coin->Value() : 0, /*animate=*/false);
-    canvas->SetEnabled(true);
-    Animate(bgAlphaInTS, windowMoveInTS, instant);
+    animationSequence = WindowSlide{*canvas, *bg, *window}.Open(bgAlphaInTS, windowMoveInTS, instant);
 }
 
 void UIWindowPopUp::Close(bool instant) {
-    Animate(bgAlphaOutTS, windowMoveOutTS, instant);
-    if (animationSequence.IsRunning()) {
-        animationSequence.OnComplete([this] { canvas->SetEnabled(false); });
-    } else {
-        canvas->SetEnabled(false);
-    }
-}
-
-void UIWindowPopUp::Animate(const TweenSettings<float>& alpha, const TweenSettings<Vec2>& move, bool instant) {
-    if (instant || alpha.timing.duration <= 0) {
-        bg->color.a = alpha.to;
-    } else {
-        AddToSequence(TweenAlpha(*bg, alpha));
-    }
-    if (instant || move.timing.duration <= 0) {
-        window->SetAnchoredPosition(move.to);
-    } else {
-        AddToSequence(TweenAnchoredPosition(*window, move));
-    }
-}
-
-void UIWindowPopUp::AddToSequence(Tween tween) {
-    if (!animationSequence.IsRunning()) animationSequence = Sequence::Create(*this, /*unscaled=*/true);
-    animationSequence.Group(tween);
+    animationSequence = WindowSlide{*canvas, *bg, *window}.Close(bgAlphaOutTS, windowMoveOutTS, instant);
 }
 
 void UIWindowPopUp::HandleCoinValueChanged(int /*oldValue*/, int newValue) {

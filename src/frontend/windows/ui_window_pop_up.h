@@ -35,8 +35,6 @@ protected:
 private:
     void Open(bool instant);
     void Close(bool instant);
-    void Animate(const TweenSettings<float>& alpha, const TweenSettings<Vec2>& move, bool instant);
-    void AddToSequence(Tween tween);
     void HandleCoinValueChanged(int oldValue, int newValue);
 
     Sequence animationSequence;

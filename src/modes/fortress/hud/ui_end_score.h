@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+
+class AudioSource;
+class IntSO;
+class ParticleUITextUpdater;
+
+/// The heart of a results screen: counts the score up, sets it against the best, and pays it out as coins.
+class UIEndScore final : public Component {
+public:
+    static constexpr int CoinParticleCount = 10;
+    static constexpr float CoinParticleDuration = 2;  // seconds
+
+    Handle<UIRect> scoreTextT;
+    Handle<Label> scoreText;
+    Handle<AudioSource> scoreCountAudioSource;  // optional: the tick
+    float scoreCountDelay = 0.1f;               // seconds between ticks
+    float scoreCountDuration = 1.5f;
+    Curve scoreCountCurve = Curve::EaseInOut();  // even when empty
+    float scoreCountScale = 1.2f;                // reached as the count ends
+    float scoreScaleReturnDuration = 0.2f;
+
+    const IntSO* bestScoreEntity = nullptr;  // read on the first frame, before the round can have changed it
+    Handle<UIRect> bestScoreT;
+    Handle<Label> bestScoreText;
+    TweenSettings<float> bestScoreScaleUpTS;
+    TweenSettings<float> bestScoreScaleDownTS;
+    TweenSettings<Color> bestScoreColorTS;  // from the colour of a best that stands
+
+    // Nothing is paid without the balance and its counter.
+    IntSO* coin = nullptr;
+    Sprite coinIcon;
+    Handle<ParticleUITextUpdater> coinText;
+
+    /// The score has been added to the balance.
+    Event<> Paid;
+
+    /// For a mode that keeps its best score elsewhere.
+    void SetPreviousBest(int best) { currentBestScore = best; }
+    bool HasNewBestScore() const { return hasNewBestScore; }
+    int Balance() const;
+
+    /// Readies it for a new showing, which may pay again.
+    void Reset();
+    /// A negative score counts as 0.
+    void StartScoreCount(int score);
+    bool IsAnimating() const;
+    /// Jumps to the end, and so pays.
+    void CompleteTweens();
+    void StopTweens();
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void ShowOpeningFigures() const;
+    void UpdateScoreCount(float progress) const;
+    void CompleteScoreCount();
+    void ShowNewBestScore();
+    void PlayCoinReward();
+    Routine Tick();
+    void StopScoreCountAudio();
+
+    Tween scoreCountTween;
+    Tween scoreScaleReturnTween;
+    Tween bestScoreScaleUpTween;
+    Tween bestScoreScaleDownTween;
+    Tween bestScoreColorTween;
+    RoutineHandle ticking;
+    int pendingScore = 0;
+    int currentBestScore = 0;
+    bool hasNewBestScore = false;
+    bool coinRewardStarted = false;
+};

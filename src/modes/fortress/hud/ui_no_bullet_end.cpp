@@ -1,0 +1,124 @@
+#include "modes/fortress/hud/ui_no_bullet_end.h"
+
+#include "engine/scene/world.h"
+#include "foundation/rewards/particle_ui_text_updater.h"
+#include "foundation/variables/variable_so.h"
+#include "frontend/windows/coin_flight.h"
+#include "frontend/windows/main_menu_sound_manager.h"
+
+namespace {
+
+constexpr int allMagazines = 10000;  // the hero takes as many as he can hold
+constexpr int magazinesForAd = 1;
+constexpr Color unaffordableColor{1, 0, 0};
+
+void Refuse() {
+    PlayMenuSound(&MainMenuSoundManager::PlayErrorClickButtonSound);
+}
+
+bool IsRoundOn() {
+    return IFortressRound::Current && !IFortressRound::Current->HasEnded();
+}
+
+}  // namespace
+
+void UINoBulletEnd::OnWake() {
+    RoundWidget::OnWake();
+    if (priceText) defaultPriceColor = priceText->color;
+}
+
+void UINoBulletEnd::OnDestroy() {
+    // A finger lifted behind the loading screen can open the offer, and the next scene must not start frozen.
+    if (isOpen) Time().scale = 1;
+}
+
+void UINoBulletEnd::Show(bool on) {
+    StopAnimation();
+    RoundWidget::Show(on);
+    isOpen = on;
+    if (on) StartAnimation();
+}
+
+int UINoBulletEnd::GetPrice() const {
+    return heroMagazine ? std::max(0, WrappingMul(heroMagazine->MaxMagazineNumber(), pricePerMagazine)) : 0;
+}
+
+bool UINoBulletEnd::CanAfford() const {
+    return coin && coin->Value() >= GetPrice();
+}
+
+void UINoBulletEnd::StartAnimation() {
+    if (priceText) {
+        priceText->text = std::to_string(GetPrice());
+        priceText->color = CanAfford() ? defaultPriceColor : unaffordableColor;
+    }
+    ShowBalance();
+    sayLines.Rewind();
+    sayLines.Enter(animationTweens);
+}
+
+void UINoBulletEnd::StopAnimation() {
+    for (const Tween& tween : std::exchange(animationTweens, {})) tween.Stop();
+}
+
+void UINoBulletEnd::ShowBalance() const {
+    if (coin && coinText) coinText->SetValue(coin->Value(), /*animate=*/false);
+}
+
+void UINoBulletEnd::ClickOnMoneyContinue() {
+    if (IsBusy() || !coin || !heroMagazine) return Refuse();
+    if (!CanAfford()) {
+        if (priceText) priceText->color = unaffordableColor;
+        return Refuse();
+    }
+
+    buySound.Play(*this);
+    const int oldBalance = coin->Value();
+    coin->Sub(GetPrice());
+    purchasePending = true;
+    ShowBalance();
+
+    const CoinFlight flight{coinIcon, coinText, coinParticleCount, coinParticleDuration};
+    if (!flight.IsPossible(moneyButton)) return CompleteMoneyContinue();
+    flight.Spend(*moneyButton, oldBalance, coin->Value(), /*unscaled=*/true, *this, [this] { CompleteMoneyContinue(); });
+}
+
+void UINoBulletEnd::CompleteMoneyContinue() {
+    purchasePending = false;
+    GrantPurchase();
+}
+
+void UINoBulletEnd::ClickOnAdContinue() {
+    if (IsBusy()) return Refuse();
+    const auto granted = [this] {
+        // A purchase under way brings all that the reward would, and more.
+        if (IsActiveAndEnabled() && !purchasePending) GrantAdReward();
+    };
+    ad.Show({.granted = granted, .closed = [] {}, .failed = AdFailed});
+}
+
+void UINoBulletEnd::AdFailed(const std::string& message) {
+    Refuse();
+    Log::Warning("[UINoBulletEnd] {}", message);
+}
+
+void UINoBulletEnd::ClickOnClose() {
+    if (!IsBusy()) Decline();
+}
+
+void UINoBulletEnd::GrantPurchase() {
+    if (IsRoundOn()) return IFortressRound::Current->Revive(allMagazines);
+    // The hero fell first, so there is nothing to sell him.
+    coin->Add(GetPrice());
+    Decline();
+}
+
+void UINoBulletEnd::GrantAdReward() {
+    if (!IsRoundOn()) return;
+    if (!heroMagazine || heroMagazine->IsDry()) IFortressRound::Current->Revive(magazinesForAd);
+}
+
+void UINoBulletEnd::Decline() {
+    Time().scale = 1;
+    Show(false);
+}
