@@ -4,11 +4,13 @@
 #include "content/effects/effects.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
+#include "content/screens/play_hud.h"
 #include "content/ui/coins.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
     RegisterEffectTemplates(Data().prefabs);
+    RegisterHudTemplates(Data().prefabs);
     RegisterRewardTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenu);

@@ -22,7 +22,7 @@ Sprite FaceOf(Tone tone) {
 Button& AddSinkingButton(Node& parent, std::string name, const Placement& placement, const Sprite& face,
                          const Sprite& shadow) {
     Node& node = AddElement(parent, std::move(name), placement);
-    AddImage(node, "Shadow", Stretched(0, -sinkDepth, 0, sinkDepth), shadow, palette::backdrop.WithAlpha(0.45f));
+    AddImage(node, "Shadow", Stretched(0, -sinkDepth, 0, sinkDepth), shadow, palette::shadow);
     auto& button = node.Add<Button>();
     button.face = AddImage(node, "Face", Stretched(), face).GetNode();
     button.sinkDepth = sinkDepth;
@@ -30,7 +30,7 @@ Button& AddSinkingButton(Node& parent, std::string name, const Placement& placem
 }
 
 void AddFaceIcon(const Button& button, const Sprite& icon) {
-    AddIcon(*button.face, "Icon", {.anchorMin = {0.17f, 0.21f}, .anchorMax = {0.83f, 0.87f}}, icon);
+    if (icon) AddIcon(*button.face, "Icon", {.anchorMin = {0.17f, 0.21f}, .anchorMax = {0.83f, 0.87f}}, icon);
 }
 
 }  // namespace

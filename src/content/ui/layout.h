@@ -6,6 +6,7 @@
 namespace depths {
 inline constexpr int page = 0;
 inline constexpr int hint = 5;
+inline constexpr int hud = 5;
 inline constexpr int screen = 10;  // a briefing, the results, the pause menu
 inline constexpr int window = 20;
 inline constexpr int balance = 30;

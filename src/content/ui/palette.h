@@ -15,6 +15,7 @@ inline constexpr Color quietText = Rgb(0xcfd6ff);
 // Lighter than `go` and `danger`, to be read on a panel.
 inline constexpr Color gainText = Rgb(0x8cf06a);
 inline constexpr Color lossText = Rgb(0xff7d6e);
+inline constexpr Color shadow = Rgb(0x0c0e22, 0.45f);
 /// Dims whatever lies behind a window.
 inline constexpr Color backdrop = Rgb(0x0c0e22, 0.8f);
 }  // namespace palette

@@ -50,7 +50,9 @@ inline Sprite CoinPile() { return Load("coin_pile"); }
 inline Sprite Emblem() { return Load("emblem"); }
 
 // The round
-inline Sprite Cartridge() { return Load("hud/cartridge"); }  // points right
+inline Sprite CartridgeCase() { return Load("hud/cartridge_case"); }
+inline Sprite CartridgeHead() { return Load("hud/cartridge_head"); }  // points right
+inline Sprite MagazineBody() { return Load("hud/magazine"); }
 inline Sprite Spring() { return Load("hud/spring"); }
 inline Sprite Scope() { return Load("hud/scope"); }  // white
 inline Sprite RingFrame() { return Load("hud/ring_frame"); }
@@ -61,6 +63,13 @@ inline Sprite Compass() { return Load("hud/compass"); }
 inline Sprite CompassNeedle() { return Load("hud/compass_needle"); }
 inline Sprite HintHand() { return Load("hud/hint_hand"); }
 inline Sprite Keffiyeh() { return Load("hud/keffiyeh"); }
+
+// The briefings
+inline Sprite BriefingField() { return Load("briefing/field"); }
+inline Sprite BriefingHero() { return Load("briefing/hero"); }
+inline Sprite BriefingRunner() { return Load("briefing/runner"); }
+inline Sprite BriefingSandbags() { return Load("briefing/sandbags"); }
+inline Sprite BriefingSoldier() { return Load("briefing/soldier"); }
 
 // Illustrations: 1000 by 1100 with the subject about the middle, and the bottles 1000 by 600.
 inline Sprite SniperPicture() { return Load("pictures/sniper"); }

@@ -1,0 +1,71 @@
+#include "content/screens/score_widget.h"
+
+#include "content/sounds/sounds.h"
+#include "content/ui/layout.h"
+#include "content/ui/motion.h"
+#include "content/ui/widgets.h"
+
+namespace {
+
+constexpr int segmentCount = 10;
+constexpr Vec2 ringSize{216, 216};
+constexpr Vec2 ringPosition{132, 132};
+constexpr Vec2 plateSize{340, 100};
+constexpr Vec2 platePosition{340, 86};
+constexpr float plateMargin = 62;  // at both ends, since either may be the one under the ring
+
+void AddSegment(Node& ring, int index) {
+    Node& place = AddImage(ring, "Segment", Stretched(), sprites::RingSegment(), Rgb(0x39437f)).GetNode();
+    place.SetLocalRotation(Euler(0, 0, -360.0f * static_cast<float>(index) / segmentCount));
+
+    Image& light = AddImage(place, "Light", Stretched(), sprites::RingSegment(), palette::gold);
+    auto& segment = light.GetNode().Add<UIScoreRingOn>();
+    segment.t = light.GetRect();
+    segment.ringOnScaleUp = {.from = 1.45f, .to = 1, .timing{0.25f, Ease::OutBack}};
+    segment.ringOnScaleDown = {.to = 0, .timing{0.16f, Ease::InQuad}};
+}
+
+void BuildRing(Node& ring) {
+    AddRect(ring, Centered(ringSize));
+    ring.Add<Image>().sprite = sprites::RingFrame();
+    for (int i = 0; i < segmentCount; ++i) AddSegment(ring, i);
+}
+
+void SetReactions(UIScore& score) {
+    score.scaleChangeTextTS = {Vec3{1}, Vec3{1.3f}, motion::Blip(0.12f)};
+    score.colorUpTextTS = {palette::gold, palette::text, {0.9f, Ease::InQuad}};
+    score.colorDownTextTS = {palette::danger, palette::text, {1.1f, Ease::InQuad}};
+    score.circleXLevelUpRotationTS = {Vec3{}, Vec3{0, 0, -360}, {1, Ease::OutCubic}};
+    score.circleXLevelDownRotationTS = {Vec3{0, 0, 40}, Vec3{}, {0.9f, Ease::OutElastic}};
+    score.nextXRingSound = sounds::RingNext();
+    score.resetRingSound = sounds::RingReset();
+}
+
+}  // namespace
+
+UIScore& AddScoreWidget(Node& scene) {
+    Canvas& canvas = AddCanvas(scene, "Score", depths::hud);
+    Node& root = canvas.GetNode();
+    auto& score = root.Add<UIScore>();
+    score.canvas = canvas;
+
+    Node& plate = AddWell(root, "Score Plate", Centered(plateSize));
+    score.scoreBGT = RectOf(plate);
+    score.scoreText =
+        AddText(plate, "Points", Stretched(plateMargin, 0, plateMargin, 0), "0", lettering::number.Sized(66));
+    score.scoreTextT = score.scoreText->GetRect();
+
+    score.circleXT = AddImage(root, "Ring Shadow", Centered(ringSize), sprites::Circle(), palette::shadow).GetRect();
+    score.buildRingOff = BuildRing;
+    score.ringOff = RectOf(root.Instantiate("Ring", BuildRing));
+    score.ringOns = score.ringOff->GetNode().FindAllInChildren<UIScoreRingOn>();
+    score.circleXText = AddText(root, "Multiplier", Centered({112, 90}), "", lettering::title.Sized(66));
+    score.circleXTextT = score.circleXText->GetRect();
+
+    score.ringOffLayout = score.circleXTextTLayout = SideLayout::Mirrored(ringPosition);
+    score.circleXTLayout = SideLayout::Mirrored(ringPosition - Vec2{0, 9});
+    score.scoreBGTLayout = SideLayout::Mirrored(platePosition);
+    score.SetLeftHand(true);
+    SetReactions(score);
+    return score;
+}
