@@ -15,7 +15,7 @@ constexpr Pixel black{0, 0, 0, 255};
 
 /// A base of its own, so that the context outlives the world.
 struct WithSurface {
-    OffscreenSurface surface{pictureWidth, pictureHeight};
+    OffscreenSurface surface{{pictureWidth, pictureHeight}};
 };
 
 class UIDrawingTest : WithSurface, public WorldTest {

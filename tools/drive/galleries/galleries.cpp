@@ -2,4 +2,6 @@
 
 #include "engine/scene/scenes.h"
 
-void RegisterGalleries([[maybe_unused]] Scenes& scenes) {}
+void RegisterGalleries(Scenes& scenes) {
+    scenes.Register("Gallery Text", BuildTextGallery);
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+class Node;
 class Scenes;
 
 /// Adds the scenes that show off the runtime and the art, for `load` to reach.
 void RegisterGalleries(Scenes& scenes);
+
+void BuildTextGallery(Node& scene);
