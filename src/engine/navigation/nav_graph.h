@@ -12,7 +12,7 @@ public:
 
     Bounds bounds = Bounds::Around({}, {100, 10, 100});  // in the world
     LayerMask groundLayers = LayerMask::All();           // walked on, each collider as the box round it
-    LayerMask obstacleLayers;                            // walked around
+    LayerMask obstacleLayers;                            // walked around, triggers too
     float cellSize = 0.3f;
     float agentRadius = 0.4f;  // the clearance kept from obstacles and edges
     float agentHeight = 2;

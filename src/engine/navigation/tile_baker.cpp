@@ -29,7 +29,9 @@ void Check(bool succeeded, const char* step) {
 TileBaker::TileBaker(const NavGraph& graph) : graph(graph) {
     const Physics& physics = Service<Physics>();
     for (const auto& collider : physics.Colliders(graph.groundLayers)) AddGround(collider->GetSolid());
-    for (const auto& collider : physics.Colliders(graph.obstacleLayers)) obstacles.push_back(collider->GetSolid());
+    for (const auto& collider : physics.Colliders({graph.obstacleLayers, /*triggers=*/true})) {
+        obstacles.push_back(collider->GetSolid());
+    }
 
     const float tileSize = tileCells * graph.cellSize;
     Check(tileSize > 0 && !graph.bounds.IsEmpty(), "be baked with no size");

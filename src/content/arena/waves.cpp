@@ -1,0 +1,88 @@
+#include "content/arena/waves.h"
+
+#include "content/arena/enemies.h"
+#include "content/arena/field_templates.h"
+#include "content/data/game_data.h"
+#include "content/models/paints.h"
+#include "content/models/supplies.h"
+#include "modes/fortress/spawner_manager.h"
+
+namespace {
+
+constexpr int spawnerCount = 24;
+constexpr int endCount = 12;
+constexpr float endRadius = 15;
+
+Form Barracks(Detail detail) {
+    return pieces::DomedHouse(paints::indigo, detail).Scaled(1.3f);
+}
+
+// It has no collider: the enemies start inside, and run out by the door.
+void BuildSpawner(Node& house) {
+    AddModel(house, ModelOf<Barracks>());
+    Node& door = house.AddChild("Spawn Point", {0, 0, -0.9f}, Euler(0, 180, 0));
+    auto& point = door.Add<PathPoint>();
+    point.t = door;
+    house.Add<EnemySpawner>().pathPoint = point;
+}
+
+/// Evenly round the parent, with their backs to it and none straight ahead.
+template <class T>
+std::vector<Handle<T>> AddRing(Node& parent, const char* name, const Template& build, int count, float radius) {
+    std::vector<Handle<T>> ring;
+    for (int i = 0; i < count; ++i) {
+        const float yaw = 360 * (i + 0.5f) / count;
+        const Node& node = parent.Instantiate(name, build, DirectionOfYaw(yaw) * radius, Euler(0, yaw, 0));
+        ring.push_back(node.FindInChildren<T>());
+    }
+    return ring;
+}
+
+template <class T>
+std::vector<Handle<T>> WithinSector(std::vector<Handle<T>> ring, float degrees) {
+    std::erase_if(ring, [&](const auto& each) { return std::abs(YawOf(each->GetNode().Position())) > degrees / 2; });
+    return ring;
+}
+
+void PlaceSpawners(SpawnerManager& waves, Node& network) {
+    waves.n360spawners = AddRing<EnemySpawner>(network, "Spawner", BuildSpawner, spawnerCount, spawnerRadius);
+    waves.n180spawners = WithinSector(waves.n360spawners, 180);
+    waves.n120spawners = WithinSector(waves.n360spawners, 120);
+    waves.n60spawners = WithinSector(waves.n360spawners, 60);
+}
+
+void PlaceEnds(SpawnerManager& waves, Node& network) {
+    waves.n360Ends = AddRing<Fortress>(network, "End Site", BuildEndSite, endCount, endRadius);
+    waves.n180Ends = WithinSector(waves.n360Ends, 180);
+    waves.n120Ends = WithinSector(waves.n360Ends, 120);
+    waves.n60Ends = WithinSector(waves.n360Ends, 60);
+}
+
+// A wider sector is harder by itself, since the player has to turn and search, so the delays differ little.
+void SetTimetable(SpawnerManager& waves) {
+    waves.minMaxN60Delays = {{2, 3}, {4, 5}, {4, 5}, {3.5f, 4.5f}, {3, 4.5f}, {3, 4}, {2.4f, 3.6f}};
+    waves.minMaxN120Delays = {{2, 3}, {3.5f, 4.5f}, {3.5f, 4.5f}, {3, 4}, {2.5f, 4}, {2.2f, 3.4f}};
+    waves.minMaxN180Delays = {{1.5f, 2.5f}, {3, 4}, {3, 4}, {2.5f, 3.5f}, {2, 3.2f}};
+    waves.minMaxN360Delays = {{1, 2}, {2.5f, 3.5f}, {2.5f, 3.5f}, {1.8f, 3}};
+    waves.delayDecreasePercentOverMinute = 18;
+    for (const StoredTrack* track : Data().fortress.Tracks()) waves.updates.push_back(&track->level);
+
+    waves.weakEnemies = {enemies::weak};
+    waves.normalEnemies = {enemies::normal};
+    waves.hardEnemies = {enemies::hard};
+    waves.normalPercent = 20;
+    waves.normalPercentAdderPerSecond = 0.3f;
+    waves.hardPercent = 0;
+    waves.hardPercentAdderPerSecond = 0.2f;
+}
+
+}  // namespace
+
+void AddWaves(FortressPathNetworkBuilder& network) {
+    auto& waves = network.GetNode().Add<SpawnerManager>();
+    waves.pathNetworkBuilder = network;
+    waves.prefab = &Data().prefabs;
+    PlaceSpawners(waves, network.GetNode());
+    PlaceEnds(waves, network.GetNode());
+    SetTimetable(waves);
+}
