@@ -5,6 +5,7 @@
 #include "content/layers.h"
 #include "content/people/person.h"
 #include "content/people/soldier_clips.h"
+#include "content/screens/play_hud.h"
 #include "content/sounds/sounds.h"
 #include "modes/fortress/character_die.h"
 #include "modes/fortress/character_shoot.h"
@@ -61,7 +62,7 @@ CharacterShoot& AddShooting(const Soldier& soldier) {
     shoot.prefab = &Data().prefabs;
     shoot.warningTime = soldier.kind.warningSeconds;
     shoot.showSymbolSetting = &Data().settings.symbols;
-    shoot.warningPrefabName = "Enemy Warning";
+    shoot.warningPrefabName = hud::enemyWarning;
     shoot.warningObjectPos = soldier.node.AddChild("Warning Anchor", {0, height, 0});
     shoot.warningOffset = {0, 70};
     shoot.enemyShootingTaskTypes = {&Data().fortress.tags.shooterKill};

@@ -1,0 +1,91 @@
+#include "content/arena/arena.h"
+
+#include "content/arena/enemies.h"
+#include "content/data/game_data.h"
+#include "content/scenes/scenes.h"
+#include "modes/fortress/attack_sector.h"
+#include "modes/fortress/character_shoot.h"
+#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
+#include "modes/fortress/spawner_manager.h"
+#include "support/world_test.h"
+
+namespace {
+
+using Mover = EnemyPathfindingMoverFortress;
+
+class ArenaTest : public WorldTest {
+protected:
+    ArenaTest() { RegisterContent(world); }
+
+    void CheckSeeds(int seeds) {
+        for (const GameDifficultyType difficulty : allDifficulties) {
+            for (int seed = 1; seed <= seeds; ++seed) {
+                SCOPED_TRACE(fmt::format("{}, seed {}", NameOf(difficulty), seed));
+                Generate(difficulty, seed);
+                ExpectEveryWayLeadsToTheCentre();
+                ExpectEveryEnemyGetsThrough(difficulty);
+            }
+        }
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
+    }
+
+    void Generate(GameDifficultyType difficulty, int seed) {
+        Data().prefabs.Initialize();
+        LoadScene([this](Node& scene) { arena = AddArena(scene); });
+        Rng().Seed(seed);
+        CreateFortressHolders::Instance->CreateHolders();
+        CreateFortressHolders::Instance->InitializeFortresses(difficulty);
+        arena.effectiveObjects->Initialize();
+        arena.navGraph->StartRoutine(arena.navGraph->Scan());
+        ASSERT_TRUE(RunUntil([this] { return arena.navGraph->IsScanned(); }));
+        SpawnerManager::Instance->Initialize(difficulty);
+    }
+
+    // A link that is not to an end leads nearer the centre, so having one is enough.
+    void ExpectEveryWayLeadsToTheCentre() const {
+        for (const auto& fortress : world.FindAll<Fortress>()) {
+            EXPECT_NE(fortress->IsEndPoint(), !fortress->NextFortresses().empty());
+            for (const auto& point : fortress->pathPoints) {
+                const Vec3 place = point->t->Position();
+                EXPECT_THAT(arena.navGraph->NearestWalkable(place), testing::Optional(IsNear(place, 0.2f)));
+                EXPECT_TRUE(arena.navGraph->Connects(place, {}));
+            }
+        }
+    }
+
+    void ExpectEveryEnemyGetsThrough(GameDifficultyType difficulty) {
+        const SpawnerManager& waves = *SpawnerManager::Instance;
+        std::vector<Mover*> underWay;
+        for (const auto& spawner :
+             ForSector(difficulty, waves.n60spawners, waves.n120spawners, waves.n180spawners, waves.n360spawners)) {
+            Node& enemy = Data().prefabs.GetPrefab(enemies::weak).Create(spawner->SpawnPoint()->Position());
+            spawner->InitializeEnemy(enemy);
+            underWay.push_back(&enemy.Get<Mover>());
+            underWay.back()->anim->SetEnabled(false);  // it is most of the time that this test would take
+        }
+
+        const auto allHaveArrived = [&] {
+            std::erase_if(underWay, [](Mover* mover) {
+                if (!mover->shoot->IsShooting()) return false;
+                EXPECT_LT(Length(mover->GetNode().Position()), 21);
+                mover->StopForGameEnd();
+                return true;
+            });
+            return underWay.empty();
+        };
+        EXPECT_TRUE(RunUntil(allHaveArrived, 70));
+    }
+
+    Arena arena;
+};
+
+TEST_F(ArenaTest, ConnectsToTheCentreAndLeavesNoEnemyStuck) {
+    CheckSeeds(2);
+}
+
+// The long form, for --gtest_also_run_disabled_tests.
+TEST_F(ArenaTest, DISABLED_ConnectsToTheCentreAndLeavesNoEnemyStuckOverFiftySeeds) {
+    CheckSeeds(50);
+}
+
+}  // namespace
