@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/arena/arena.h"
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/scenes/main_menu_scene.h"
@@ -12,6 +13,7 @@ void RegisterContent(World& world) {
     RegisterEffectTemplates(Data().prefabs);
     RegisterHudTemplates(Data().prefabs);
     RegisterRewardTemplates(Data().prefabs);
+    RegisterArenaTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenu);
 }

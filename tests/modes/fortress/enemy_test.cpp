@@ -173,7 +173,7 @@ TEST_F(EnemyTest, AKillCountsForTheTasksOfItsDistanceAndOfAnInterruptedWarning) 
     const FortressTags& tags = Data().fortress.tags;
     const TaskTypeSO* counted[] = {&tags.farKill, &tags.closeKill, &tags.shooterKill};
     for (int i = 0; i < 3; ++i) {
-        tasks.allTasks.push_back({.name = counted[i]->name,
+        tasks.allTasks.push_back({.name = std::to_string(i),
                                   .difficulty = static_cast<TaskDifficultyType>(i),
                                   .conditions = {&tags.kill, counted[i]},
                                   .numberNeedMinMax = {9, 9}});
@@ -256,6 +256,7 @@ TEST_F(EnemyTest, HitParticlesFollowTheViolenceSetting) {
 TEST_F(EnemyTest, ATumblingGunSpinsFastAboutTwoOfItsAxesAndSlowlyAboutTheThird) {
     Node& enemy = AddEnemy({0, 0, 20});
     const auto gun = enemy.Get<CharacterModel>().gun;
+    enemy.Get<Collider>().SetEnabled(false);
     gun->ThrowUp(enemy, /*tumble=*/true);
 
     const Vec3 spin = glm::abs(Inverse(gun->t->Rotation()) * gun->rb->AngularVelocity());
