@@ -3,8 +3,8 @@
 namespace {
 
 // Both in ems.
-constexpr float outlineWidth = 0.11f;
-constexpr float shadowDrop = 0.07f;
+constexpr float outlineWidth = 0.095f;
+constexpr float shadowDrop = 0.06f;
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr float sideMargin = 46;
-constexpr float topMargin = 92;
-constexpr float bottomMargin = 56;
-constexpr Vec2 restPosition{0, -96};
+constexpr float topMargin = 104;
+constexpr float bottomMargin = 52;
+constexpr Vec2 restPosition{0, -102};
 
 }  // namespace
 

@@ -3,5 +3,6 @@
 #include "engine/scene/scenes.h"
 
 void RegisterGalleries(Scenes& scenes) {
+    scenes.Register("Gallery Interface", BuildInterfaceGallery);
     scenes.Register("Gallery Text", BuildTextGallery);
 }

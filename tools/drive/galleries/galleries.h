@@ -6,4 +6,5 @@ class Scenes;
 /// Adds the scenes that show off the runtime and the art, for `load` to reach.
 void RegisterGalleries(Scenes& scenes);
 
+void BuildInterfaceGallery(Node& scene);
 void BuildTextGallery(Node& scene);

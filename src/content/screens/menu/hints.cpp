@@ -74,12 +74,13 @@ void AddMenuHints(Node& scene, const MenuPage& page) {
     first.endConditionsAny = {hasFought};
     manager.tutorialMenuClicks.emplace_back(first);
 
-    std::string previous = hasFought;
-    for (const Hint& hint : {Hint{*page.upgrades, texts::hints::upgrades, {0, 160}},
-                             Hint{*page.tasks, texts::hints::tasks, {-140, 160}},
-                             Hint{*page.dailyMission, texts::hints::dailyMission, {0, -260}}}) {
+    TutorialKeys earlier{hasFought};
+    for (const Hint& hint :
+         {Hint{*page.upgrades, texts::hints::upgrades, {0, 160}}, Hint{*page.tasks, texts::hints::tasks, {-140, 160}},
+          Hint{*page.dailyMission, texts::hints::dailyMission, {-60, -150}}}) {
         TutorialMenuClick& click = AddHint(hint);
-        click.showConditions = {std::exchange(previous, click.saveKey)};
+        click.showConditions = earlier;
+        earlier.push_back(click.saveKey);
         manager.tutorialMenuClicks.emplace_back(click);
     }
 }

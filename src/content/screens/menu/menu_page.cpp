@@ -1,6 +1,7 @@
 #include "content/screens/menu/menu_page.h"
 
 #include "content/data/game_data.h"
+#include "content/effects/effects.h"
 #include "content/sounds/vibrations.h"
 #include "content/texts/menu_texts.h"
 #include "content/ui/coins.h"
@@ -34,8 +35,8 @@ constexpr Level pictureBottom{650, 0.2f};
 constexpr Level pictureTop{1200, 0.97f};
 
 Placement Span(Level low, Level high, float left = margin, float right = margin) {
-    Placement placement = Stretched(left, low.height - low.share * shortestScreen, right,
-                                    high.share * shortestScreen - high.height);
+    Placement placement =
+        Stretched(left, low.height - low.share * shortestScreen, right, high.share * shortestScreen - high.height);
     placement.anchorMin.y = low.share;
     placement.anchorMax.y = high.share;
     return placement;
@@ -87,11 +88,12 @@ void AddModePicture(Node& page, MainMenuManager& menu) {
     menu.levelNameText = AddRibbon(frame, At(anchors::top, {0, -26}, {620, 150}), "");
 
     constexpr Vec2 arrowSize{112, 112};
-    constexpr float overhang = -28;
-    Button& next = AddRoundButton(frame, "Next Mode", FromLeft(overhang, arrowSize), sprites::BlueDisc(), icons::ArrowLeft());
+    constexpr Vec2 arrowPlace{390, -14};
+    Button& next = AddRoundButton(frame, "Next Mode", At(anchors::top, {-arrowPlace.x, arrowPlace.y}, arrowSize),
+                                  sprites::BlueDisc(), icons::ArrowLeft());
     Bind(Sounding(next), menu, &MainMenuManager::ClickOnChangeGameType, true);
-    Button& previous =
-        AddRoundButton(frame, "Previous Mode", FromRight(overhang, arrowSize), sprites::BlueDisc(), icons::ArrowRight());
+    Button& previous = AddRoundButton(frame, "Previous Mode", At(anchors::top, arrowPlace, arrowSize),
+                                      sprites::BlueDisc(), icons::ArrowRight());
     Bind(Sounding(previous), menu, &MainMenuManager::ClickOnChangeGameType, false);
 }
 
@@ -149,6 +151,7 @@ void AddOffer(Node& page, MainMenuManager& menu) {
     menu.notEnoughCoinColor = palette::lossText;
     menu.ClickBuySound = sounds::Buy();
     menu.UnlockGameModeSound = sounds::Unlock();
+    menu.unlockParticle = AddUnlockBurst(AddElement(page, "Celebration", Span(actionBottom, actionTop)));
     menu.unlockVibratePattern = vibrations::Unlock();
     menu.errorVibratePattern = vibrations::Error();
 

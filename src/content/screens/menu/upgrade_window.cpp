@@ -1,4 +1,5 @@
 #include "content/data/game_data.h"
+#include "content/effects/effects.h"
 #include "content/screens/menu/mode_windows.h"
 #include "content/sounds/vibrations.h"
 #include "content/texts/menu_texts.h"
@@ -16,7 +17,8 @@ constexpr Vec2 buttonSize{244, 164};
 
 void AddLevel(Node& card, UIUpgradeElement& row) {
     row.slider = AddGauge(card, "Gauge", FromRight(180, {320, 48}, -36));
-    row.currentLevelText = AddText(card, "Level", FromRight(504, {110, 64}, -36), "", lettering::body.In(palette::quietText));
+    row.currentLevelText =
+        AddText(card, "Level", FromRight(504, {110, 64}, -36), "", lettering::body.In(palette::quietText));
 }
 
 /// The value now and after the purchase, over the price.
@@ -30,7 +32,10 @@ void AddOffer(Node& card, UIUpgradeElement& row) {
     row.currentValueText = AddText(change, "Now", FromRight(0, {90, 64}), "", value);
     AddIcon(change, "Arrow", Centered({38, 38}), icons::Next());
     row.nextValueText = AddText(change, "Next", FromLeft(0, {90, 64}), "", value.In(palette::gainText));
-    row.priceText = AddAmount(offer, "Price", BottomBand(22, 72, 18), sprites::Coin(), lettering::heading);
+    Node& tag =
+        AddImage(offer, "Tag", BottomBand(26, 62, 16), sprites::Rounded(), palette::text.WithAlpha(0.85f)).GetNode();
+    row.priceText = AddAmount(tag, "Price", Stretched(8, 0, 4, 0), sprites::Coin(),
+                              {.size = 42, .weight = FontWeight::Black, .color = palette::ink});
     row.upgradeValuePanel = offer;
 
     Node& complete = AddElement(*buy.face, "Complete");
@@ -54,6 +59,7 @@ void AddUpgradeRow(const Window& window, const Placement& placement, const Upgra
     row.upgradeVibratePattern = vibrations::Upgrade();
     AddLevel(card, row);
     AddOffer(card, row);
+    row.upgradeParticle = AddUpgradeBurst(card);
 }
 
 }  // namespace
