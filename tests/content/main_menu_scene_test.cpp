@@ -1,0 +1,77 @@
+#include "content/data/game_data.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
+#include "frontend/tasks/ui_task_element.h"
+#include "support/playthrough_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class MainMenuSceneTest : public PlaythroughTest {
+protected:
+    MainMenuSceneTest() { Launch(); }
+
+    void EnterMenu() { Play("load \"Main Menu\"\nwait 0.5"); }
+    void Open(const std::string& button) { Play("tap " + button + "\nwait 0.4"); }
+    void Close() { Play("tap Close\nwait 0.3"); }
+
+    std::vector<std::string> HintedButtons() {
+        std::vector<std::string> hinted;
+        for (const std::string button : {"Play", "Upgrades", "Tasks", "Daily Mission"}) {
+            if (IsVisible(button + " Hint")) hinted.push_back(button);
+        }
+        return hinted;
+    }
+
+    static void FinishAllTasks() {
+        DailyTaskSO& pool = Data().fortress.tasks;
+        for (const TaskSO& task : pool.allTasks) pool.TaskDone(task.conditions, 10000);
+    }
+};
+
+TEST_F(MainMenuSceneTest, HintsComeOneAtATime) {
+    EnterMenu();
+    EXPECT_THAT(HintedButtons(), ElementsAre("Play"));
+    Open("Tasks");
+    Close();
+    EXPECT_THAT(HintedButtons(), ElementsAre("Play")) << "nothing else before the first battle";
+
+    Prefs().SetInt("PlayCount_Fortress", 1);
+    EnterMenu();
+    EXPECT_THAT(HintedButtons(), ElementsAre("Upgrades"));
+    Open("Upgrades");
+    Close();
+    EXPECT_THAT(HintedButtons(), ElementsAre("Daily Mission")) << "the tasks have been seen already";
+}
+
+TEST_F(MainMenuSceneTest, BalanceIsRightAfterAPurchaseDuringTheFlightOfAReward) {
+    Data().coins.SetValue(5000);
+    FinishAllTasks();
+    EnterMenu();
+    Open("Tasks");
+    Play("tap \"Task 1/Claim\"");
+    const int afterClaim = Data().coins.Value();
+    Close();
+    Open("Upgrades");
+    Play("tap Health/Buy\nwait 4");
+
+    ASSERT_GT(afterClaim, 5000);
+    ASSERT_LT(Data().coins.Value(), afterClaim);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(Data().coins.Value()));
+}
+
+TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {
+    EnterMenu();
+    Open("Tasks");
+    const UITaskElement& row = driver->FindVisible("Task 1")->GetNode().Get<UITaskElement>();
+    for (TaskSO task : Data().fortress.tasks.allTasks) {
+        task.selectedNumberNeed = task.numberNeedMinMax.second;
+        row.infoText->text = UITaskElement::GetDescription(task);
+        row.numbers->text = fmt::format("{0}/{0}", task.selectedNumberNeed);
+        row.rewardText->text = std::to_string(task.rewardCoin);
+        ExpectLabelsFit();
+    }
+}
+
+}  // namespace
