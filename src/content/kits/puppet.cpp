@@ -88,7 +88,6 @@ Vec3 Gait::FootAt(float phase) const {
 
     // The foot leaves and meets the ground still moving backward, and is highest early, while it trails.
     const float swing = InverseLerp(contact, 1, phase);
-    const float trailing = stride * (1 - contact) * swing * (1 - swing) * (1 - 2 * swing);
-    return {0, lift * std::sin(pi * std::pow(swing, 0.8f)),
-            Lerp(-front, front, SmoothStep(0, 1, swing)) - trailing * 0.7f};
+    const float overshoot = stride * (1 - contact) * swing * (1 - swing) * (2 * swing - 1);
+    return {0, lift * std::sin(pi * std::pow(swing, 0.85f)), Lerp(-front, front, SmoothStep(0, 1, swing)) + overshoot};
 }

@@ -44,15 +44,14 @@ Form Features(const Looks& looks, Detail detail) {
 }
 
 Form HeadForm(const Looks& looks, Detail detail) {
-    const Form skull = Loft({{{0, -0.012f, 0.03f}, {0.1f, 0.1f}},
-                             {{0, 0.05f, 0.01f}, {0.158f, faceDepth - 0.01f}},
-                             {{0, 0.235f, 0}, {headRadius, faceDepth}},
-                             {{0, 0.31f, 0}, {0.11f, 0.1f}}});
-    const auto skinOrHair = [&](const Form::Face& face, Color) {
-        const bool isHair = face.center.y > 0.24f || (face.center.y > 0.06f && face.normal.z < -0.3f);
-        return isHair ? looks.hair : looks.skin;
-    };
-    return WornOn(Head, Squared(skull, headRadius).FacesPainted(skinOrHair) + Features(looks, detail));
+    Form head = Loft({{{0, -0.012f, 0.03f}, {0.1f, 0.1f}, looks.skin.Shaded(0.9f)},
+                      {{0, 0.05f, 0.01f}, {0.158f, faceDepth - 0.01f}, looks.skin},
+                      {{0, 0.27f, 0}, {0.165f, faceDepth}, looks.skin}});
+    if (detail == Detail::Near) {
+        head +=
+            Loft({{{0, 0.07f, -0.075f}, {0.15f, 0.09f}}, {{0, 0.25f, -0.025f}, {0.18f, 0.15f}}}).Painted(looks.hair);
+    }
+    return WornOn(Head, Squared(head, headRadius) + Features(looks, detail));
 }
 
 Form Trunk(const Looks& looks, Detail detail) {
@@ -80,22 +79,22 @@ Form RightArmForm(const Looks& looks, Detail detail) {
     const Color cuff = looks.shirt.Shaded(1.2f);
     std::vector<Ring> rings;
     if (looks.hasRolledSleeves) {
-        rings = {ring(0.53f, 0.046f, looks.skin, 1), ring(0.33f, 0.064f, looks.skin, 1),
-                 ring(0.27f, 0.062f, looks.skin, 0.5f), ring(0.21f, 0.06f, looks.skin, 0),
-                 ring(0.21f, 0.083f, cuff, 0)};
+        rings = {ring(0.53f, 0.05f, looks.skin, 1), ring(0.33f, 0.069f, looks.skin, 1),
+                 ring(0.27f, 0.067f, looks.skin, 0.5f), ring(0.21f, 0.065f, looks.skin, 0),
+                 ring(0.21f, 0.09f, cuff, 0)};
     } else {
-        rings = {ring(0.51f, 0.062f, cuff, 1), ring(0.33f, 0.073f, looks.shirt, 1),
-                 ring(0.27f, 0.074f, looks.shirt, 0.5f), ring(0.2f, 0.074f, looks.shirt, 0)};
+        rings = {ring(0.51f, 0.067f, cuff, 1), ring(0.33f, 0.079f, looks.shirt, 1),
+                 ring(0.27f, 0.08f, looks.shirt, 0.5f), ring(0.2f, 0.08f, looks.shirt, 0)};
     }
-    rings.insert(rings.end(), {ring(0, 0.09f, looks.shirt, 0), ring(-0.075f, 0.05f, looks.shirt.Shaded(1.1f), 0)});
+    rings.insert(rings.end(), {ring(0, 0.097f, looks.shirt, 0), ring(-0.075f, 0.054f, looks.shirt.Shaded(1.1f), 0)});
     return Loft(rings, LimbSides(detail)).Transformed(HumanoidSkeleton().BindMatrix(RightArm));
 }
 
 /// A fist, in the hand's space.
 Form RightHandForm(const Looks& looks, Detail detail) {
     Form hand = forms::Tube({{{0.015f, 0, 0}, {0.036f, 0.04f}},
-                             {{-0.055f, 0.008f, 0}, {0.052f, 0.064f}},
-                             {{-0.135f, 0.02f, 0}, {0.044f, 0.054f}}},
+                             {{-0.055f, 0.008f, 0}, {0.06f, 0.072f}},
+                             {{-0.145f, 0.02f, 0}, {0.05f, 0.06f}}},
                             detail == Detail::Near ? 6 : 4);
     if (detail == Detail::Near)
         hand += forms::Limb({-0.03f, 0.025f, 0.04f}, {-0.09f, 0.07f, 0.075f}, 0.025f, 0.018f, 4);
@@ -106,9 +105,9 @@ Form RightLegForm(const Looks& looks, Detail detail) {
     const auto ring = [&](float height, float radius, float shade, BoneBlend blend) {
         return Ring{{0.115f, height, 0}, Vec2{radius, radius * 1.1f} * looks.bulk, looks.trousers.Shaded(shade), blend};
     };
-    return Loft({ring(0.24f, 0.08f, 0.85f, {RightLeg}), ring(0.4f, 0.088f, 0.95f, {RightLeg}),
-                 ring(0.48f, 0.092f, 1.05f, {RightUpLeg, RightLeg, 0.5f}), ring(0.57f, 0.094f, 1, {RightUpLeg}),
-                 ring(0.8f, 0.104f, 1, {RightUpLeg}), ring(0.92f, 0.075f, 1, {RightUpLeg, Hips, 0.7f})},
+    return Loft({ring(0.25f, 0.098f, 0.85f, {RightLeg}), ring(0.4f, 0.098f, 0.95f, {RightLeg}),
+                 ring(0.48f, 0.1f, 1.1f, {RightUpLeg, RightLeg, 0.5f}), ring(0.57f, 0.104f, 1, {RightUpLeg}),
+                 ring(0.8f, 0.112f, 1, {RightUpLeg}), ring(0.92f, 0.075f, 1, {RightUpLeg, Hips, 0.7f})},
                 LimbSides(detail));
 }
 
@@ -117,10 +116,10 @@ Form RightBoot(const Looks& looks, Detail detail) {
     const auto bind = [](Vec3 point) {
         return point.y > 0.2f ? BoneBlend{RightLeg} : BoneBlend{point.z > 0.15f ? RightToeBase : RightFoot};
     };
-    const Form boot = Loft({{{0, 0, 0.06f}, {0.085f, 0.165f}, sole},
-                            {{0, 0.09f, 0.055f}, {0.083f, 0.155f}, looks.boots},
+    const Form boot = Loft({{{0, 0, 0.06f}, {0.092f, 0.17f}, sole},
+                            {{0, 0.09f, 0.055f}, {0.09f, 0.16f}, looks.boots},
                             {{0, 0.145f, 0}, {0.068f, 0.08f}, looks.boots},
-                            {{0, 0.27f, 0}, Vec2{0.07f, 0.076f} * looks.bulk, looks.boots.Shaded(1.15f)}},
+                            {{0, 0.28f, 0}, Vec2{0.06f, 0.068f} * looks.bulk, looks.boots.Shaded(1.15f)}},
                            detail == Detail::Near ? 8 : 4);
     return Squared(boot, 0.085f).At({0.115f, 0, 0}).BoundTo(bind);
 }

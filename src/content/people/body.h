@@ -17,7 +17,7 @@ struct Looks {
     bool hasHead = true;  // off under gear that hides all of it
 };
 
-/// The humanoid's skin, with a bare head, bound to `HumanoidSkeleton`.
+/// The humanoid's skin, with a head that is left flat on top for a hat, bound to `HumanoidSkeleton`.
 Form Body(const Looks& looks, Detail detail);
 
 // For gear

@@ -22,9 +22,10 @@ int RoundSides(Detail detail) {
 /// A soft box that stands out from the body along +z.
 Form Pouch(Vec3 size, Color color, Detail detail) {
     const float bevel = detail == Detail::Near ? std::min(size.x, size.z) * 0.3f : 0;
-    return forms::Block({size.x, size.z, size.y}, bevel)
-        .Turned(90, 0, 0)
-        .Painted(color.Shaded(0.85f), color.Shaded(1.1f));
+    const Vec2 half = Vec2{size} / 2.0f;
+    const Form back = forms::Patch({half, {half.x, -half.y}, -half, {-half.x, half.y}}).Turned(-90, 0, 0);
+    const Form pouch = forms::Block({size.x, size.z, size.y}, bevel).Turned(90, 0, 0) + back;
+    return pouch.Painted(color.Shaded(0.85f), color.Shaded(1.1f));
 }
 
 Form OnBack(const Form& form, float height, float depth) {
@@ -44,6 +45,14 @@ Form Helmet(Color shell, Color band, Detail detail) {
     return dome.Turned(-14, 0, 0).At({0, 0.205f, 0});
 }
 
+/// In the head's space, pushed up onto a helmet.
+Form Goggles(Detail detail) {
+    constexpr Color glass = Rgb(0x8fd8ff);
+    const auto glazed = [&](const Form::Face& face, Color) { return face.normal.y > 0.9f ? glass : charcoal; };
+    const Form lens = forms::Cylinder(0.052f, 0.055f, detail == Detail::Near ? 6 : 4).WithoutUnderside();
+    return lens.FacesPainted(glazed).Turned(58, 20, 0).At({0.062f, 0.315f, 0.135f}).Paired();
+}
+
 Form Vest(Color color, float bulk, Detail detail) {
     const Form vest = Loft({{{0, 1.02f, 0}, Vec2{0.215f, 0.168f} * bulk, color.Shaded(0.85f)},
                             {{0, 1.25f, 0}, Vec2{0.235f, 0.185f} * bulk, color},
@@ -57,7 +66,9 @@ Form Buckle(float bulk) {
 }
 
 Form KneePads(Color color, float bulk, Detail detail) {
-    return WornOn(RightLeg, Pouch({0.13f, 0.15f, 0.05f}, color, detail).At({0, -0.03f, 0.075f * bulk})).Paired(LeftOf);
+    const Vec3 kneecap = HumanoidSkeleton().bones[RightLeg].position + axis::forward * 0.1f * bulk;
+    const auto bind = [&](Vec3 point) { return BoneBlend{RightUpLeg, RightLeg, point.y > kneecap.y ? 0.3f : 0.85f}; };
+    return Pouch({0.13f, 0.15f, 0.05f}, color, detail).At(kneecap).BoundTo(bind).Paired(LeftOf);
 }
 
 Form Moustache(Color hair) {
@@ -106,7 +117,7 @@ Form HeroForm(Detail detail) {
                           .bulk = 1.03f,
                           .hasRolledSleeves = true,
                           .frown = 0.3f};
-    const Form scarfTail = ChequeredCloth(0.22f).Turned(27, 180, 0).At({0, 1.46f, -0.08f}).BoundTo(Spine2);
+    const Form scarfTail = ChequeredCloth(0.24f).Turned(29, 180, 0).At({0, 1.475f, -0.04f}).BoundTo(Spine2);
     return Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x3d7030), Rgb(0xc9b078), detail) + Moustache(looks.hair)) +
            Scarf(Rgb(0xf4f1ea), 8) + scarfTail + HeroPack(detail) + Buckle(looks.bulk);
 }
@@ -133,7 +144,7 @@ Form WeakEnemyForm(Detail detail) {
                           .belt = charcoal,
                           .boots = charcoal,
                           .hands = Rgb(0xf0bd96),
-                          .bulk = 0.9f,
+                          .bulk = 0.88f,
                           .hasRolledSleeves = true,
                           .frown = 0.6f};
     Form form = Body(looks, detail) + WornOn(Head, PeakedCap(Rgb(0x1cb8c6), detail));
@@ -155,8 +166,8 @@ Form NormalEnemyForm(Detail detail) {
                           .hands = charcoal,
                           .frown = 0.9f};
     constexpr Color webbing = Rgb(0x1d2a5c);
-    constexpr Color pale = Rgb(0xcfdcf5);
-    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x2a52c0), pale, detail)) +
+
+    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x2f5fd0), charcoal, detail) + Goggles(detail)) +
                 Vest(webbing, looks.bulk, detail) +
                 OnBack(Pouch({0.26f, 0.26f, 0.12f}, looks.trousers, detail), 1.2f, 0.17f);
     if (detail == Detail::Far) return form;
@@ -188,8 +199,8 @@ Form HardEnemyForm(Detail detail) {
     constexpr Color armour = Rgb(0x7a3fd0);
     constexpr Looks looks{.skin = charcoal,
                           .hair = charcoal,
-                          .shirt = Rgb(0x33344d),
-                          .trousers = Rgb(0x2b2c42),
+                          .shirt = Rgb(0x3d3e5c),
+                          .trousers = Rgb(0x35364f),
                           .belt = Rgb(0x8a8fa8),
                           .boots = Rgb(0x1c1d2c),
                           .hands = armour.Shaded(0.7f),
@@ -199,7 +210,7 @@ Form HardEnemyForm(Detail detail) {
                                 {{0.02f, 0.04f, 0}, {0.145f, 0.16f}, armour},
                                 {{0, 0.125f, 0}, {0.07f, 0.09f}, armour.Shaded(1.2f)}},
                                6);
-    Form form = Body(looks, detail) + WornOn(Head, ClosedHelmet(Rgb(0x2d2e48), armour, detail)) +
+    Form form = Body(looks, detail) + WornOn(Head, ClosedHelmet(Rgb(0x383a5a), armour, detail)) +
                 Vest(armour.Shaded(0.8f), looks.bulk, detail) + WornOn(RightArm, pauldron).Paired(LeftOf) +
                 KneePads(armour, looks.bulk, detail) +
                 OnBack(Pouch({0.36f, 0.34f, 0.14f}, looks.shirt, detail), 1.22f, 0.2f);

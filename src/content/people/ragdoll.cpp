@@ -40,8 +40,9 @@ constexpr Part trunk[] = {
     {Head, Spine1, 5, 0.19f, 0, 0.39f, {-35, -50, -25}, {40, 50, 25}},
 };
 
+// The thighs cannot quite close, so that a body comes to rest sprawled.
 constexpr Part rightLimbs[] = {
-    {RightUpLeg, Hips, 6, 0.095f, -0.4f, -0.03f, {-100, -25, -10}, {20, 35, 45}},
+    {RightUpLeg, Hips, 6, 0.095f, -0.4f, -0.03f, {-100, -25, 7}, {20, 35, 45}},
     {RightLeg, RightUpLeg, 4, 0.09f, -0.49f, 0, {0, 0, 0}, {125, 0, 0}},
     {RightArm, Spine1, 2.5f, 0.075f, -0.29f, 0, {-120, -60, -50}, {45, 60, 70}},
     {RightForeArm, RightArm, 2.5f, 0.07f, -0.39f, 0, {-135, 0, 0}, {0, 0, 0}},

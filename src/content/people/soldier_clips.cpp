@@ -9,28 +9,28 @@ namespace {
 constexpr float heroShotSeconds = 0.9f;
 constexpr float reloadSeconds = 2;
 constexpr float runSeconds = 0.7f;
-constexpr Gait runGait{.stride = 1.9f, .contact = 0.3f, .lift = 0.3f};
+constexpr Gait runGait{.stride = 2.2f, .contact = 0.29f, .lift = 0.33f};
 
 // Where the hands go on any of the rifles.
 constexpr Pose::Hand onGrip{{0, -0.01f, 0}, {-0.15f, 0.1f, 1}, {-1, 0, -0.15f}};
-constexpr Pose::Hand onForestock{{0, 0.035f, 0.29f}, {0.7f, 0.2f, 0.7f}, {0.2f, 1, -0.3f}};
+constexpr Pose::Hand onForestock{{0, 0.03f, 0.26f}, {0.7f, 0.2f, 0.7f}, {0.2f, 1, -0.3f}};
 constexpr Pose::Hand onMagazine{{0, -0.05f, 0.15f}, {0.5f, 0.2f, 0.8f}, {0.8f, 0.3f, -0.5f}};
 constexpr Pose::Hand onBolt{{0.08f, 0.13f, 0.05f}, {-0.2f, 0.6f, 0.8f}, {-1, 0, -0.2f}};
 
 // Key poses
 
 Pose Aiming() {
-    return {.hips = {0, 0.84f, -0.03f},
-            .hipsTurn = {3, 32, 0},
-            .chest = {7, 12, -6},
-            .gaze = {7, 2, -9},
-            .leftFoot = {{-0.17f, 0, 0.33f}, 8},
-            .rightFoot = {{0.33f, 0, -0.17f}, 58},
-            .hold = {.at = {0.12f, 0.11f, 0.27f}},
+    return {.hips = {0, 0.83f, -0.03f},
+            .hipsTurn = {3, 22, 0},
+            .chest = {8, 12, -1},
+            .gaze = {5, 2, -8},
+            .leftFoot = {{-0.25f, 0, 0.32f}, -4},
+            .rightFoot = {{0.36f, 0, -0.12f}, 48},
+            .hold = {.at = {0.15f, 0.09f, 0.3f}},
             .leftHand = onForestock,
             .rightHand = onGrip,
-            .leftElbow = {-0.7f, -1, 0},
-            .rightElbow = {1, -0.55f, -0.2f}};
+            .leftElbow = {-1, -0.7f, 0},
+            .rightElbow = {1, -0.35f, -0.2f}};
 }
 
 Pose HeroAiming() {
@@ -83,17 +83,17 @@ Pose Breathing(const Pose& still, float phase, float depth) {
 
 Pose::Foot RunningRightFoot(float phase) {
     static const std::vector<Keyframe<float>> heel{
-        {0, 0}, {0.1f, 0}, {runGait.contact, 48, Ease::InQuad}, {0.5f, 95, Ease::OutSine}, {0.88f, -14}, {1, 0}};
-    return {Vec3{0.11f, 0, 0.06f} + runGait.FootAt(phase), 5, ValueAt(heel, Repeat(phase, 1))};
+        {0, 0}, {0.1f, 0}, {runGait.contact, 55, Ease::InQuad}, {0.48f, 105, Ease::OutSine}, {0.88f, -14}, {1, 0}};
+    return {Vec3{0.12f, 0, 0} + runGait.FootAt(phase), 5, ValueAt(heel, Repeat(phase, 1))};
 }
 
 /// The body through the half of a stride that begins as the right foot lands.
 Pose RightStep(float phase) {
     const float rightLead = Wave(phase + 0.3f);
     const float rightLoad = Wave(phase + 0.1f);
-    return {.hips = {0.02f * rightLoad, 0.835f - 0.04f * Wave(2 * phase - 0.02f), 0},
-            .hipsTurn = {9, -11 * rightLead, 3 * rightLoad},
-            .chest = {8 + 3 * Wave(2 * phase - 0.15f), 22 * rightLead, -5 * rightLoad},
+    return {.hips = {0.02f * rightLoad, 0.87f - 0.045f * Wave(2 * phase - 0.05f), 0},
+            .hipsTurn = {11, -11 * rightLead, 3 * rightLoad},
+            .chest = {11 + 3 * Wave(2 * phase - 0.15f), 22 * rightLead, -5 * rightLoad},
             .gaze = {-2 + 2.5f * Wave(2 * phase - 0.25f), 3 * rightLead, 0},
             .leftFoot = RunningRightFoot(phase + 0.5f).Mirrored(),
             .rightFoot = RunningRightFoot(phase)};
@@ -137,14 +137,14 @@ AnimationClip HeroReload() {
     const Pose aiming = HeroAiming();
     const Pose raised = aiming.With([](Pose& p) {
         p.hips.y -= 0.03f;
-        p.chest = {4, -14, 0};
+        p.chest = {4, -12, 0};
         p.gaze = {20, 4, 0};
-        p.hold = {{0.19f, -0.05f, 0.29f}, {-34, -24, -25}};
+        p.hold = {{0.2f, -0.03f, 0.34f}, {-24, -42, -25}};
         p.leftHand = onMagazine;
     });
     const Pose pulled = raised.With([](Pose& p) {
         p.hold.turn.x += 5;
-        p.leftHand = p.FromChest({{-0.48f, -0.1f, 0.36f}, {-0.6f, 0, 0.8f}, -axis::up});
+        p.leftHand = p.FromChest({{-0.58f, -0.04f, 0.3f}, {-0.6f, 0, 0.8f}, -axis::up});
     });
     const Pose atPouch = raised.With([](Pose& p) {
         p.hips.y -= 0.025f;

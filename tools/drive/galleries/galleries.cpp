@@ -5,4 +5,5 @@
 void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Interface", BuildInterfaceGallery);
     scenes.Register("Gallery Text", BuildTextGallery);
+    scenes.Register("Gallery People", BuildPeopleGallery);
 }

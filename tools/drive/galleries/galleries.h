@@ -8,3 +8,5 @@ void RegisterGalleries(Scenes& scenes);
 
 void BuildInterfaceGallery(Node& scene);
 void BuildTextGallery(Node& scene);
+/// The keys 1 to 7 turn its pages.
+void BuildPeopleGallery(Node& scene);

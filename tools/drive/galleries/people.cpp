@@ -1,0 +1,171 @@
+#include "content/layers.h"
+#include "content/models/fortresses.h"
+#include "content/models/light_rigs.h"
+#include "content/people/animals.h"
+#include "content/people/person.h"
+#include "content/people/soldier_clips.h"
+#include "drive/galleries/galleries.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "modes/shared/ragdoll.h"
+
+namespace {
+
+constexpr Color sand = Rgb(0xd8b078);
+
+using Cast = Person (*)(Node&);
+constexpr Cast cast[] = {AddHeroModel, AddWeakEnemyModel, AddNormalEnemyModel, AddHardEnemyModel};
+
+/// Shows one page at a time: the first, or the one whose digit is pressed.
+class PageTurner : public Component {
+public:
+    std::vector<Template> pages;
+
+protected:
+    void OnEnable() override { Show(0); }
+
+    void OnFrame() override {
+        for (int i = 0; i < std::ssize(pages); ++i) {
+            if (Service<Input>().WasPressed(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) Show(i);
+        }
+    }
+
+private:
+    void Show(int page) {
+        if (shown) shown->DestroyNow();
+        shown = GetNode().Instantiate("Page", pages[page]);
+    }
+
+    Handle<Node> shown;
+};
+
+/// Lets a person go limp after a moment, with a push on the chest.
+class Toppler : public Component {
+public:
+    Person person;
+    Vec3 push;
+
+protected:
+    void OnEnable() override { StartRoutine(Topple()); }
+
+private:
+    Routine Topple() {
+        co_await Seconds(0.3f);
+        person.gun->SetParent(&GetNode());
+        person.gunBody->SetKinematic(false);
+        person.gunBody->AddImpulse({2, 8, 0});
+        SwitchRagdoll(true, {&person.animator, 1}, person.ragdoll.colliders, person.ragdoll.bodies);
+        PushRagdoll(push, person.ragdoll.bodies, person.ragdoll.chest);
+    }
+};
+
+void AddView(Node& page, Vec3 position, Vec3 target, float fieldOfView) {
+    Node& view = page.AddChild("Camera", position);
+    view.LookAt(target);
+    view.Add<Camera>().fieldOfView = fieldOfView;
+}
+
+Node& AddStand(Node& page, Vec3 position, float yaw) {
+    return page.AddChild("Stand", position, Euler(0, yaw, 0));
+}
+
+/// A state, stopped at even steps from left to right.
+void AddPoseRow(Node& page, int row, const std::function<Animator&(Node&)>& add, const char* state, float yaw) {
+    constexpr int poses = 6;
+    Node& terrace = page.AddChild("Terrace", Vec3{0, 2.9f, 3} * static_cast<float>(row));
+    AddMesh(terrace, ToMesh(forms::Box({40, 6, 3}).At({0, -3.01f, 0}).Painted(sand)));
+    for (int i = 0; i < poses; ++i) {
+        Animator& animator = add(AddStand(terrace, {(i - 2.5f) * 1.85f, 0, 0}, yaw));
+        animator.Play(state, animator.Duration(state) * (i + 0.4f) / poses);
+        animator.speed = 0;
+    }
+    for (const auto& renderer : terrace.FindAllInChildren<ModelRenderer>()) renderer->farDistance = infinity;
+}
+
+void AddPoseRow(Node& page, int row, Cast add, const char* state, float yaw) {
+    AddPoseRow(page, row, [add](Node& stand) -> Animator& { return *add(stand).animator; }, state, yaw);
+}
+
+void AddRowsView(Node& page) {
+    AddView(page, {0, 12, -32}, {0, 5.4f, 4.5f}, 26.5f);
+}
+
+void AddLineUp(Node& page, float yaw) {
+    for (int i = 0; i < std::ssize(cast); ++i) cast[i](AddStand(page, {i % 2 * 2.0f - 1, 0, i / 2 * 7.5f}, yaw));
+    AddView(page, {0, 6.5f, -11}, {0, 1.1f, 2.9f}, 25);
+}
+
+void BuildFronts(Node& page) {
+    AddLineUp(page, 200);
+}
+
+void BuildBacks(Node& page) {
+    AddLineUp(page, 35);
+}
+
+void BuildHeroClips(Node& page) {
+    AddPoseRow(page, 0, AddHeroModel, animations::reload, 170);
+    AddPoseRow(page, 1, AddHeroModel, animations::reload, 0);
+    AddPoseRow(page, 2, AddHeroModel, animations::shoot, 130);
+    AddPoseRow(page, 3, AddHeroModel, animations::aim, 180);
+    AddRowsView(page);
+}
+
+void BuildEnemyClips(Node& page) {
+    AddPoseRow(page, 0, AddNormalEnemyModel, animations::run, 90);
+    AddPoseRow(page, 1, AddWeakEnemyModel, animations::takeCover, 140);
+    AddPoseRow(page, 2, AddHardEnemyModel, animations::shoot, 130);
+    AddPoseRow(page, 3, AddWeakEnemyModel, animations::idle, 180);
+    AddRowsView(page);
+}
+
+void BuildAnimals(Node& page) {
+    AddPoseRow(page, 0, AddFoxModel, "run", 105);
+    AddPoseRow(page, 1, AddGazelleModel, "run", 105);
+    AddPoseRow(page, 2, AddFoxModel, "idle", 130);
+    AddPoseRow(page, 3, AddGazelleModel, "idle", 130);
+    AddRowsView(page);
+}
+
+void BuildFalls(Node& page) {
+    for (int i = 0; i < 8; ++i) {
+        Node& stand = AddStand(page, {i % 2 * 4.5f - 2.25f, 0, i / 2 * 4.5f - 1}, 180);
+        Toppler& toppler = stand.Add<Toppler>();
+        toppler.person = cast[i % std::size(cast)](stand);
+        toppler.push = DirectionOfYaw(i * 15.0f - 50) * 120.0f;
+        if (i > 4) toppler.person.animator->Play(animations::run, i * 0.15f);
+    }
+    AddView(page, {0, 11, -13}, {0, 0.5f, 6.3f}, 42);
+}
+
+/// As the fortress's camera sees them: at each wall one who hides, one who aims, and one who runs by.
+void BuildPlayingDistance(Node& page) {
+    AddHeroModel(page);
+    const Vec3 walls[] = {{-2.5f, 0, 15}, {4, 0, 27}, {-5, 0, 40}, {2, 0, 58}};
+    for (int i = 0; i < std::ssize(walls); ++i) {
+        Node& fortress = page.AddChild("Fortress", walls[i]);
+        const FortressPoints points = FortressKinds()[i].build(fortress);
+        const auto enemy = [&](int rank, Node& stand) { return cast[1 + (i + rank) % 3](stand).animator; };
+        enemy(0, *points.cover.front())->Play(animations::takeCover);
+        enemy(1, *points.cover.back())->Play(animations::idle);
+        const auto runner = enemy(2, AddStand(fortress, {i % 2 ? -6.0f : 6.0f, 0, 1}, 160.0f + i * 15));
+        runner->Play(animations::run, i * 0.2f);
+        runner->SetFloat(animations::runSpeed, 4);
+    }
+    AddGazelleModel(AddStand(page, {3, 0, 8}, 250));
+    AddFoxModel(AddStand(page, {-3, 0, 6}, 70));
+    AddView(page, {0, 15, -9}, {0, 0, 12}, 56);
+}
+
+}  // namespace
+
+void BuildPeopleGallery(Node& scene) {
+    AddLightRig(scene, TimeOfDay::Morning);
+    Node& floor = scene.AddChild("Floor", {0, -1, 0});
+    floor.layer = layers::ground;
+    AddMesh(floor, ToMesh(forms::Box({400, 2, 400}).Painted(sand)));
+    AddBoxCollider(floor, {400, 2, 400});
+    scene.AddChild("Pages").Add<PageTurner>().pages = {BuildFronts,  BuildBacks, BuildHeroClips,      BuildEnemyClips,
+                                                       BuildAnimals, BuildFalls, BuildPlayingDistance};
+}
