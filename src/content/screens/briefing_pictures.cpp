@@ -39,7 +39,7 @@ void DrawTurning(Node& field, const Sprite& target) {
     AddFigure(field, target, {88, 48}, 88);
 
     Node& hero = AddElement(field, "Hero", Centered({}, {0, -72}));
-    AddImage(hero, "Aim Line", Centered({8, 76}, {0, 92}), sprites::Rounded());
+    AddImage(hero, "Aim Line", Centered({16, 66}, {0, 92}), sprites::BriefingAimLine());
     AddFigure(hero, sprites::Scope(), {0, 149}, 62);
     AddFigure(hero, sprites::BriefingHero(), {-4, 22}, 92);
     Node& phone = AddFigure(field, icons::PhoneTurn(), {114, -54}, 92);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr float panelWidth = 1010;
-constexpr float headroom = 92;
-constexpr float footroom = 214;
+constexpr float panelWidth = 1030;
+constexpr float headroom = 98;
+constexpr float footroom = 222;
 constexpr float cardHeight = 246;
 constexpr float cardGap = 10;
 constexpr Vec2 textSize{556, 62};
@@ -55,7 +55,9 @@ void AddKeys(Node& card, const Lesson& lesson) {
 
 void AddLesson(Node& panel, const Placement& placement, const Lesson& lesson) {
     Node& card = AddCard(panel, "Lesson", placement);
-    lesson.picture(AddImage(card, "Picture", FromRight(16, {340, 216}, 2), sprites::BriefingField()).GetNode());
+    Node& field = AddImage(card, "Picture", FromRight(14, {340, 216}, 2), sprites::BriefingField()).GetNode();
+    field.SetLocalScale(0.94f);
+    lesson.picture(field);
 
     const Lettering detail = lettering::body.Sized(36).Right();
     AddText(card, "Headline", FromRight(textInset, textSize, 70), lesson.headline,
@@ -77,9 +79,9 @@ UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson
     const float height = headroom + static_cast<float>(lessons.size()) * (cardHeight + cardGap) + footroom;
     Node& panel = AddPanel(canvas.GetNode(), "Panel", Centered({panelWidth, height}, {0, -24}), std::move(title));
     Rows rows(cardGap, headroom);
-    for (const Lesson& lesson : lessons) AddLesson(panel, rows.Next(cardHeight, 30), lesson);
+    for (const Lesson& lesson : lessons) AddLesson(panel, rows.Next(cardHeight, 40), lesson);
 
-    Button& start = AddTextButton(panel, "Continue", At(anchors::bottom, {0, 126}, {560, 150}), Tone::Green,
+    Button& start = AddTextButton(panel, "Continue", At(anchors::bottom, {0, 136}, {560, 150}), Tone::Green,
                                   texts::briefing::start, {}, lettering::title);
     TweenUniformScale(start.GetNode(), motion::Pulse(1.04f));
     Bind(Sounding(start, sounds::StartGame()), briefing, &UITutorial::ClickOnContinue);

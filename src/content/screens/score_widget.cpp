@@ -10,9 +10,9 @@ namespace {
 constexpr int segmentCount = 10;
 constexpr Vec2 ringSize{216, 216};
 constexpr Vec2 ringPosition{132, 132};
-constexpr Vec2 plateSize{340, 100};
-constexpr Vec2 platePosition{340, 86};
-constexpr float plateMargin = 62;  // at both ends, since either may be the one under the ring
+constexpr Vec2 plateSize{310, 104};
+constexpr Vec2 platePosition{350, 112};
+constexpr float plateMargin = 48;  // at both ends, since either may be the one under the ring
 
 void AddSegment(Node& ring, int index) {
     Node& place = AddImage(ring, "Segment", Stretched(), sprites::RingSegment(), Rgb(0x39437f)).GetNode();

@@ -21,15 +21,18 @@ inline constexpr const char* fireKeys = "یا با کلیک ماوس";
 
 inline constexpr const char* cover = "بیرون از سنگر بزن";
 inline constexpr const char* coverDetail =
-    "دشمن وقتی <color=#8cf06a>می‌دود</color> یا <color=#8cf06a>نشانه می‌گیرد</color> تیر می‌خورد، نه وقتی پناه گرفته.";
+    "دشمن وقتی <color=#8cf06a>می‌دود</color> یا <color=#8cf06a>نشانه می‌گیرد</color> تیر می‌خورد، نه وقتی پناه "
+    "گرفته.";
 
 inline constexpr const char* missile = "موشک را روی میدان بکش";
 inline constexpr const char* missileDetail =
-    "هر جا رهایش کنی فرود می‌آید و <color=#ffd23e>خشاب‌های یدک</color> را خرج می‌کند.";
+    "هر جا رهایش کنی فرود می‌آید و <color=#ffd23e>خشاب‌های یدک</color> را خرج "
+    "می‌کند.";
 
 inline constexpr const char* time = "هر بطری، یک ثانیه";
 inline constexpr const char* timeDetail =
-    "با اولین شلیک زمان راه می‌افتد. <color=#8cf06a>پشت سر هم</color> بزن تا وقت کم نیاوری.";
+    "با اولین شلیک زمان راه می‌افتد.\n<color=#8cf06a>پشت سر هم</color> بزن تا وقت کم "
+    "نیاوری.";
 
 }  // namespace briefing
 

@@ -65,6 +65,7 @@ inline Sprite HintHand() { return Load("hud/hint_hand"); }
 inline Sprite Keffiyeh() { return Load("hud/keffiyeh"); }
 
 // The briefings
+inline Sprite BriefingAimLine() { return Load("briefing/aim_line"); }
 inline Sprite BriefingField() { return Load("briefing/field"); }
 inline Sprite BriefingHero() { return Load("briefing/hero"); }
 inline Sprite BriefingRunner() { return Load("briefing/runner"); }

@@ -28,6 +28,12 @@ public:
     void AnimateToInt(int newValue, bool forceIncreaseColor);
     void AnimateToFloat(float newValue, bool forceIncreaseColor);
 
+    /// For a caller that steps by particles: the count goes straight to `lastValue`, however many there are.
+    template <class Value>
+    void StartChanging(int /*numberOfAllParticle*/, Value lastValue) {
+        SetValue(std::move(lastValue), true);
+    }
+
     int GetCurrentIntValue() const { return isUsingInt ? currentIntValue : RoundToInt(currentFloatValue); }
     float GetCurrentFloatValue() const { return isUsingInt ? static_cast<float>(currentIntValue) : currentFloatValue; }
 
