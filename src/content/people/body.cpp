@@ -16,7 +16,7 @@ constexpr Color pupil = Rgb(0x1b1f3a);
 constexpr Color lips = Rgb(0x7a3b32);
 
 int LimbSides(Detail detail) {
-    return detail == Detail::Near ? 6 : 5;
+    return detail == Detail::Near ? 7 : 5;
 }
 
 /// Drops the ends of a loft, where both are buried in other parts.
@@ -36,7 +36,7 @@ Form Features(const Looks& looks, Detail detail) {
         colors::white);
     const Form eye = white + OnFace({{0.036f, 0.138f}, {0.066f, 0.138f}, {0.068f, 0.19f}, {0.034f, 0.19f}}, pupil, 2);
     const Form ear =
-        forms::Limb({0.15f, 0.14f, -0.01f}, {0.2f, 0.15f, -0.02f}, 0.04f, 0.026f, 4).Painted(looks.skin.Shaded(0.93f));
+        forms::Limb({0.15f, 0.135f, 0.015f}, {0.212f, 0.145f, 0}, 0.04f, 0.026f, 4).Painted(looks.skin.Shaded(0.93f));
     const Form nose =
         Loft({{{0, 0.093f, faceDepth}, {0.028f, 0.042f}}, {{0, 0.165f, faceDepth - 0.01f}, {0.012f, 0.014f}}}, 4);
     const Form mouth = OnFace({{-0.035f, 0.058f}, {0.035f, 0.058f}, {0.028f, 0.071f}, {-0.028f, 0.071f}}, lips);
@@ -49,7 +49,7 @@ Form HeadForm(const Looks& looks, Detail detail) {
                       {{0, 0.27f, 0}, {0.165f, faceDepth}, looks.skin}});
     if (detail == Detail::Near) {
         head +=
-            Loft({{{0, 0.07f, -0.075f}, {0.15f, 0.09f}}, {{0, 0.25f, -0.025f}, {0.18f, 0.15f}}}).Painted(looks.hair);
+            Loft({{{0, 0.085f, -0.07f}, {0.168f, 0.1f}}, {{0, 0.25f, -0.015f}, {0.182f, 0.16f}}}).Painted(looks.hair);
     }
     return WornOn(Head, Squared(head, headRadius) + Features(looks, detail));
 }

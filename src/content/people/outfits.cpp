@@ -66,9 +66,9 @@ Form Buckle(float bulk) {
 }
 
 Form KneePads(Color color, float bulk, Detail detail) {
-    const Vec3 kneecap = HumanoidSkeleton().bones[RightLeg].position + axis::forward * 0.1f * bulk;
+    const Vec3 kneecap = HumanoidSkeleton().bones[RightLeg].position + axis::forward * 0.08f * bulk;
     const auto bind = [&](Vec3 point) { return BoneBlend{RightUpLeg, RightLeg, point.y > kneecap.y ? 0.3f : 0.85f}; };
-    return Pouch({0.13f, 0.15f, 0.05f}, color, detail).At(kneecap).BoundTo(bind).Paired(LeftOf);
+    return Pouch({0.13f, 0.15f, 0.065f}, color, detail).At(kneecap).BoundTo(bind).Paired(LeftOf);
 }
 
 Form Moustache(Color hair) {
@@ -76,10 +76,8 @@ Form Moustache(Color hair) {
 }
 
 /// Lies round the neck.
-Form Scarf(Color color, int sides) {
-    const Form roll = Loft(
-        {{{0, 1.34f, 0.01f}, {0.15f, 0.15f}}, {{0, 1.405f, 0}, {0.185f, 0.185f}}, {{0, 1.47f, -0.01f}, {0.13f, 0.13f}}},
-        sides);
+Form Scarf(Color color, float radius) {
+    const Form roll = Loft({{{0, 1.34f, 0.01f}, Vec2{radius * 0.8f}}, {{0, 1.405f, 0}, Vec2{radius}}, {{0, 1.47f, -0.01f}, Vec2{radius * 0.7f}}});
     return roll.Painted(color).BoundTo(Spine2);
 }
 
@@ -100,38 +98,52 @@ Form ChequeredCloth(float side) {
 Form HeroPack(Detail detail) {
     constexpr Color canvas = Rgb(0x8a5a30);
     constexpr Color blanket = Rgb(0xd9772e);
-    const Form bag = Pouch({0.32f, 0.3f, 0.16f}, canvas, detail) +
-                     Pouch({0.18f, 0.13f, 0.05f}, canvas.Shaded(1.25f), Detail::Far).At({0, -0.04f, 0.16f});
-    const Form roll = forms::Limb({-0.22f, -0.2f, 0.09f}, {0.22f, -0.2f, 0.09f}, 0.07f, 0.07f).Painted(blanket);
-    return OnBack(bag + roll, 1.15f, 0.13f);
+    Form pack = Pouch({0.32f, 0.3f, 0.16f}, canvas, detail) +
+                forms::Limb({-0.22f, -0.2f, 0.09f}, {0.22f, -0.2f, 0.09f}, 0.07f, 0.07f).Painted(blanket);
+    if (detail == Detail::Near) {
+        const Form strap = forms::Limb({0.09f, -0.2f, 0.09f}, {0.13f, -0.2f, 0.09f}, 0.078f, 0.078f).Painted(leather);
+        pack += strap.Paired() + Pouch({0.18f, 0.13f, 0.05f}, canvas.Shaded(1.25f), Detail::Far).At({0, -0.04f, 0.16f});
+    }
+    return OnBack(pack, 1.15f, 0.13f);
+}
+
+/// In the head's space, tucked into a helmet's band.
+Form Sprig() {
+    const Form leaf = forms::Loft({{{}, {}}, {{0, 0.11f, 0}, {0.04f, 0.012f}}, {{0, 0.24f, 0.03f}, {}}}, 4).Painted(Rgb(0x5da02e), Rgb(0xb4e05a));
+    const Form fan = leaf + leaf.Scaled(0.8f).Turned(0, 0, 36).Paired();
+    return fan.Turned(8, 0, 0).At({0, 0.24f, 0.195f}).Turned(0, -100, 0);
 }
 
 Form HeroForm(Detail detail) {
-    constexpr Looks looks{.skin = Rgb(0xe8b088),
+    constexpr Color skin = Rgb(0xe8b088);
+    constexpr Looks looks{.skin = skin,
                           .hair = Rgb(0x2b1d18),
-                          .shirt = Rgb(0x4f8a35),
-                          .trousers = Rgb(0x3f6f30),
+                          .shirt = Rgb(0x5a8f3a),
+                          .trousers = Rgb(0x44622f),
                           .belt = leather,
-                          .boots = Rgb(0x4a2f1e),
-                          .hands = Rgb(0xe8b088),
-                          .bulk = 1.03f,
+                          .boots = Rgb(0x54341f),
+                          .hands = skin,
+                          .bulk = 1.05f,
                           .hasRolledSleeves = true,
                           .frown = 0.3f};
+    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x35622c), Rgb(0xd8c088), detail)) + HeroPack(detail);
+    if (detail == Detail::Far) return form;
+
     const Form scarfTail = ChequeredCloth(0.24f).Turned(29, 180, 0).At({0, 1.475f, -0.04f}).BoundTo(Spine2);
-    return Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x3d7030), Rgb(0xc9b078), detail) + Moustache(looks.hair)) +
-           Scarf(Rgb(0xf4f1ea), 8) + scarfTail + HeroPack(detail) + Buckle(looks.bulk);
+    const Form canteen = Pouch({0.13f, 0.15f, 0.08f}, Rgb(0xb9a574), detail).At({0, 0.92f, 0.19f}).Turned(0, 115, 0);
+    return form + WornOn(Head, Moustache(looks.hair) + Sprig()) + Scarf(Rgb(0xf4f1ea), 0.185f) + scarfTail + canteen.BoundTo(Hips) + Buckle(looks.bulk);
 }
 
 // The enemies
 
 Form PeakedCap(Color cloth, Detail detail) {
-    const Form crown = Loft({{{0, 0, 0}, {0.183f, 0.175f}, cloth.Shaded(0.85f)},
-                             {{0, 0.115f, 0.01f}, {0.172f, 0.172f}, cloth},
+    const Form crown = Loft({{{0, 0, 0}, {0.195f, 0.19f}, cloth.Shaded(0.85f)},
+                             {{0, 0.115f, 0.01f}, {0.18f, 0.18f}, cloth},
                              {{0, 0.14f, 0}, {0.12f, 0.12f}, cloth.Shaded(1.15f)}});
     const Form peak = forms::Extrusion({{-0.15f, 0.1f}, {0.15f, 0.1f}, {0.11f, 0.3f}, {-0.11f, 0.3f}}, 0.022f)
                           .Turned(90, 0, 0)
                           .Painted(charcoal);
-    Form cap = Squared(crown, 0.183f) + peak.At({0, 0.012f, 0});
+    Form cap = Squared(crown, 0.195f) + peak.At({0, 0.012f, 0});
     if (detail == Detail::Near) cap += forms::Cylinder(0.025f, 0.02f, 5).Painted(charcoal).At({0, 0.14f, 0});
     return cap.Turned(-10, 0, 0).At({0, 0.218f, 0});
 }
@@ -153,17 +165,15 @@ Form WeakEnemyForm(Detail detail) {
     const Form pocket = Pouch({0.09f, 0.09f, 0.025f}, looks.shirt.Shaded(0.8f), detail).At({0.075f, 1.23f, 0.13f});
     const Form satchel = Pouch({0.17f, 0.16f, 0.08f}, leather, detail).At({0, 0.9f, 0.17f}).Turned(0, -110, 0);
     return form + WornOnTrunk(pocket.Paired()) + satchel.BoundTo(Hips) +
-           Scarf(charcoal, 6).Warped([](Vec3 point) { return point * Vec3{0.75f, 1, 0.75f}; }) + Buckle(looks.bulk);
+           Scarf(charcoal, 0.14f) + Buckle(looks.bulk);
 }
 
 Form NormalEnemyForm(Detail detail) {
     constexpr Looks looks{.skin = Rgb(0xd9a074),
                           .hair = Rgb(0x2b1d18),
-                          .shirt = Rgb(0x2f5fd0),
-                          .trousers = Rgb(0x27459c),
+                          .shirt = Rgb(0x3d6fe0), .trousers = Rgb(0x2c4a9e),
                           .belt = charcoal,
-                          .boots = charcoal,
-                          .hands = charcoal,
+                          .boots = charcoal, .hands = Rgb(0x8a96b8),
                           .frown = 0.9f};
     constexpr Color webbing = Rgb(0x1d2a5c);
 
@@ -203,7 +213,7 @@ Form HardEnemyForm(Detail detail) {
                           .trousers = Rgb(0x35364f),
                           .belt = Rgb(0x8a8fa8),
                           .boots = Rgb(0x1c1d2c),
-                          .hands = armour.Shaded(0.7f),
+                          .hands = armour,
                           .bulk = 1.2f,
                           .hasHead = false};
     const Form pauldron = Loft({{{0.03f, -0.11f, 0}, {0.125f, 0.15f}, armour.Shaded(0.8f)},

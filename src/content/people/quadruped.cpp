@@ -68,7 +68,7 @@ Form Quadruped::Legs(float thickness, Color thigh, Color shank, Color foot) cons
         return forms::Loft(
             {ring(0, {0.5f, 0.62f}, foot, {bone + 2}), ring(ankleHeight * 1.5f, {0.36f, 0.38f}, shank, {bone + 1}),
              ring(kneeHeight, {0.45f, 0.52f}, shank, {bone, bone + 1, 0.5f}),
-             ring(0.88f, {0.9f, haunch}, thigh, {bone}), ring(1.15f, {0.4f, haunch * 0.6f}, thigh, {bone})},
+             ring(0.88f, {0.9f, haunch}, thigh, {bone}), ring(1.08f, {0.3f, haunch * 0.6f}, thigh, {bone})},
             5);
     };
     return (leg(RightForeLeg, halfLength, 1.1f) + leg(RightHindLeg, -halfLength, 1.7f)).Paired(LeftOf);

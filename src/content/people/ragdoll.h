@@ -6,7 +6,7 @@
 struct Ragdoll {
     std::vector<Handle<RigidBody>> bodies;
     std::vector<Handle<Collider>> colliders;
-    Handle<RigidBody> chest;  // an impulse of about 150 here knocks the person off their feet
+    Handle<RigidBody> chest;  // an impulse of about 120 here knocks the person off their feet
 };
 
 /// `skeleton` holds the nodes of a humanoid's bones, still at rest.

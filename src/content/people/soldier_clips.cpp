@@ -33,8 +33,14 @@ Pose Aiming() {
             .rightElbow = {1, -0.35f, -0.2f}};
 }
 
+/// Squarer and with the rifle further out than an enemy's, so that it shows past the helmet from above.
 Pose HeroAiming() {
-    return Aiming().Moved({-0.15f, 0, 0});
+    const Pose pose = Aiming().With([](Pose& p) {
+        p.chest = {4, 14, 2};
+        p.gaze = {3, 3, -4};
+        p.hold.at += Vec3{0.03f, 0, 0.01f};
+    });
+    return pose.Moved({-0.17f, 0, 0});
 }
 
 /// `force` is 1 for a heavy rifle.
@@ -189,6 +195,17 @@ Pose EnemyWatching(float phase) {
     });
 }
 
+/// It opens with a flinch, which also serves as the thump of dropping into cover.
+Pose EnemyHiding(float phase) {
+    static const std::vector<Keyframe<float>> flinch{{0, 0}, {0.05f, 1, Ease::OutQuad}, {0.13f, -0.4f}, {0.22f, 0}};
+    return Breathing(Cowering(), 3 * phase, 1.5f).With([phase](Pose& p) {
+        const float squash = ValueAt(flinch, phase);
+        p.hips.y -= 0.05f * squash;
+        p.chest.x += 9 * squash;
+        p.gaze += Vec3{9 * squash, 9 * Wave(phase), 0};
+    });
+}
+
 AnimationClip EnemyShot() {
     const Pose aiming = Aiming();
     return KeyedClip(
@@ -224,7 +241,7 @@ const AnimationGraph& Enemy() {
     static const AnimationClip watching = CycleClip(3.6f, EnemyWatching);
     static const AnimationClip running = CycleClip(runSeconds, Running);
     static const AnimationClip cowering =
-        CycleClip(1.1f, [](float phase) { return Breathing(Cowering(), phase, 1.5f); });
+        CycleClip(3, EnemyHiding);
     static const AnimationClip shot = EnemyShot();
     static const AnimationGraph graph{{
         {.name = idle, .clip = &watching},

@@ -35,14 +35,13 @@ Form Scope() {
                                     {0.042f, 0.05f, steel},
                                     {0.028f, 0.08f, blackSteel},
                                     {0.028f, 0.22f, blackSteel},
-                                    {0.052f, 0.27f, steel},
-                                    {0.052f, 0.35f, brightSteel}},
+                                    {0.058f, 0.28f, steel}, {0.058f, 0.38f, brightSteel}},
                                    6);
     const auto glazed = [&](const Form::Face& face, Color color) {
         return std::abs(face.normal.y) > 0.99f ? lens : color;
     };
-    return tube.FacesPainted(glazed).Turned(90, 0, 0).At({0, 0.205f, 0.03f}) +
-           Bar({0.13f, 0.14f}, {0.23f, 0.19f}, 0.03f, blackSteel);
+    return tube.FacesPainted(glazed).Turned(90, 0, 0).At({0, 0.205f, 0.06f}) +
+           Bar({0.15f, 0.11f}, {0.27f, 0.19f}, 0.03f, blackSteel);
 }
 
 /// From afar only the outline shows.
@@ -51,11 +50,10 @@ Weapon Assembled(const Form& outline, const Form& details) {
 }
 
 Weapon MakeScopedRifle() {
-    const Form forestock = Slab({{-0.05f, 0.04f}, {0.2f, 0.035f}, {0.52f, 0.065f}, {0.52f, 0.115f}, {-0.05f, 0.115f}},
-                                0.075f, walnut, 0.012f);
+    const Form forestock = Slab({{-0.05f, 0.04f}, {0.2f, 0.035f}, {0.68f, 0.065f}, {0.68f, 0.125f}, {-0.05f, 0.115f}}, 0.095f, walnut, 0.012f);
     const Form bolt = forms::Limb({0, 0.13f, 0.06f}, {0.085f, 0.13f, 0.05f}, 0.01f, 0.018f, 4).Painted(brightSteel);
-    const Form outline = forestock + Butt(walnut, 0.01f) + Pipe(0.2f, 0.9f, 0.02f, steel, 6) +
-                         Pipe(0.86f, 0.98f, 0.033f, blackSteel, 6) + Scope();
+    const Form outline = forestock + Butt(walnut, 0.01f) + Pipe(0.2f, 0.98f, 0.023f, steel, 6) +
+                         Pipe(0.94f, 1.06f, 0.038f, blackSteel, 6) + Scope();
     const Form details = Grip(walnut.Shaded(0.8f)) + bolt + Bar({-0.03f, 0.1f}, {0.25f, 0.145f}, 0.055f, steel) +
                          Bar({0.11f, -0.04f}, {0.2f, 0.05f}, 0.045f, blackSteel) +
                          Bar({-0.3f, -0.035f}, {-0.275f, 0.115f}, 0.064f, blackSteel);

@@ -62,6 +62,7 @@ TEST_F(PersonTest, BothHandsStayOnTheGun) {
     const Vec3 left = FistOnGun(enemy, bones::LeftHand);
     const Vec3 right = FistOnGun(enemy, bones::RightHand);
     EXPECT_LT(Length(right), 0.03f);
+    EXPECT_THAT(FistOnGun(AddHeroModel(root), bones::LeftHand), IsNear(left, 0.02f));
     for (const char* state : {animations::idle, animations::run, animations::shoot}) {
         enemy.animator->Play(state);
         for (int frame = 0; frame < 180; ++frame) {
