@@ -1,0 +1,87 @@
+#include "foundation/graphics/graphic_manager.h"
+
+#include "engine/render/quality_settings.h"
+#include "engine/storage/preferences.h"
+#include "foundation/graphics/camera_manager.h"
+#include "foundation/variables/variable_so.h"
+#include "support/world_test.h"
+
+namespace {
+
+struct WithGraphicsSetting {
+    IntSO setting{"Graphics", 2, 0, 2};
+};
+
+class GraphicManagerTest : protected WithGraphicsSetting, public WorldTest {
+protected:
+    GraphicManager& AddManager() {
+        return SpawnWith<GraphicManager>([&](GraphicManager& manager) { manager.graphicSO = &setting; });
+    }
+
+    void RunAt(int framesPerSecond, int seconds) {
+        for (int i = 0; i < framesPerSecond * seconds; ++i) {
+            clock.Advance(1.0 / framesPerSecond);
+            world.Step();
+        }
+    }
+
+    Camera& camera = SpawnWith<Camera>();
+    QualitySettings& quality = Service<QualitySettings>();
+};
+
+TEST_F(GraphicManagerTest, AppliesEachChangeClampedAndRestoresThePipelineWhenDisabled) {
+    GraphicManager& manager = AddManager();
+    const auto announced = CountRaises(GraphicManager::ParticleQualityChanged());
+    RunFrames(1);
+
+    setting.SetValue(1);
+    EXPECT_EQ(quality.pipeline.multisampling, 2);
+    EXPECT_TRUE(camera.renderShadows);
+
+    setting.SetValue(-4);
+    EXPECT_EQ(GraphicManager::ParticleQuality(), 0);
+    EXPECT_EQ(setting.Value(), -4);
+    EXPECT_EQ(quality.pipeline.renderScale, 0.75f);
+    EXPECT_FALSE(camera.postProcessing);
+
+    manager.SetEnabled(false);
+    setting.SetValue(1);
+    EXPECT_EQ(*announced, 3);
+    EXPECT_EQ(quality.pipeline.renderScale, 1);
+    EXPECT_FALSE(quality.shadows);
+}
+
+TEST_F(GraphicManagerTest, ASlowPhoneLosesATierEveryTenSecondsAtItsFirstPlayOnly) {
+    world.time.scale = 0;
+    AddManager();
+    for (const int tier : {2, 1, 1, 0}) {
+        RunAt(15, 6);
+        EXPECT_EQ(setting.Value(), tier);
+    }
+
+    setting.SetValue(2);
+    AddManager();
+    RunAt(15, 25);
+    EXPECT_EQ(setting.Value(), 2);
+}
+
+TEST_F(GraphicManagerTest, APhoneThatStartsFastIsNotMeasuredAgain) {
+    AddManager();
+    RunAt(25, 11);
+    RunAt(15, 25);
+    EXPECT_EQ(setting.Value(), 2);
+    EXPECT_TRUE(Prefs().HasKey("GraphicManager.FrameRateCheckCompleted"));
+}
+
+TEST_F(GraphicManagerTest, TheCameraServiceShakesItsCameraBackToRest) {
+    auto& manager = SpawnWith<CameraManager>([&](CameraManager& made) { made.cam = camera; });
+    EXPECT_LT(manager.LeftEdge().x, manager.RightEdge().x);
+
+    manager.ShakeCamera(ShakeType::Large);
+    RunFor(0.6);
+    EXPECT_NE(camera.GetNode().Position(), Vec3{});
+    RunFor(0.4);
+    EXPECT_THAT(camera.GetNode().Position(), IsNear(Vec3{}, 1e-5f));
+}
+
+}  // namespace
