@@ -97,9 +97,7 @@ void WorldPass::PlanShadows(const Camera& camera, Frame& frame) {
 }
 
 void WorldPass::DrawShadows(Frame& frame) {
-    // Only faces turned from the sun cast: lit faces then never shade themselves, and the ground is not drawn at all.
     shadowMap->BeginDrawing();
-    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
     if (warmedUpFor != std::pair(frame.format.samples, true)) {
@@ -111,7 +109,6 @@ void WorldPass::DrawShadows(Frame& frame) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    glCullFace(GL_BACK);
     shadowMap->Bind(WorldShaders::shadowUnit);
 }
 
@@ -181,6 +178,7 @@ const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
         program.Set("eyeToShadow",
                     toTexture * shadowMap->ViewProjection() * ComposeMatrix(frame.view.eye, {}, Vec3{1}));
         program.Set("shadowRamp", Ramp(shadowMap->Reach(), shadowMap->Reach() * (1 - shadowFadeShare)));
+        program.Set("shadowOffset", shadowMap->TexelSize());
         program.Set("shadowMap", WorldShaders::shadowUnit);
     }
     return program;

@@ -147,14 +147,15 @@ uniform sampler2DShadow shadowMap;
 uniform mat4 eyeToShadow;
 uniform vec2 shadowRamp;
 uniform float shadowStrength;
+uniform float shadowOffset;  // keeps a facet from shading itself
 
-float Sunshine(float range) {
-    vec3 point = (eyeToShadow * vec4(fromEye, 1)).xyz;
+float Sunshine(vec3 normal, float range) {
+    vec3 point = (eyeToShadow * vec4(fromEye + normal * shadowOffset, 1)).xyz;
     float lit = texture(shadowMap, point);
     return 1.0 - (1.0 - lit) * shadowStrength * Ramp(shadowRamp, range);
 }
 #else
-float Sunshine(float range) {
+float Sunshine(vec3 normal, float range) {
     return 1.0;
 }
 #endif
@@ -193,7 +194,7 @@ void main() {
 
     // The sun reaches most of its strength early, which keeps the ground bright under a low sun.
     float facing = max(dot(normal, -sunDirection.xyz), 0.0);
-    float sun = facing * (1.5 - 0.5 * facing) * Sunshine(range);
+    float sun = facing * (1.5 - 0.5 * facing) * Sunshine(normal, range);
     vec3 light = ambientMean.rgb + ambientSlope.rgb * normal.y + sunColor.rgb * sun;
 #if RICH
     vec3 color = surface.rgb * (light + PointLight(normal)) + emission.rgb;

@@ -95,7 +95,6 @@ protected:
 
 TEST_F(DrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
     MeshRenderer& roof = AddTile({2, 3, 4}, 2, colors::black);
-    roof.GetNode().SetRotation(Euler(-90, 0, 0));
     roof.shadowCasting = ShadowCasting::ShadowsOnly;
 
     EXPECT_THAT(ColorAt({-2, 0, 4}), IsNear(Vec3{1}, tolerance));

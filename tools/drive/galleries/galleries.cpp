@@ -6,4 +6,6 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Interface", BuildInterfaceGallery);
     scenes.Register("Gallery Text", BuildTextGallery);
     scenes.Register("Gallery People", BuildPeopleGallery);
+    scenes.Register("Gallery Effects", BuildEffectsGallery);
+    scenes.Register("Gallery World", BuildWorldGallery);
 }

@@ -10,3 +10,5 @@ void BuildInterfaceGallery(Node& scene);
 void BuildTextGallery(Node& scene);
 /// The keys 1 to 7 turn its pages.
 void BuildPeopleGallery(Node& scene);
+void BuildEffectsGallery(Node& scene);
+void BuildWorldGallery(Node& scene);
