@@ -1,5 +1,6 @@
 #include "content/data/game_data.h"
 
+#include "engine/core/assets.h"
 #include "engine/scene/world.h"
 
 GameData::GameData() {
@@ -8,6 +9,11 @@ GameData::GameData() {
         save.variables.insert(save.variables.end(), more.begin(), more.end());
     }
     entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks}};
+
+    personGenerator.titlesFile = ReadAsset("names/titles.txt");
+    personGenerator.maleNamesFile = ReadAsset("names/male_names.txt");
+    personGenerator.femaleNamesFile = ReadAsset("names/female_names.txt");
+    personGenerator.lastNamesFile = ReadAsset("names/last_names.txt");
 }
 
 GameData& Data() {

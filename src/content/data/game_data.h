@@ -6,6 +6,7 @@
 #include "foundation/gyro/gyro_data.h"
 #include "foundation/save/entity_manager.h"
 #include "foundation/save/game_level_settings_so.h"
+#include "modes/shared/iranian_person_generator.h"
 
 /// The data assets of a run. Scenes and templates hand their components pointers into it.
 class GameData final : public System {
@@ -19,6 +20,7 @@ public:
 
     GameLevelSettingsSO levelSettings;
     GyroData gyro;
+    IranianPersonGenerator personGenerator;
     PrefabsSO prefabs;
     SaveSO save;
     EntityManagerSO entities;

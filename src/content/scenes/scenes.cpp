@@ -6,6 +6,7 @@
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/screens/play_hud.h"
+#include "content/screens/missile_button.h"
 #include "content/ui/coins.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +14,7 @@ void RegisterContent(World& world) {
     RegisterEffectTemplates(Data().prefabs);
     RegisterHudTemplates(Data().prefabs);
     RegisterRewardTemplates(Data().prefabs);
+    RegisterMissileTemplate(Data().prefabs);
     RegisterArenaTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenu);

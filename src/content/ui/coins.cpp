@@ -22,7 +22,6 @@ void BuildFlyingCoin(Node& node) {
     particle.coinAddSound = sounds::CoinAdd();
     particle.coinRemoveSound = sounds::CoinRemove();
     particle.isVibrate = &Data().settings.vibration;
-    particle.isVibrate = &Data().settings.vibration;
     particle.reachVibratePattern = vibrations::Coin();
 }
 

@@ -14,7 +14,9 @@
 #include "modes/fortress/create_fortress_holders.h"
 #include "modes/fortress/hero_magazine.h"
 #include "modes/fortress/hud/ui_control.h"
+#include "modes/fortress/hud/ui_end.h"
 #include "modes/fortress/hud/ui_magazine.h"
+#include "modes/fortress/hud/ui_no_bullet_end.h"
 #include "modes/fortress/hud/ui_score.h"
 #include "modes/fortress/hud/ui_timer.h"
 #include "modes/fortress/hud/ui_tutorial.h"
@@ -113,6 +115,7 @@ void GameplayManager::ReportDailyTask(const TaskTags& taskTypes, int number) {
 
 void GameplayManager::SetEndUI() {
     ShowOnly(Screen::Results);
+    UIEnd::Instance->UpdateUI(ScoreSystem::instance->KilledEnemy(), ScoreSystem::instance->Score());
 }
 
 void GameplayManager::ShowOnly(Screen screen) {
@@ -121,6 +124,8 @@ void GameplayManager::ShowOnly(Screen screen) {
     UIControl::Instance->Show(playing);
     ShowIfPresent<UIScore>(playing);
     ShowIfPresent<UIMagazine>(playing);
+    ShowIfPresent<UINoBulletEnd>(screen == Screen::Offer);
+    UIEnd::Instance->Show(screen == Screen::Results);
     if (screen != Screen::Offer) ShowIfPresent<UITimer>(playing);
 }
 

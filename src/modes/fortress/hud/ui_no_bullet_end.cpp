@@ -27,15 +27,9 @@ void UINoBulletEnd::OnWake() {
     if (priceText) defaultPriceColor = priceText->color;
 }
 
-void UINoBulletEnd::OnDestroy() {
-    // A finger lifted behind the loading screen can open the offer, and the next scene must not start frozen.
-    if (isOpen) Time().scale = 1;
-}
-
 void UINoBulletEnd::Show(bool on) {
     StopAnimation();
     RoundWidget::Show(on);
-    isOpen = on;
     if (on) StartAnimation();
 }
 

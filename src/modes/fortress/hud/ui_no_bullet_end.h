@@ -35,7 +35,6 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
 
     // The fortress mode's side of each outcome. Another mode's offer overrides these.
     virtual void GrantPurchase();
@@ -53,7 +52,6 @@ private:
     static void AdFailed(const std::string& message);
 
     std::vector<Tween> animationTweens;
-    bool isOpen = false;
     bool purchasePending = false;  // until the coins land, however often the offer is opened meanwhile
     RewardedAdRequest ad;
     Color defaultPriceColor = colors::black;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modes/fortress/hud/fortress_bindings.h"
+
+class Node;
+class UINoBulletEnd;
+
+/// Hidden until the round shows it. Its coins need the scene's reward layer.
+UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IMagazine> magazine);

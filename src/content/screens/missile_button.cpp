@@ -1,0 +1,136 @@
+#include "content/screens/missile_button.h"
+
+#include "content/data/game_data.h"
+#include "content/effects/effects.h"
+#include "content/layers.h"
+#include "content/models/ordnance.h"
+#include "content/sounds/vibrations.h"
+#include "content/ui/buttons.h"
+#include "content/ui/motion.h"
+#include "content/ui/widgets.h"
+#include "engine/render/sprite_renderer.h"
+#include "modes/fortress/hud/ui_missile.h"
+#include "modes/shared/missile.h"
+
+namespace {
+
+constexpr const char* missileTemplate = "Missile";
+// Of the blast, in metres.
+constexpr float startRadius = 5;
+constexpr float radiusPerMagazine = 1;
+
+/// Sizes the marker, whenever it appears, to the blast that the strike would make.
+class BlastPreview final : public Component {
+public:
+    Handle<UIMissile> button;
+
+protected:
+    void OnEnable() override {
+        GetNode().SetLocalScale(startRadius + radiusPerMagazine * static_cast<float>(button->GetMagazineNeeded()));
+    }
+};
+
+/// Flat on the ground, with a radius of 1.
+Node& AddGroundPicture(Node& marker, const char* name, const Sprite& sprite, Color color, float height) {
+    Node& node = marker.AddChild(name, {0, height, 0}, Euler(90, 0, 0));
+    auto& picture = node.Add<SpriteRenderer>();
+    picture.sprite = sprite;
+    picture.color = color;
+    picture.size = {2, 2};
+    return node;
+}
+
+Node& AddMarker(Node& scene, UIMissile& button) {
+    constexpr float secondsPerTurn = 6;
+    Node& marker = scene.AddChild("Strike Marker");
+    marker.SetActive(false);
+    marker.Add<BlastPreview>().button = button;
+
+    AddGroundPicture(marker, "Area", sprites::Circle(), palette::danger.WithAlpha(0.25f), 0.02f);
+    Node& sight = AddGroundPicture(marker, "Sight", sprites::StrikeMarker(), Rgb(0xff3324), 0.03f);
+    TweenLocalEuler(sight, {Vec3{90, 0, 0}, Vec3{90, 360, 0}, motion::Loop(secondsPerTurn)});
+    TweenUniformScale(sight, {1.04f, 0.96f, motion::Breathe(0.3f)});
+    return marker;
+}
+
+void AddFace(Node& block, UIMissile& button) {
+    AddImage(block, "Shadow", Stretched(0, -9, 0, 9), sprites::Circle(), palette::backdrop.WithAlpha(0.45f));
+    AddImage(block, "Face", Stretched(), sprites::RedDisc());
+    button.iconT = AddIcon(block, "Icon", Centered({124, 124}, {0, 8}), icons::Missile()).GetRect();
+    button.errorShakeSettings = motion::Refuse();
+
+    Node& tag = AddWell(block, "Cost Tag", At(anchors::bottom, {0, -10}, {164, 72}));
+    AddIcon(tag, "Magazine", At(anchors::right, {-40, 0}, {56, 56}), icons::Magazine());
+    button.magazineNeededText = AddText(tag, "Cost", Stretched(12, 0, 62, 0), "", lettering::number.Sized(44));
+    button.normalMagazineNeededTextColor = palette::text;
+}
+
+void SetFeedback(UIMissile& button) {
+    button.isVibrate = &Data().settings.vibration;
+    button.clickErrorSound = sounds::Error();
+    button.clickErrorVibratePattern = vibrations::Error();
+    button.clickStartSound = sounds::MissileAim();
+    button.clickStartVibratePattern = vibrations::MissileAim();
+    button.clickEndSound = sounds::MissileConfirm();
+    button.clickEndVibratePattern = vibrations::MissileConfirm();
+}
+
+void AddFallingModel(Node& strike, Missile& missile) {
+    // It comes in over the hero's shoulder in a second, the length of its whistle, and buries itself out of sight.
+    constexpr Vec3 approach{5, 20, -16};
+    missile.startModelOffset = approach;
+    missile.endModelOffset = Normalized(approach) * -3.6f;
+    missile.moveSpeed = 29;
+
+    Node& model = strike.AddChild("Model", approach, LookRotation(-approach));
+    BuildMissileModel(model);
+    AddSmokeTrail(model.GetChild("Exhaust"));
+    missile.modelHolder = model;
+}
+
+void BuildMissile(Node& strike) {
+    auto& missile = strike.Add<Missile>();
+    missile.prefab = &Data().prefabs;
+    missile.missilePrefabName = missileTemplate;
+    AddFallingModel(strike, missile);
+
+    missile.enemyLayerMask = LayerMask::Of(layers::enemy);
+    missile.damageStartRadius = startRadius;
+    missile.damageRadiusAddPerMagazine = radiusPerMagazine;
+    missile.explosionForce = 70;  // for limbs of about 5 kg
+    missile.killTaskTypes = {&Data().fortress.tags.missileKill};
+
+    missile.explodeFX = AddMissileExplosion(strike);
+    missile.explodeFXT = missile.explodeFX->GetNode();
+    missile.groundHitCameraShakeSettings = {.strength = {0.5f, 0.6f, 0.3f}, .duration = 0.7f, .frequency = 16};
+    missile.isVibrate = &Data().settings.vibration;
+    missile.startSound = sounds::MissileLaunch();
+    missile.startVibratePattern = vibrations::MissileLaunch();
+    missile.explodeSound = sounds::MissileExplosion();
+    missile.explodeVibratePattern = vibrations::MissileExplosion();
+}
+
+}  // namespace
+
+UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> magazine) {
+    Node& block = AddElement(hud.controls, "Missile Button", Centered({180, 180}));
+    auto& button = block.Add<UIMissile>();
+    button.magazine = magazine;
+    button.graphicsGroup = block.Add<CanvasGroup>();
+    button.magT = RectOf(block);
+    button.magTLayout = hud::missilePlace;
+    button.SetLeftHand(true);
+    hud.handedness.SideChosen.Subscribe(button, &UIMissile::SetLeftHand);
+    AddFace(block, button);
+    SetFeedback(button);
+
+    button.prefab = &Data().prefabs;
+    button.missilePrefabName = missileTemplate;
+    button.targetGO = button.targetT = AddMarker(scene, button);
+    button.targetLayerMask = LayerMask::Of(layers::ground);
+    return button;
+}
+
+void RegisterMissileTemplate(PrefabsSO& prefabs) {
+    prefabs.Add(missileTemplate, BuildMissile, Pooling::On);
+}

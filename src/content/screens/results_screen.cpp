@@ -1,0 +1,155 @@
+#include "content/screens/results_screen.h"
+
+#include "content/data/game_data.h"
+#include "content/screens/motto.h"
+#include "content/texts/round_texts.h"
+#include "content/ui/buttons.h"
+#include "content/ui/coins.h"
+#include "content/ui/entrance.h"
+#include "content/ui/layout.h"
+#include "content/ui/motion.h"
+#include "content/ui/widgets.h"
+#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/fortress/hud/ui_end.h"
+#include "modes/fortress/hud/ui_end_score.h"
+
+namespace {
+
+// The three blocks touch on the shortest screen, and drift apart on a taller one.
+const Placement panelPlace = At({0.5f, 0.6f}, {0, -24}, {960, 780});
+const Placement reportPlace = At({0.5f, 0.38f}, {0, -192}, {980, 170});
+const Placement buttonsPlace = At({0.5f, 0.22f}, {0, -186}, {960, 170});
+
+// When each part of the screen comes in, in seconds.
+constexpr float nameDelay = 0.15f;
+constexpr float mottoDelay = 0.4f;
+constexpr float buttonsDelay = 0.7f;
+constexpr float reportDelay = 1.1f;
+
+TweenSettings<float> FadeIn(float delay) {
+    return {0.0f, 1, motion::Fade(delay)};
+}
+
+void AddMedallion(Node& panel, UIEnd& results, const Sprite& emblem) {
+    constexpr float secondsPerTurn = 30;
+    Node& medallion = AddElement(panel, "Medallion", At(anchors::top, {0, 46}, {270, 270}));
+    AddSunburst(medallion, Stretched(-110));
+    results.KeffiyehT = AddImage(medallion, "Keffiyeh", Stretched(), sprites::Keffiyeh()).GetRect();
+    results.KeffiyehLoopTS = {Vec3{}, Vec3{0, 0, 360}, motion::Loop(secondsPerTurn)};
+    Node& disc = AddImage(medallion, "Disc", Centered({140, 140}), sprites::GoldDisc()).GetNode();
+    AddIcon(disc, "Emblem", Stretched(20, 26, 20, 14), emblem);
+}
+
+void AddPerson(Node& panel, UIEnd& results, const char* introduction) {
+    results.personGenerator = &Data().personGenerator;
+    results.shahidLabel = AddText(panel, "Introduction", TopBand(92, 56), introduction, lettering::caption.Sized(38));
+    results.shahidLabelAlphaTS = FadeIn(0);
+    results.nameText = AddRibbon(panel, TopBand(148, 150, -30), "");
+    results.nameTextAlphaTS = FadeIn(nameDelay);
+    results.dateText = AddText(panel, "Years", TopBand(276, 56), "", lettering::body.In(palette::quietText));
+    results.dateTextAlphaTS = FadeIn(2 * nameDelay);
+}
+
+void AddBestScore(Node& panel, UIEndScore& tally, const IntSO& best) {
+    Node& row = AddCard(panel, "Best", BottomBand(52, 104, 220));
+    AddIcon(row, "Crown", FromRight(20, {80, 80}, 4), icons::Crown());
+    AddText(row, "Caption", FromRight(108, {130, 70}, 4), texts::results::best, lettering::body.Right());
+    tally.bestScoreEntity = &best;
+    tally.bestScoreText = AddText(row, "Best Score", FromLeft(24, {250, 80}, 4), "", lettering::number);
+    tally.bestScoreT = tally.bestScoreText->GetRect();
+    tally.bestScoreScaleUpTS = {1.0f, 1.7f, {0.22f, Ease::OutBack}};
+    tally.bestScoreScaleDownTS = {std::nullopt, 1.15f, {.duration = 0.3f, .ease = Ease::InOutQuad, .startDelay = 0.15f}};
+    tally.bestScoreColorTS = {palette::text, palette::gainText, {0.3f}};
+}
+
+UIEndScore& AddTally(Node& screen, Node& panel) {
+    Node& well = AddWell(panel, "Tally", TopBand(344, 170, 130));
+    AddIcon(well, "Coin Pile", FromRight(-50, {200, 200}, 4), sprites::CoinPile());
+    auto& tally = well.Add<UIEndScore>();
+    tally.scoreText = AddText(well, "Final Score", Stretched(130, 0, 130, 0), "",
+                              lettering::number.Sized(112).In(palette::gold));
+    tally.scoreTextT = tally.scoreText->GetRect();
+    tally.scoreCountAudioSource = sounds::AddSource(well, sounds::ScoreTick());
+    tally.scoreCountDelay = 0.07f;
+    tally.coin = &Data().coins;
+    tally.coinIcon = sprites::Coin();
+    tally.coinText = AddCoinCounter(screen);
+    return tally;
+}
+
+/// A small sign over the exit, that something waits in the menu.
+Label& AddReminder(Node& exit, const char* name, float x, const Sprite& icon) {
+    Node& sign = AddIcon(exit, name, At(anchors::top, {x, 8}, {92, 92}), icon).GetNode();
+    TweenUniformScale(sign, motion::Pulse());
+    Label& count = AddBadge(sign);
+    RectOf(*count.GetNode().Parent()).SetAnchoredPosition({-8, -30});
+    return count;
+}
+
+void AddReminders(Node& exit, UIEnd& results) {
+    results.upgradeAvailableText = AddReminder(exit, "Upgrades Ready", 100, icons::Upgrade());
+    results.upgradeAvailableGO = exit.GetChild("Upgrades Ready");
+    for (StoredTrack* track : Data().fortress.Tracks()) results.upgradeEntities.push_back(track);
+    results.taskDoneText = AddReminder(exit, "Tasks Ready", -70, icons::Tasks());
+    results.taskDoneGO = exit.GetChild("Tasks Ready");
+    results.dailyTaskEntity = &Data().fortress.tasks;
+}
+
+/// Where the restart button leads to the menu, it does not promise another round.
+void NameRestartButton(Node& restart, const UIEnd& results) {
+    const bool toMenu = results.isDailyMission || (IFortressRound::Current && IFortressRound::Current->IsFirstGame());
+    restart.GetChild("Text").Get<Label>().text = toMenu ? texts::results::onward : texts::results::again;
+    restart.GetChild("Icon").Get<Image>().sprite = toMenu ? icons::Play() : icons::Restart();
+}
+
+void AddButtons(Node& screen, UIEnd& results) {
+    Node& row = AddElement(screen, "Buttons", buttonsPlace);
+    Button& restart = AddTextButton(row, "Restart", FromRight(14, {560, 170}), Tone::Green, texts::results::again,
+                                    icons::Restart(), lettering::title.Sized(70));
+    Bind(Sounding(restart), results, &UIEnd::ClickOnRestart);
+    results.continueLabel = restart.GetRect();
+    results.continueLabelScaleTS = motion::PopIn(buttonsDelay + 0.1f);
+    results.continueLabelScaleLoopTS = motion::Pulse(1.05f);
+
+    Button& exit = AddTextButton(row, "Exit", FromLeft(0, {346, 150}, -10), Tone::Blue, texts::results::exit, icons::Home());
+    Bind(Sounding(exit), results, &UIEnd::ClickOnExit);
+    results.exitLabel = exit.GetRect();
+    results.exitLabelScaleTS = motion::PopIn(buttonsDelay);
+    AddReminders(exit.GetNode(), results);
+}
+
+}  // namespace
+
+UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
+    const bool bottles = stage == ResultsFor::Bottles;
+    Canvas& canvas = AddCanvas(scene, "Results", depths::screen);
+    canvas.SetEnabled(false);
+    Node& screen = canvas.GetNode();
+    AddBackdrop(screen);
+
+    auto& results = screen.Add<UIEnd>();
+    results.canvas = canvas;
+    results.gameLevelSettings = &Data().levelSettings;
+    results.isDailyMission = bottles;
+
+    Node& panel = AddPanel(screen, "Panel", panelPlace);
+    AddMedallion(panel, results, bottles ? icons::Bottle() : icons::Helmet());
+    AddPerson(panel, results, bottles ? texts::results::trainee : texts::results::inMemoryOf);
+    results.dateText->GetNode().SetActive(!bottles);  // nobody dies on the range
+
+    results.tally = AddTally(screen, panel);
+    AddBestScore(panel, *results.tally, bottles ? Data().dailyMissionRecords.score : Data().fortress.records.score);
+    results.sayLines =
+        AddMotto(panel, TopBand(522, 96, 30), {texts::results::mottoStart, "", texts::results::mottoEnd}, mottoDelay);
+    results.secondSayText = results.sayLines.sayLabel2->GetNode().Get<Label>();
+
+    results.killText = AddText(screen, "Report", reportPlace, "", lettering::body.Sized(44).Wrapped().Outlined());
+    results.killTextAlphaTS = FadeIn(reportDelay);
+    results.killTextSound = sounds::Report();
+
+    AddButtons(screen, results);
+    AddEntrance(canvas, panel).Begun.Subscribe(results, [&results] {
+        NameRestartButton(results.continueLabel->GetNode(), results);
+    });
+    return results;
+}
