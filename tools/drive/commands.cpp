@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/words.h"
@@ -9,6 +10,12 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/window.h"
 #include "engine/ui/label.h"
+#include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/hero_health.h"
+#include "modes/fortress/hero_magazine.h"
+#include "modes/fortress/score_system.h"
+#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
+#include "content/data/game_data.h"
 
 namespace {
 
@@ -73,6 +80,14 @@ void Start(Call& call) {
     call.driver.Start(mode, call.Last(ChooseEnum<GameDifficultyType>(call.words, allDifficulties.size())));
 }
 
+void PlayByBot(Call& call) {
+    constexpr double casual = 0.5;
+    const double seconds = call.Seconds();
+    const double skill = call.Last(call.words.IsEmpty() ? casual : call.words.Number("a skill", 0, 1));
+    const BotResult result = Autoplay(call.driver, seconds, static_cast<float>(skill));
+    call.answer.update({{"seconds", Rounded(result.seconds)}, {"score", result.score}, {"ended", result.ended}});
+}
+
 void ListInterface(Call& call) {
     call.words.End();
     Json& nodes = call.answer["nodes"] = Json::array();
@@ -103,12 +118,27 @@ void ListNodes(Call& call) {
     });
 }
 
+Json DescribeRound(const GameplayManager& round) {
+    const auto& magazine = round.HeroT()->Get<HeroMagazine>();
+    const auto isAlive = [](const EnemyPathfindingMoverFortress* enemy) { return !enemy->IsDead(); };
+    return {{"score", ScoreSystem::instance->Score()},
+            {"kills", ScoreSystem::instance->KilledEnemy()},
+            {"multiplier", ScoreSystem::instance->Multiplier()},
+            {"health", round.HeroT()->Get<HeroHealth>().health},
+            {"bullets", magazine.BulletNumber()},
+            {"magazines", magazine.MagazineNumber()},
+            {"enemies", std::ranges::count_if(EnemyPathfindingMoverFortress::ActiveMovers(), isAlive)},
+            {"ended", round.HasEnded()}};
+}
+
 void DescribeState(Call& call) {
     call.words.End();
     call.answer["scene"] = call.driver.GetWorld().scenes.ActiveName();
     call.answer["time"] = Rounded(Time().Now());
     call.answer["timeScale"] = Time().scale;
     call.answer["hash"] = fmt::format("{:016x}", call.driver.StateHash());
+    call.answer["coins"] = Data().coins.Value();
+    if (GameplayManager::Instance) call.answer.update(DescribeRound(*GameplayManager::Instance));
 }
 
 void ListPlayed(Call& call) {
@@ -155,6 +185,7 @@ const std::map<std::string, void (*)(Call&)> commands = {
      }},
     {"start", Start},
     {"load", [](Call& call) { call.driver.Load(call.words.Rest("a scene")); }},
+    {"autoplay", PlayByBot},
     {"monkey", [](Call& call) { RunMonkey(call.driver, call.Last(call.Seconds())); }},
     {"ui", ListInterface},
     {"nodes", ListNodes},

@@ -54,6 +54,7 @@ inline Sprite CartridgeCase() { return Load("hud/cartridge_case"); }
 inline Sprite CartridgeHead() { return Load("hud/cartridge_head"); }  // points right
 inline Sprite MagazineBody() { return Load("hud/magazine"); }
 inline Sprite Spring() { return Load("hud/spring"); }
+inline Sprite AimLine() { return Load("hud/aim_line"); }  // white; points up
 inline Sprite Scope() { return Load("hud/scope"); }  // white
 inline Sprite RingFrame() { return Load("hud/ring_frame"); }
 inline Sprite RingSegment() { return Load("hud/ring_segment"); }  // white; the first tenth of the frame, clockwise from the top

@@ -1,0 +1,37 @@
+#include "content/scenes/fortress_scene.h"
+
+#include "content/data/game_data.h"
+#include "content/scenes/arena.h"
+#include "content/scenes/round.h"
+#include "content/scenes/scenes.h"
+#include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/score_system.h"
+
+namespace {
+
+constexpr HeroView view{.offset = {0, 15, -9}, .lookAhead = 12, .fieldOfView = 56, .aimLineLength = 76};
+
+void ReportToDailyTasks(GameplayManager& manager) {
+    FortressData& data = Data().fortress;
+    manager.dailyTaskEntity = &data.tasks;
+    manager.endTaskTypes = {&data.tags.roundEnd};
+
+    auto& score = manager.GetNode().Get<ScoreSystem>();
+    score.scoreTaskTypes = {&data.tags.score};
+    score.scoreX2TaskTypes = {&data.tags.multiplier2};
+    score.scoreX5TaskTypes = {&data.tags.multiplier5};
+    score.scoreX10TaskTypes = {&data.tags.multiplier10};
+}
+
+}  // namespace
+
+void BuildFortressScene(Node& scene) {
+    const Arena arena = AddArena(scene);
+    const PlayHud hud = AddFortressHud(scene);
+    const Hero hero = AddSniper(scene, view, hud);
+
+    GameplayManager& manager = AddRound(scene, scenes::fortress, hero, hud, Data().fortress.records);
+    manager.navGraph = arena.navGraph;
+    manager.effectiveObjects = arena.effectiveObjects;
+    ReportToDailyTasks(manager);
+}

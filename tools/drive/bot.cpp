@@ -1,0 +1,218 @@
+#include "drive/bot.h"
+
+#include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "modes/fortress/bottle.h"
+#include "modes/fortress/character_shoot.h"
+#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
+#include "modes/fortress/explosive_barrel.h"
+#include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/hero_shooter.h"
+#include "modes/fortress/score_system.h"
+
+namespace {
+
+using Kind = PointerEvent::Kind;
+using Enemy = EnemyPathfindingMoverFortress;
+
+/// How well a player of some skill plays.
+struct Talent {
+    explicit Talent(float skill)
+        : reaction(Lerp(1.0f, 0.1f, skill)),
+          settling(Lerp(0.6f, 0.0f, skill)),
+          turnRate(Lerp(50.0f, 240.0f, skill)),
+          wobble(Lerp(3.6f, 0.0f, skill)),
+          careful(skill >= 0.9f) {}
+
+    float reaction;  // seconds from noticing a target to turning toward it
+    float settling;  // seconds on the target before the finger lifts, during which it may take cover
+    float turnRate;  // degrees a second, at most
+    float wobble;    // degrees that the aim is off, at most
+    bool careful;    // never fires at what cannot be hit
+};
+
+struct Quarry {
+    Handle<Node> point;
+    std::function<bool()> isWorthIt;
+    float urgency = 0;  // worth this many degrees of turning
+};
+
+int LivingEnemiesNear(Vec3 point, float radius) {
+    return static_cast<int>(std::ranges::count_if(Enemy::ActiveMovers(), [&](const Enemy* enemy) {
+        return !enemy->IsDead() && Distance(enemy->GetNode().Position(), point) < radius;
+    }));
+}
+
+std::vector<Quarry> ListQuarry() {
+    std::vector<Quarry> all;
+    for (Handle<Enemy> enemy : Enemy::ActiveMovers()) {
+        const float urgency = enemy->shoot->IsShooting() ? 200 : -Length(enemy->GetNode().Position());
+        all.push_back({enemy->hitPoint, [enemy] { return enemy && enemy->CanBeHit(); }, urgency});
+    }
+    for (const auto& barrel : World::Current().FindAll<ExplosiveBarrel>()) {
+        const auto catchesSomeone = [barrel] {
+            return barrel && barrel->CanBeHit() && LivingEnemiesNear(barrel->GetNode().Position(), barrel->damageRadius) > 0;
+        };
+        all.push_back({barrel->GetNode(), catchesSomeone, -Length(barrel->GetNode().Position())});
+    }
+    for (const auto& bottle : Bottle::ActiveBottles()) {
+        all.push_back({bottle->HitT(), [bottle] { return bottle && bottle->CanBeHit(); }});
+    }
+    return all;
+}
+
+/// Plays from a routine of its own, on a node of the scene.
+class Bot : public Component {
+public:
+    Driver* driver = nullptr;
+    Talent talent{0};
+    Handle<HeroShooter> hero;
+    Random random;
+
+    Routine Play() {
+        for (;; co_await NextFrame()) {
+            if (hero->magazine->BulletNumber() == 0) co_await Reload();
+            if (const auto crowd = FindMissileTarget()) co_await CallMissile(*crowd);
+            if (const auto quarry = ChooseQuarry()) co_await Hunt(*quarry);
+        }
+    }
+
+    /// Takes the finger off without firing.
+    void LetGo() {
+        driver->SetTurnRate(0);
+        driver->Touch(Kind::Up, Thumb() + Vec2{0, 50}, finger);
+    }
+
+private:
+    static constexpr int finger = 500;
+
+    static Vec2 Thumb() { return ScreenSize() * Vec2{0.7f, 0.45f}; }
+    float TurnTo(const Node& point) const { return DeltaAngle(hero->GetNode().Yaw(), YawOf(point.Position())); }
+
+    std::optional<Quarry> ChooseQuarry() const {
+        std::optional<Quarry> best;
+        const auto appeal = [&](const Quarry& quarry) { return quarry.urgency - std::abs(TurnTo(*quarry.point)); };
+        for (Quarry& quarry : ListQuarry()) {
+            const bool bulletOnItsWay = quarry.point == lastFiredAt && Time().Now() < lastShotTime + 0.6;
+            if (!bulletOnItsWay && quarry.isWorthIt() && (!best || appeal(quarry) > appeal(*best))) best = quarry;
+        }
+        return best;
+    }
+
+    Routine Hunt(Quarry quarry) {
+        co_await Seconds(talent.reaction * random.Range(0.6f, 1.4f));
+        const float error = talent.wobble * (random.Value() + random.Value() - 1);
+        driver->Touch(Kind::Down, Thumb(), finger);
+
+        constexpr float closeEnough = 1;  // degrees
+        constexpr float eagerness = 12;   // degrees a second for each degree that is left
+        const double giveUpAt = Time().Now() + 6;
+        float onTarget = 0;
+        for (float lastHeading = NAN;; co_await NextFrame()) {
+            const bool committed = onTarget > talent.settling / 2 && !talent.careful;
+            if (!quarry.point || Time().Now() > giveUpAt || (!committed && !quarry.isWorthIt())) break;
+
+            // Following a runner means turning with him, and not only after him.
+            const float heading = YawOf(quarry.point->Position());
+            const float drift = std::isnan(lastHeading) ? 0 : DeltaAngle(lastHeading, heading) / float(Driver::frameSeconds);
+            const float left = TurnTo(*quarry.point) + error;
+            driver->SetTurnRate(Clamp(left * eagerness + drift, -talent.turnRate, talent.turnRate));
+            lastHeading = heading;
+
+            if (std::abs(left) < closeEnough) onTarget += Time().Delta();
+            if (onTarget > talent.settling && MayFire()) {
+                Fire(quarry);
+                break;
+            }
+        }
+        LetGo();
+        co_await NextFrame();
+    }
+
+    bool MayFire() const {
+        if (!hero->magazine->IsShootAvailable()) return false;
+        const ScopeTarget inLine = hero->GetAimTarget();
+        return !talent.careful || (inLine.hitT && inLine.canBeHit);
+    }
+
+    void Fire(const Quarry& quarry) {
+        driver->Touch(Kind::Up, Thumb(), finger);
+        const Handle<Node> inLine = hero->GetAimTarget().hitT;
+        lastFiredAt = inLine ? inLine : quarry.point;
+        lastShotTime = Time().Now();
+    }
+
+    Routine Reload() {
+        co_await Seconds(talent.reaction / 2);
+        driver->Touch(Kind::Down, Thumb(), finger);
+        co_await Seconds(hero->magazine->shootTime);
+        LetGo();
+    }
+
+    /// A missile costs the streak, so it is for when there is none to lose and several enemies stand together.
+    std::optional<Vec2> FindMissileTarget() const {
+        constexpr float blastRadius = 6;
+        constexpr double restBetweenMissiles = 20;
+        const bool affordable = hero->magazine->MagazineNumber() >= 4 && ScoreSystem::instance->Multiplier() == 1;
+        if (talent.careful || !affordable || Time().Now() < lastMissileTime + restBetweenMissiles) return std::nullopt;
+        for (const Enemy* enemy : Enemy::ActiveMovers()) {
+            const Vec3 place = enemy->GetNode().Position();
+            const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(place);
+            const bool inView = onScreen.z > 0 && Rect{{}, ScreenSize()}.Contains(onScreen);
+            if (inView && enemy->IsTakingCover() && LivingEnemiesNear(place, blastRadius) >= 2) return onScreen;
+        }
+        return std::nullopt;
+    }
+
+    Routine CallMissile(Vec2 target) {
+        lastMissileTime = Time().Now();
+        const auto button = driver->FindTouchPoint("Missile");
+        if (!button) co_return;
+        driver->Touch(Kind::Down, *button, finger);
+        co_await Seconds(talent.reaction);
+        driver->Touch(Kind::Move, target, finger);
+        co_await Seconds(talent.settling);
+        driver->Touch(Kind::Up, target, finger);
+    }
+
+    Handle<Node> lastFiredAt;
+    double lastShotTime = 0;
+    double lastMissileTime = 0;
+};
+
+}  // namespace
+
+BotResult Autoplay(Driver& driver, double seconds, float skill) {
+    const auto round = GameplayManager::Instance;
+    if (!round) throw std::runtime_error("No round is being played.");
+    const double start = Time().UnscaledNow();
+    if (!round->HasStarted()) {
+        driver.WaitUntilVisible("Continue");
+        driver.Tap("Continue");
+    }
+
+    const Handle<Bot> bot = driver.GetWorld().CreateNode("Bot").Add<Bot>();
+    bot->driver = &driver;
+    bot->talent = Talent(skill);
+    bot->hero = round->HeroT()->Get<HeroShooter>();
+    bot->random.Seed(driver.Seed() + static_cast<std::uint64_t>(Time().Frame()));
+    if (!round->HasEnded()) bot->StartRoutine(bot->Play());
+
+    BotResult result;
+    while (round && !result.ended && Time().UnscaledNow() - start < seconds) {
+        driver.RunFrame();
+        const bool idle = round && (round->HasEnded() || Time().scale == 0);
+        if (!idle) continue;
+        bot->StopAllRoutines();
+        bot->LetGo();
+        if (driver.FindTouchPoint("Ammo Offer/Close")) driver.Tap("Ammo Offer/Close");
+        result.ended = round->HasEnded() && driver.FindVisible("Exit");
+    }
+    if (bot) {
+        bot->LetGo();
+        bot->GetNode().DestroyNow();
+    }
+    result.seconds = Time().UnscaledNow() - start;
+    result.score = ScoreSystem::instance ? ScoreSystem::instance->Score() : 0;
+    return result;
+}
