@@ -1,7 +1,7 @@
 #include "content/scenes/fortress_scene.h"
 
+#include "content/arena/arena.h"
 #include "content/data/game_data.h"
-#include "content/scenes/arena.h"
 #include "content/scenes/round.h"
 #include "content/scenes/scenes.h"
 #include "modes/fortress/gameplay_manager.h"

@@ -13,6 +13,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/gyroscope.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/audio/sound_on_enable.h"
 #include "foundation/graphics/camera_manager.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "foundation/gyro/gyro_controller.h"
@@ -213,7 +214,7 @@ void BuildHeroBullet(Node& node) {
 void BuildEnemyBullet(Node& node) {
     Equip(node.Add<EnemyBullet>(), bullets::enemy, enemyBulletSpeed, BuildEnemyBulletModel, palette::danger);
     AddMuzzleFlash(node).playOnEnable = true;
-    sounds::AddSource(node, sounds::EnemyShot()).playOnEnable = true;
+    node.Add<SoundOnEnable>().sound = sounds::EnemyShot();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "content/arena/arena.h"
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
+#include "content/scenes/fortress_scene.h"
+#include "content/scenes/hero.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/screens/play_hud.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
+    RegisterBulletTemplates(Data().prefabs);
     RegisterEffectTemplates(Data().prefabs);
     RegisterHudTemplates(Data().prefabs);
     RegisterRewardTemplates(Data().prefabs);
@@ -18,4 +21,5 @@ void RegisterContent(World& world) {
     RegisterArenaTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenu);
+    world.scenes.Register(scenes::fortress, BuildFortressScene);
 }
