@@ -7,14 +7,24 @@ namespace {
 
 constexpr Vec3 searchReaches[] = {{1, 2, 1}, {8, 8, 8}};  // the small one nearly always does, and is much cheaper
 constexpr int searchNodes = 4096;
-constexpr int longestPath = 512;           // polygons
-constexpr float neighbourRange = 7;        // radii
-constexpr float shortcutRange = 30;        // radii
+constexpr int longestPath = 512;             // polygons
+constexpr float neighbourRange = 7;          // radii
+constexpr float shortcutRange = 30;          // radii
 constexpr float slowestTurningSpeed = 0.2f;  // slower than this, an agent keeps its heading
-constexpr float groundProbe = 0.5f;        // metres above and below the mesh
+constexpr float groundProbe = 0.5f;          // metres above and below the mesh
+
+constexpr float goalApproach = 5;  // radii
+constexpr float blockedSpeedShare = 0.45f;
+constexpr float patience = 0.3f;     // seconds
+constexpr float sidestepLength = 3;  // radii
+constexpr float sidestepSpeedShare = 0.8f;
 
 Vec3 ToVec3(const float* values) {
     return {values[0], values[1], values[2]};
+}
+
+float DistanceToGoal(const dtCrowdAgent& walker) {
+    return Length(Flattened(ToVec3(walker.targetPos) - ToVec3(walker.npos)));
 }
 
 }  // namespace
@@ -62,7 +72,7 @@ void Crowd::Move(std::span<NavAgent* const> agents, float dt) {
     if (agents.empty()) return;
     for (NavAgent* agent : agents) {
         if (!IsMember(*agent)) Admit(*agent);
-        if (IsMember(*agent)) Instruct(*agent);
+        if (IsMember(*agent)) Instruct(*agent, dt);
     }
     crowd.update(dt, nullptr);
     for (NavAgent* agent : agents) {
@@ -101,7 +111,7 @@ void Crowd::Admit(NavAgent& agent) {
     agent.SearchPath();
 }
 
-void Crowd::Instruct(NavAgent& agent) {
+void Crowd::Instruct(NavAgent& agent, float dt) {
     dtCrowdAgent& walker = *crowd.getEditableAgent(agent.slot);
     LocalAvoidance* avoidance = agent.avoidance && agent.avoidance->IsEnabled() ? agent.avoidance.Get() : nullptr;
     const bool walks = agent.simulateMovement && !agent.isStopped && agent.maxSpeed > 0 && agent.destination;
@@ -118,15 +128,69 @@ void Crowd::Instruct(NavAgent& agent) {
     params.radius = std::max(agent.radius, 0.01f);
     params.height = agent.height;
     params.maxAcceleration = agent.acceleration;
-    params.maxSpeed = walks ? agent.maxSpeed : 0;
+    params.maxSpeed = walks && !held && !YieldsGoal(walker) ? agent.maxSpeed : 0;
     params.collisionQueryRange = params.radius * neighbourRange;
     params.pathOptimizationRange = params.radius * shortcutRange;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (walks && avoidance && walker.nneis > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (avoidance) Avoid(members[agent.slot], walker, dt);
 
     const bool searching =
         walker.targetState >= DT_CROWDAGENT_TARGET_REQUESTING && agent.searchedDestination == agent.destination;
     if (agent.pathPending && !searching) RequestPath(agent);
+}
+
+// Two who make for the same spot would circle it for ever, so the one further from it waits.
+bool Crowd::YieldsGoal(const dtCrowdAgent& walker) {
+    const float distance = DistanceToGoal(walker);
+    if (distance > goalApproach * walker.params.radius) return false;
+    return std::any_of(walker.neis, walker.neis + walker.nneis, [&](const dtCrowdNeighbour& neighbour) {
+        const dtCrowdAgent& other = *crowd.getAgent(neighbour.idx);
+        const float goalGap = Distance(ToVec3(other.targetPos), ToVec3(walker.targetPos));
+        return other.active && other.state == DT_CROWDAGENT_STATE_WALKING &&
+               goalGap < walker.params.radius + other.params.radius && DistanceToGoal(other) < distance;
+    });
+}
+
+// Detour's avoidance only looks for a velocity near the wanted one, and so dithers where a standing agent and a wall
+// close the way between them. One that has been slowed for a while steps aside, and tries again from there.
+void Crowd::Avoid(Member& member, dtCrowdAgent& walker, float dt) {
+    dtCrowdAgentParams& params = walker.params;
+    const bool arriving =
+        DistanceToGoal(walker) <= sidestepLength * params.radius;  // it would shy off a goal by a wall
+    if (params.maxSpeed == 0 || walker.nneis == 0 || arriving) {
+        member.blockedFor = member.sidestepLeft = 0;
+        return;
+    }
+
+    const bool blocked = Length(ToVec3(walker.vel)) < blockedSpeedShare * params.maxSpeed;
+    member.blockedFor = blocked ? member.blockedFor + dt : 0;
+    if (member.blockedFor > patience) {
+        member.blockedFor = 0;
+        member.sidestep = FreerSide(walker) * (sidestepSpeedShare * params.maxSpeed);
+        member.sidestepLeft = sidestepLength * params.radius / (sidestepSpeedShare * params.maxSpeed);
+    }
+
+    if (member.sidestepLeft > 0) {
+        member.sidestepLeft -= dt;
+        params.maxAcceleration = 0;
+        std::copy_n(&member.sidestep.x, 3, walker.vel);
+    } else {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+}
+
+// Where there is room on both sides, the one away from the nearest neighbour.
+Vec3 Crowd::FreerSide(const dtCrowdAgent& walker) {
+    const Vec3 position = ToVec3(walker.npos);
+    const auto room = [&](Vec3 side) {
+        const Vec3 end = position + side * (sidestepLength * walker.params.radius);
+        dtRaycastHit hit{};
+        query.raycast(walker.corridor.getFirstPoly(), &position.x, &end.x, &filter, 0, &hit);
+        return std::min(hit.t, 1.0f);
+    };
+    Vec3 side = Cross(axis::up, Normalized(ToVec3(walker.dvel)));
+    if (Dot(side, ToVec3(crowd.getAgent(walker.neis[0].idx)->npos) - position) > 0) side = -side;
+    return room(side) >= room(-side) ? side : -side;
 }
 
 void Crowd::RequestPath(NavAgent& agent) {
@@ -143,7 +207,8 @@ void Crowd::ReadPath(NavAgent& agent) {
     const dtCrowdAgent& walker = *crowd.getAgent(agent.slot);
     if (!agent.destination || walker.targetState >= DT_CROWDAGENT_TARGET_REQUESTING) return;
     agent.pathPending = false;
-    agent.pathEnd = ToVec3(walker.targetState == DT_CROWDAGENT_TARGET_VALID ? walker.corridor.getTarget() : walker.npos);
+    agent.pathEnd =
+        ToVec3(walker.targetState == DT_CROWDAGENT_TARGET_VALID ? walker.corridor.getTarget() : walker.npos);
 }
 
 void Crowd::PlaceNode(NavAgent& agent, float dt) {

@@ -22,15 +22,21 @@ public:
 private:
     struct Member {
         Handle<NavAgent> agent;
-        Vec3 nodePosition;  // as it was left, to notice a move from outside
+        Vec3 nodePosition;                  // as it was left, to notice a move from outside
         std::optional<float> probedHeight;  // of the mesh, when the ground below was last looked for
         float groundHeight = 0;
+        float blockedFor = 0;    // seconds
+        float sidestepLeft = 0;  // seconds
+        Vec3 sidestep;
     };
 
     bool IsMember(const NavAgent& agent) const;
     void DropLeavers();
     void Admit(NavAgent& agent);
-    void Instruct(NavAgent& agent);
+    void Instruct(NavAgent& agent, float dt);
+    bool YieldsGoal(const dtCrowdAgent& walker);
+    void Avoid(Member& member, dtCrowdAgent& walker, float dt);
+    Vec3 FreerSide(const dtCrowdAgent& walker);
     void RequestPath(NavAgent& agent);
     void ReadPath(NavAgent& agent);
     void PlaceNode(NavAgent& agent, float dt);

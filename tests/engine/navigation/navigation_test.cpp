@@ -100,6 +100,23 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndNeverPushALockedOne) {
     EXPECT_EQ(post.GetNode().Position(), Vec3(0, 0, 4));
 }
 
+TEST_F(NavigationTest, AnAgentGetsOutOfThePocketBetweenAWallAndTwoWhoStandAtIt) {
+    AddBlock({0, 1, 0}, {8, 2, 1});
+    Scan();
+    for (const float x : {-1.5f, 1.5f}) AddAgent({x, 0, 1.3f}, {}).simulateMovement = false;
+    NavAgent& agent = AddAgent({0, 0, 1.3f}, {3, 0, -4});
+
+    EXPECT_TRUE(RunUntil([&] { return agent.ReachedDestination(); }, 5));
+}
+
+TEST_F(NavigationTest, OfTwoBoundForOneSpotOneGetsThereWithoutDelay) {
+    Scan();
+    NavAgent& left = AddAgent({-5, 0, 0}, {});
+    NavAgent& right = AddAgent({5.1f, 0, 0}, {});
+
+    EXPECT_TRUE(RunUntil([&] { return left.ReachedDestination() || right.ReachedDestination(); }, 2.5));
+}
+
 TEST_F(NavigationTest, AFollowerChasesItsTargetAndStandsWhileStoppedOrPaused) {
     Scan();
     NavAgent& agent = AddAgent({}, {});

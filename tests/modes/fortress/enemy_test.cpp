@@ -129,7 +129,7 @@ TEST_F(EnemyTest, ACrowdBoundForOneCoverPointSettlesRoundIt) {
 
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(crowd, &Mover::IsTakingCover); }, 12));
     for (const Mover* mover : crowd) {
-        EXPECT_LT(Gap(*mover, cover), 3.5f);
+        EXPECT_LT(Gap(*mover, cover), 4.5f);  // the last give up behind those who stopped short of it
         EXPECT_EQ(std::ranges::count_if(crowd, [&](const Mover* other) { return Gap(*mover, *other) < 0.7f; }), 1);
     }
 }
