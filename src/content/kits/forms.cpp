@@ -199,7 +199,7 @@ Form Extrusion(const std::vector<Vec2>& outline, float depth, float bevel) {
 
 Form Block(Vec3 size, float bevel) {
     const Vec2 half{size.x / 2, size.z / 2};
-    return Loft({{{}, half}, {{0, size.y - bevel, 0}, half}, {{0, size.y, 0}, half - bevel}}, 4).WithoutUnderside();
+    return Loft({{{}, half}, {{0, size.y - bevel, 0}, half}, {{0, size.y, 0}, half - bevel}}, 4);
 }
 
 Form Cylinder(float radius, float height, int sides) {

@@ -33,7 +33,7 @@ Form Extrusion(const std::vector<Vec2>& outline, float depth, float bevel = 0);
 
 // Standing on the origin
 
-/// A box with no underside: 10 triangles, or 18 with its top edges cut off by a `bevel`.
+/// 12 triangles, or 20 with its top edges cut off by a `bevel`.
 Form Block(Vec3 size, float bevel = 0);
 Form Cylinder(float radius, float height, int sides = 8);
 Form Cone(float radius, float height, int sides = 8);

@@ -20,7 +20,7 @@ Mesh ToMesh(const Form& form) {
 }
 
 MeshRenderer& AddModel(Node& node, const Model& model) {
-    constexpr float farModelDistance = 36;  // metres from the camera
+    constexpr float farModelDistance = 23;  // metres from the camera, before the graphics tier scales it
     MeshRenderer& renderer = AddMesh(node, model.nearMesh);
     renderer.farMesh = model.farMesh;
     renderer.farDistance = farModelDistance;

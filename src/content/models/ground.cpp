@@ -18,8 +18,10 @@ namespace {
 constexpr float tileSize = 24;
 constexpr int tilesToTheRim = 5;
 constexpr float rimRadius = tileSize * (tilesToTheRim + 0.5f);
-constexpr int cellsPerTile = 9;
-constexpr float clearRadius = 4;  // kept bare for the hero's nest
+constexpr int cellsPerTile = 8;
+constexpr float clearRadius = 6;  // kept bare for the hero's nest and the markings around it
+constexpr float litterRadius = 27;
+constexpr float litterSliceDegrees = 45;
 
 float NoiseAt(Vec3 place, float wavelength) {
     return PerlinNoise(place.x / wavelength + 31.4f, place.z / wavelength - 17.7f);
@@ -37,18 +39,24 @@ Color SoilColor(Vec3 place) {
     return Lerp(paints::sand, dryness > 0 ? paints::paleSand : paints::deepSand, std::abs(dryness));
 }
 
-/// Lays the desert out in square tiles, so that only those in view are drawn.
+/// In pieces, so that only those in view are drawn.
+struct Desert {
+    std::vector<Mesh> tiles;
+    std::vector<Mesh> litter;  // the stones and plants near enough for their shadows to matter
+};
+
 class Landscaper {
 public:
-    std::vector<Mesh> MakeTiles() {
+    Desert MakeDesert() {
         LaySoil();
         LayTracks();
         LayPatches();
         StrewStonesAndTufts();
         RaiseOutskirts();
-        std::vector<Mesh> meshes;
-        for (const auto& [index, tile] : tiles) meshes.push_back(ToMesh(tile));
-        return meshes;
+        Desert desert;
+for (const auto& [index, tile] : tiles) desert.tiles.push_back(ToMesh(tile));
+for (const auto& [index, slice] : litter) desert.litter.push_back(ToMesh(slice));
+return desert;
     }
 
 private:
@@ -69,15 +77,14 @@ private:
     static Form SoilAround(Vec3 middle) {
         constexpr float cell = tileSize / cellsPerTile;
         const auto corner = [&](int column, int row) {
-            return glm::round((middle + Vec3(column, 0, row) * cell - Vec3{tileSize / 2, 0, tileSize / 2}) * 16.0f) /
-                   16.0f;
+            return middle + Vec3(column, 0, row) * cell - Vec3{tileSize / 2, 0, tileSize / 2};
         };
         return forms::Sheet(cellsPerTile, cellsPerTile, corner)
             .Roughened(Vec3{0.3f, 0, 0.3f} * cell)
             .Warped(OnSoil)
             .Repainted([](Vec3 place, Color) { return SoilColor(place); })
             .FacesPainted([](const Form::Face& face, Color color) {
-                return color.Shaded(1 + 0.011f * std::sin(face.center.x * 12.9f + face.center.z * 78.2f));
+                return color.Shaded(1 + 0.02f * std::sin(face.center.x * 12.9f + face.center.z * 78.2f));
             });
     }
 
@@ -122,7 +129,7 @@ private:
                     .At({0, ground_layers::step, 0}),
             place + axis::up * ground_layers::meadow);
 
-        const int plants = RoundToInt(radius * Lerp(4.5f, 1.0f, Length(place) / 50));
+        const int plants = RoundToInt(radius * Lerp(3.6f, 0.8f, Length(place) / 50));
         for (int i = 0; i < plants; ++i) {
             const Vec3 spot = place + Somewhere(radius * 0.2f, radius);
             if (Length(spot) < clearRadius) continue;
@@ -147,12 +154,12 @@ private:
     }
 
     void StrewStonesAndTufts() {
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < 170; ++i) {
             const Vec3 place = Somewhere(clearRadius, levelGroundRadius);
-            const Form stone = Stone(Vec3{1, 0.6f, 0.8f} * random.Range(0.3f, 0.7f), NextSeed());
+            const Form stone = Stone(Vec3{1, 0.6f, 0.8f} * random.Range(0.35f, 0.85f), NextSeed());
             PutSmall(Length(place) < 25 ? stone + stone.Scaled(0.45f).At({0.5f, 0, 0.1f}, 90) : stone, OnSoil(place));
         }
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 230; ++i) {
             PutSmall(Tuft(0.45f, paints::olive, paints::dryGrass, NextSeed()),
                      Somewhere(clearRadius, levelGroundRadius));
         }
@@ -167,17 +174,16 @@ private:
             };
             const bool isVillage = i % 3 != 1;
             for (const float share : {0.1f, 0.4f}) {
-                const Form house = DomedHouse(random.Chance(0.4f) ? paints::tile : paints::plaster, Detail::Far);
-                Put(isVillage ? house.Scaled(random.Range(0.9f, 1.2f)) : Stone({6, 3.5f, 5}, NextSeed()),
-                    at(share, random.Range(4.0f, 9.0f)));
+                const Form house = MudHouse(random.Chance(0.5f) ? paints::tile : paints::brick, Detail::Far);
+Put(isVillage ? house : Stone({5, 3, 4}, NextSeed()), at(share, random.Range(3.0f, 8.0f)));
             }
             for (const float share : {0.62f, 0.8f}) {
                 Put(Palm(random.Range(3.0f, 5.0f), 1, NextSeed(), Detail::Far), at(share, random.Range(1.0f, 7.0f)));
             }
             Put(Cypress(random.Range(4.0f, 6.0f), NextSeed()), at(0.25f, 2));
             Put(Bush(2.2f, NextSeed()), at(0.92f, 1));
-            const Vec3 size{random.Range(18.0f, 30.0f), random.Range(9.0f, 24.0f), random.Range(16.0f, 24.0f)};
-            Put(Mesa(size, NextSeed()), Flattened(at(random.Value(), i % 2 == 0 ? 28 : 46)));
+            const Vec3 size{random.Range(22.0f, 32.0f), random.Range(7.0f, 15.0f), random.Range(18.0f, 24.0f)};
+Put(Mesa(size, NextSeed()), at(random.Value(), i % 2 == 0 ? 34 : 48));
         }
     }
 
@@ -197,20 +203,33 @@ private:
 
     void Put(const Form& form, Vec3 place) { TileAt(place) += form.At(place, random.Range(0.0f, 360.0f)); }
     /// Larger with the distance, so that it is more than a speck.
-    void PutSmall(const Form& form, Vec3 place) { Put(form.Scaled(0.85f + Length(place) / 70), place); }
+    void PutSmall(const Form& form, Vec3 place) {
+Form& piece = Length(place) < litterRadius ? litter[FloorToInt(YawOf(place) / litterSliceDegrees)] : TileAt(place);
+piece += form.Scaled(0.9f + Length(place) / 70).At(place, random.Range(0.0f, 360.0f));
+}
     Form& TileAt(Vec3 place) { return tiles[{RoundToInt(place.x / tileSize), RoundToInt(place.z / tileSize)}]; }
     int NextSeed() { return random.Range(0, 1000); }
 
     Random random{7};
     std::map<std::pair<int, int>, Form> tiles;
-    std::vector<Claim> claims{{{}, clearRadius - 1}};
+    std::map<int, Form> litter;
+    std::vector<Claim> claims{{{}, clearRadius / 2}};
 };
+
+const Desert& TheDesert() {
+    static const Desert desert = Landscaper().MakeDesert();
+    return desert;
+}
 
 }  // namespace
 
 void BuildGround(Node& ground) {
-    static const std::vector<Mesh> tiles = Landscaper().MakeTiles();
-    for (const Mesh& tile : tiles) AddMesh(ground, tile).shadowCasting = ShadowCasting::Off;
+    BuildSweptGround(ground);
+    for (const Mesh& slice : TheDesert().litter) AddMesh(ground, slice);
+}
+
+void BuildSweptGround(Node& ground) {
+    for (const Mesh& tile : TheDesert().tiles) AddMesh(ground, tile).shadowCasting = ShadowCasting::Off;
 
     constexpr float thickness = 2;
     ground.layer = layers::ground;

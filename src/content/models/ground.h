@@ -7,3 +7,5 @@ inline constexpr float levelGroundRadius = 72;
 
 /// The desert around the node, with a collider on the ground layer.
 void BuildGround(Node& ground);
+/// The same with no stones or plants within 27 m, to be built on.
+void BuildSweptGround(Node& ground);

@@ -18,10 +18,10 @@ struct Hour {
 
 // The sun stands behind the starting view and to one side, so that the fronts are lit and the shadows still show.
 constexpr Hour hours[] = {
-    {"Morning", {42, 52}, Rgb(0xffe2ac), 0.62f, Rgb(0x9ea4c8), Rgb(0xa48a7c), Rgb(0x3f9ff0), Rgb(0xfbe4c4), {48, 210}},
-    {"Noon", {62, -40}, Rgb(0xfff4d6), 0.48f, Rgb(0x9cabcc), Rgb(0xb49c88), Rgb(0x2c8cf0), Rgb(0xdff0f4), {55, 240}},
-    {"Sunset", {27, -62}, Rgb(0xffa850), 0.92f, Rgb(0x9a88ba), Rgb(0x986a70), Rgb(0x6a58b8), Rgb(0xffac80), {42, 190}},
-    {"Moonlit", {48, 35}, Rgb(0x9cd0ff), 0.5f, Rgb(0x4c62b4), Rgb(0x444a84), Rgb(0x0c1440), Rgb(0x303f88), {45, 170}},
+    {"Morning", {38, 68}, Rgb(0xffe6b4), 0.64f, Rgb(0x9aa2c8), Rgb(0xc0a48c), Rgb(0x3f9ff0), Rgb(0xfbe8d0), {48, 210}},
+    {"Noon", {54, -62}, Rgb(0xfff4d6), 0.52f, Rgb(0x96a6cc), Rgb(0xccb49c), Rgb(0x1c86f0), Rgb(0xd4eef8), {55, 260}},
+    {"Sunset", {24, -72}, Rgb(0xffbc62), 0.98f, Rgb(0x8a84bc), Rgb(0xb08890), Rgb(0x6a58b8), Rgb(0xffb490), {42, 190}},
+    {"Moonlit", {42, 60}, Rgb(0x98ccff), 0.66f, Rgb(0x4258c8), Rgb(0x5864b8), Rgb(0x0c1440), Rgb(0x3448a0), {45, 190}},
 };
 
 void BuildRig(Node& rig, const Hour& hour) {
@@ -45,7 +45,7 @@ Node& AddLightRig(Node& parent, TimeOfDay time) {
     return parent.Instantiate(hour.name, [&](Node& rig) {
         BuildRig(rig, hour);
         if (time == TimeOfDay::Moonlit)
-            AddPointLight(rig.AddChild("Lantern Light", {-1, 2.6f, 0.3f}), Rgb(0xffa040), 0.9f, 9);
+            AddPointLight(rig.AddChild("Lantern Light", {-1, 2.6f, 0.3f}), Rgb(0xff9020), 0.8f, 8);
     });
 }
 

@@ -55,7 +55,7 @@ Form Blob(Vec2 radii, Color middle, Color edge, int seed, int corners) {
 }
 
 Form Footing(Vec2 radii, int seed) {
-    return Blob(radii, paints::darkEarth, paints::deepSand, seed).At({0, ground_layers::footing, 0});
+    return Blob(radii, paints::darkEarth.Shaded(0.85f), Lerp(paints::deepSand, paints::earth, 0.3f), seed, 26).At({0, ground_layers::footing, 0});
 }
 
 Form Stone(Vec3 size, int seed, int detail) {
@@ -139,23 +139,10 @@ Form Cypress(float height, int seed) {
 
 Form Mesa(Vec3 size, int seed) {
     const Color band = Lerp(paints::cliff, paints::paleSand, 0.55f);
-    const Form hill = Lathe({{0.66f, -0.02f, paints::deepSand},
-                             {0.49f, 0.2f, paints::earth},
-                             {0.49f, 0.2f, paints::cliff.Shaded(0.85f)},
-                             {0.46f, 0.5f, paints::cliff},
-                             {0.46f, 0.5f, band},
-                             {0.41f, 0.62f, band},
-                             {0.41f, 0.62f, paints::cliff},
-                             {0.4f, 0.92f, paints::cliff.Shaded(1.1f)},
-                             {0.4f, 0.92f, band},
-                             {0.34f, 1, paints::sand}},
-                            8);
-    const auto crag = [seed](Vec3 point) {
-        const float angle = YawOf(point) * degToRad;
-        const float reach = 1 + 0.13f * std::sin(3 * angle + seed) + 0.1f * std::sin(5 * angle + 2.0f * seed);
-        return point * Vec3{reach, 1, reach};
-    };
-    return hill.WithoutUnderside().Warped(crag).Roughened({0.025f, 0.02f, 0.025f}, seed).Scaled(size);
+    const Form hill = Lathe({{0.8f, -0.35f, paints::sand}, {0.52f, 0.2f, paints::deepSand},
+        {0.52f, 0.2f, paints::cliff.Shaded(0.85f)}, {0.46f, 0.52f, paints::cliff}, {0.46f, 0.52f, band}, {0.36f, 0.62f, band},
+        {0.36f, 0.62f, paints::cliff}, {0.31f, 0.94f, paints::cliff.Shaded(1.1f)}, {0.31f, 0.94f, band}, {0.24f, 1, paints::sand}}, 9);
+    return hill.WithoutUnderside().Roughened({0.055f, 0.03f, 0.055f}, seed).Scaled(size);
 }
 
 }  // namespace pieces

@@ -4,19 +4,19 @@
 
 /// The colours of the desert and of what stands in it. Bright red with yellow is kept for what explodes.
 namespace paints {
-inline constexpr Color sand = Rgb(0xeab872);
-inline constexpr Color paleSand = Rgb(0xf5d08e);
-inline constexpr Color deepSand = Rgb(0xdfa05e);
+inline constexpr Color sand = Rgb(0xe6b97c);
+inline constexpr Color paleSand = Rgb(0xf0cd94);
+inline constexpr Color deepSand = Rgb(0xd9a56b);
 inline constexpr Color earth = Rgb(0xcb9058);
 inline constexpr Color darkEarth = Rgb(0xa06a45);
-inline constexpr Color stone = Rgb(0xc2a590);
-inline constexpr Color darkStone = Rgb(0x94786f);
+inline constexpr Color stone = Rgb(0xb9a692);
+inline constexpr Color darkStone = Rgb(0x82706a);
 inline constexpr Color cliff = Rgb(0xcf7f52);
 inline constexpr Color water = Rgb(0x2fb4c4);
 inline constexpr Color shallows = Rgb(0x8fe3d3);
 
-inline constexpr Color dryGrass = Rgb(0xc6bd5e);
-inline constexpr Color grass = Rgb(0x93b84c);
+inline constexpr Color dryGrass = Rgb(0xc0ba68);
+inline constexpr Color grass = Rgb(0x93b257);
 inline constexpr Color leaf = Rgb(0x55a83c);
 inline constexpr Color darkLeaf = Rgb(0x2b7a3f);
 inline constexpr Color youngLeaf = Rgb(0x9ad24e);

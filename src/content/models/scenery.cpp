@@ -106,13 +106,11 @@ Form Well(Detail detail) {
 }
 
 Form House(Detail detail) {
-    Form windTower = Block({0.9f, 4.3f, 0.9f}).Painted(paints::adobe);
-    windTower += Box({0.16f, 0.8f, 0.94f}).Row(2, {0.36f, 0, 0}).Around(2).At({0, 3.65f, 0}).Painted(paints::gloom);
-    windTower += Box({0.94f, 0.8f, 0.16f}).Row(2, {0, 0, 0.36f}).At({0, 3.65f, 0}).Painted(paints::gloom);
-    windTower += Block({1.1f, 0.18f, 1.1f}, 0.05f).Painted(paints::plaster).At({0, 4.25f, 0});
-    const Form house = DomedHouse(paints::tile, detail) + windTower.At({1.55f, 0, 1.55f}) +
-                       Jar(0.9f, paints::brick).At({1.3f, 0, -2.1f});
-    return house.Grounded(1.2f) + Footing({3.2f, 3.2f}, 13) + Bush(1.1f, 5).At({-1.9f, 0, 1.4f});
+    Form house = MudHouse(paints::tile, detail) + Jar(0.9f, paints::brick).At({1.1f, 0, -2.1f});
+    house += Block({1.7f, 1.5f, 2.2f}, 0.1f).Painted(paints::adobe, paints::plaster).At({2, 0, 0.7f});
+    house += Rug({1.3f, 1.9f}, paints::wine, paints::brick).At({-0.5f, 2.45f, 0.1f}, 12);
+    house += Jar(0.7f, paints::tile).At({0.9f, 2.45f, 0.8f});
+    return house.Grounded(1.2f).At({-0.4f, 0, 0}) + Footing({3.3f, 3.1f}, 13) + Bush(1.1f, 5).At({-2.2f, 0, 1.5f});
 }
 
 Form Pond(Detail detail) {
@@ -169,7 +167,7 @@ constexpr SceneryKind kinds[] = {
     {"Watchtower", [](Node& node) { Furnish(node, ModelOf<Watchtower>(), {2.6f, 6, 2.6f}); }},
     {"Tent", [](Node& node) { Furnish(node, ModelOf<Tent>(), {3.5f, 2.2f, 4}); }},
     {"Well", [](Node& node) { Furnish(node, ModelOf<Well>(), {2.8f, 2, 2.8f}); }},
-    {"House", [](Node& node) { Furnish(node, ModelOf<House>(), {4, 4, 4}); }},
+    {"House", [](Node& node) { Furnish(node, ModelOf<House>(), {4.8f, 2.7f, 3.8f}); }},
     {"Pond", [](Node& node) { Furnish(node, ModelOf<Pond>(), {4.6f, 1, 3.6f}); }},
     {"Cart", [](Node& node) { Furnish(node, ModelOf<Cart>(), {2, 1.4f, 3.4f}); }},
     {"Cypresses", [](Node& node) { Furnish(node, ModelOf<Cypresses>(), {2.6f, 4, 2.2f}); }},

@@ -12,11 +12,11 @@ constexpr float courseHeight = 0.28f;
 constexpr float bagLength = 0.85f;
 
 Form Sandbag(float length, Detail detail) {
-    if (detail == Detail::Far) return Block({length * 0.96f, 0.32f, 0.62f}, 0.11f);
-    const Vec2 belly{0.32f, 0.155f};
-    const Vec2 seam{0.23f, 0.05f};
+    if (detail == Detail::Far) return Block({length, 0.29f, 0.6f}, 0.1f);
+    const Vec2 belly{0.31f, 0.175f};
+const Vec2 seam{0.22f, 0.07f};
     const auto at = [&](float share) { return Vec3{length * share, belly.y, 0}; };
-    return Tube({{at(-0.54f), seam}, {at(-0.33f), belly}, {at(0.33f), belly}, {at(0.54f), seam}}, 6, axis::up)
+    return Tube({{at(-0.52f), seam}, {at(-0.35f), belly}, {at(0.35f), belly}, {at(0.52f), seam}}, 6, axis::up)
         .WithoutUnderside();
 }
 
@@ -36,9 +36,9 @@ Form SandbagArc(float radius, Vec2 fromToYaw, int courses, Color color, Detail d
         const int dropped = course == courses - 1 && course > 2 ? course : course % 2;
         for (int i = 0; i < bags - dropped; ++i) {
             const float yaw = Lerp(fromToYaw.x, fromToYaw.y, (i + 0.5f + dropped / 2.0f) / bags);
-            const Color cloth = Lerp(color, paints::olive, random.Range(0.0f, 0.28f));
+            const Color cloth = Lerp(color, paints::darkWood, random.Range(0.0f, 0.26f));
             const Vec3 place = DirectionOfYaw(yaw) * (radius + random.Range(-0.04f, 0.04f));
-            wall += bag.Painted(cloth.Shaded(0.72f), cloth.Shaded(1.04f))
+            wall += bag.Painted(cloth.Shaded(0.62f), cloth)
                         .Turned(random.Range(-4.0f, 4.0f), 0, random.Range(-3.0f, 3.0f))
                         .At(place + axis::up * (course * courseHeight), yaw + random.Range(-6.0f, 6.0f));
         }
@@ -52,7 +52,7 @@ Form Crate(Vec3 size, Detail detail) {
     const Vec3 corner = (size - batten) / 2.0f;
     Form crate = Block(inner).Painted(paints::wood.Shaded(0.85f), paints::wood);
 
-    const Form post = Block({batten, size.y + 0.02f, batten}).At({corner.x, 0, corner.z}).Paired();
+    const Form post = Block({batten + 0.03f, size.y + 0.02f, batten + 0.03f}).At({corner.x, 0, corner.z}).Paired();
     Form frame = post + Box({inner.x - batten, batten, batten}).At({0, size.y - batten / 2, corner.z});
     if (detail == Detail::Near) {
         frame += Block({inner.x - batten, batten, batten}).At({0, 0, corner.z});
@@ -111,6 +111,16 @@ Form Pennant(float height, Color cloth) {
            flag.TwoSided().Painted(cloth).At({0, height - 0.42f, 0});
 }
 
+Form Awning(Vec2 size, Color stripe) {
+    constexpr int stripes = 5;
+    const Form cloth = Sheet(stripes, 1, [&](int column, int row) {
+        return Vec3{size.x * (static_cast<float>(column) / stripes - 0.5f), 0.45f * size.y * (row - 1), size.y * (row - 1)};
+    });
+    return cloth.TwoSided().FacesPainted([&](const Form::Face& face, Color) {
+        return RoundToInt(face.center.x / size.x * stripes) % 2 == 0 ? stripe : paints::plaster;
+    });
+}
+
 Form Rug(Vec2 size, Color field, Color border) {
     constexpr float pile = 0.012f;
     const auto rectangle = [&](float inset) {
@@ -141,20 +151,16 @@ std::vector<Vec2> ArchOutline(float width, float height) {
     return {{half, 0}, {half, spring}, haunch, {0, height}, {-haunch.x, haunch.y}, {-half, spring}, {-half, 0}};
 }
 
-Form DomedHouse(Color dome, Detail detail) {
-    const int sides = detail == Detail::Near ? 10 : 7;
-    Form house = Block({3.4f, 2.5f, 3.4f}).Tapered({0.94f, 0.94f}).Painted(paints::adobe);
-    house += Block({3.5f, 0.3f, 3.5f}, 0.08f).Painted(paints::plaster).At({0, 2.4f, 0});
-    house += Lathe({{1.3f, 2.7f}, {1.32f, 3.15f}, {1.0f, 3.75f}, {0.45f, 4.15f}, {0, 4.4f}}, sides)
-                 .WithoutUnderside()
-                 .Painted(dome.Shaded(0.85f), dome.Shaded(1.1f));
-    house += Extrusion(ArchOutline(1.1f, 2), 0.2f).Painted(paints::gloom).At({0, 0, -1.68f});
-    const Form window = Extrusion(ArchOutline(0.6f, 0.9f), 3.44f).Painted(paints::gloom).At({0, 1.1f, 0}, 90);
-    if (detail == Detail::Far) return house + window;
-
-    house += Extrusion(ArchOutline(1.5f, 2.3f), 0.16f).Painted(paints::tile).At({0, 0, -1.66f});
-    house += Box({0.14f, 0.14f, 3.9f}).Painted(paints::darkWood).Row(2, {2.3f, 0, 0}).At({0, 2.15f, 0});
-    return house + window.Row(2, {0, 0, 1.3f});
+Form MudHouse(Color awning, Detail detail) {
+    const Form parapet = Lathe({{1.7f, 2.3f, paints::plaster}, {1.7f, 2.7f, paints::plaster}, {1.45f, 2.7f, paints::plaster},
+        {1.45f, 2.45f, paints::earth}, {0, 2.45f, paints::adobe}}, 4);
+    Form house = Block({3.4f, 2.4f, 3.4f}).Tapered({0.94f, 0.94f}).Painted(paints::adobe) + parapet;
+    house += Extrusion(ArchOutline(1.2f, 2), 0.2f).Painted(paints::gloom).At({0, 0, -1.64f});
+    house += Box({3.4f, 0.6f, 0.5f}).Row(2, {0, 0, 1.3f}).Painted(paints::gloom).At({0, 1.45f, 0});
+    house += Box({0.4f, 0.6f, 3.4f}).Painted(paints::gloom).At({1.1f, 1.3f, 0}).Paired();
+    house += Awning({2.4f, 0.9f}, awning).At({0, 2.4f, -1.68f});
+    if (detail == Detail::Far) return house;
+    return house + Box({3.9f, 0.14f, 0.14f}).Painted(paints::darkWood).Row(4, {0, 0, 0.8f}).At({0, 2.15f, 0});
 }
 
 }  // namespace pieces

@@ -16,11 +16,13 @@ Form Jar(float height, Color color);
 Form Log(float length, float radius, int seed);
 /// A plain cloth on a pole, flying toward +x.
 Form Pennant(float height, Color cloth);
+/// Striped cloth that slopes down from the origin toward -z.
+Form Awning(Vec2 size, Color stripe);
 /// A bordered rug with a diamond in the middle.
 Form Rug(Vec2 size, Color field, Color border);
 /// The outline of a pointed arch, from its right foot over the top to its left.
 std::vector<Vec2> ArchOutline(float width, float height);
-/// A one-room house of mud brick under a dome, 3.4 m square, with its door toward -z.
-Form DomedHouse(Color dome, Detail detail);
+/// A one-room house of mud brick with a flat roof, 3.4 m square, with its door toward -z.
+Form MudHouse(Color awning, Detail detail);
 
 }  // namespace pieces

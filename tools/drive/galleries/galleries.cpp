@@ -8,4 +8,7 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery People", BuildPeopleGallery);
     scenes.Register("Gallery Effects", BuildEffectsGallery);
     scenes.Register("Gallery World", BuildWorldGallery);
+    scenes.Register("Gallery Props", BuildPropsGallery);
+    scenes.Register("Gallery Arena", BuildArenaGallery);
+    scenes.Register("Gallery Range", BuildRangeGallery);
 }

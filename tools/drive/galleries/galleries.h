@@ -12,3 +12,9 @@ void BuildTextGallery(Node& scene);
 void BuildPeopleGallery(Node& scene);
 void BuildEffectsGallery(Node& scene);
 void BuildWorldGallery(Node& scene);
+
+// In these three, Space moves the camera on and L changes the light.
+void BuildPropsGallery(Node& scene);
+/// The props as the fortress camera sees them.
+void BuildArenaGallery(Node& scene);
+void BuildRangeGallery(Node& scene);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+inline constexpr float bottleHeight = 1.5f;  // far larger than life, to be seen across the range
+inline constexpr float bottleRadius = 0.27f;
+
+/// Children of the node, each with a mesh.
+struct BottleParts {
+    Handle<Node> whole;
+    Handle<Node> cap;
+    /// Inactive, each about its own middle. Together they make the whole.
+    std::vector<Handle<Node>> shards;
+};
+
+/// A green bottle that stands on the node.
+BottleParts BuildBottleModel(Node& model);
