@@ -51,7 +51,8 @@ std::vector<Quarry> ListQuarry() {
     }
     for (const auto& barrel : World::Current().FindAll<ExplosiveBarrel>()) {
         const auto catchesSomeone = [barrel] {
-            return barrel && barrel->CanBeHit() && LivingEnemiesNear(barrel->GetNode().Position(), barrel->damageRadius) > 0;
+            return barrel && barrel->CanBeHit() &&
+                   LivingEnemiesNear(barrel->GetNode().Position(), barrel->damageRadius) > 0;
         };
         all.push_back({barrel->GetNode(), catchesSomeone, -Length(barrel->GetNode().Position())});
     }
@@ -114,7 +115,8 @@ private:
 
             // Following a runner means turning with him, and not only after him.
             const float heading = YawOf(quarry.point->Position());
-            const float drift = std::isnan(lastHeading) ? 0 : DeltaAngle(lastHeading, heading) / float(Driver::frameSeconds);
+            const float drift =
+                std::isnan(lastHeading) ? 0 : DeltaAngle(lastHeading, heading) / float(Driver::frameSeconds);
             const float left = TurnTo(*quarry.point) + error;
             driver->SetTurnRate(Clamp(left * eagerness + drift, -talent.turnRate, talent.turnRate));
             lastHeading = heading;
@@ -166,7 +168,7 @@ private:
 
     Routine CallMissile(Vec2 target) {
         lastMissileTime = Time().Now();
-        const auto button = driver->FindTouchPoint("Missile");
+        const auto button = driver->FindTouchPoint("Missile Button");
         if (!button) co_return;
         driver->Touch(Kind::Down, *button, finger);
         co_await Seconds(talent.reaction);
@@ -205,7 +207,7 @@ BotResult Autoplay(Driver& driver, double seconds, float skill) {
         if (!idle) continue;
         bot->StopAllRoutines();
         bot->LetGo();
-        if (driver.FindTouchPoint("Ammo Offer/Close")) driver.Tap("Ammo Offer/Close");
+        if (driver.FindTouchPoint("Offer/Panel/Close")) driver.Tap("Offer/Panel/Close");
         result.ended = round->HasEnded() && driver.FindVisible("Exit");
     }
     if (bot) {

@@ -4,7 +4,13 @@
 #include "content/data/game_data.h"
 #include "content/scenes/round.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/ammo_offer.h"
+#include "content/screens/missile_button.h"
+#include "content/screens/pause_menu.h"
+#include "content/screens/results_screen.h"
+#include "foundation/graphics/graphic_manager.h"
 #include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/hero_magazine.h"
 #include "modes/fortress/score_system.h"
 
 namespace {
@@ -34,4 +40,9 @@ void BuildFortressScene(Node& scene) {
     manager.navGraph = arena.navGraph;
     manager.effectiveObjects = arena.effectiveObjects;
     ReportToDailyTasks(manager);
+
+    AddMissileButton(scene, hud, hero.magazine);
+    AddAmmoOffer(scene, hero.magazine);
+    AddPauseMenu(scene, hud.controls, hero.graphics);
+    AddResultsScreen(scene, ResultsFor::Fortress);
 }
