@@ -48,7 +48,7 @@ void AddLoadingOverlay(Node& scene) {
     Canvas& canvas = AddCanvas(scene, "Loading", depths::loading);
     Node& page = canvas.GetNode();
     AddBackdrop(page);
-    AddWallpaper(page);
+    AddTitleScenery(page);
     AddLogo(page, {0.5f, 0.76f}, /*scale=*/0.8f);
 
     auto& loading = page.Add<UILoading>();

@@ -4,6 +4,11 @@
 #include "content/ui/layout.h"
 #include "content/ui/widgets.h"
 
+void AddTitleScenery(Node& page) {
+    AddWallpaper(page);
+    AddImage(page, "Skyline", BottomBand(0, 760), sprites::Skyline());
+}
+
 UIRect& AddLogo(Node& page, Vec2 anchor, float scale) {
     constexpr Vec2 emblemCenter{0, 130};
     Node& logo = AddElement(page, "Logo", At(anchor, {}, {900, 760}));

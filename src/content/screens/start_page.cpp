@@ -59,7 +59,7 @@ UIWindowPopUp& AddAgeGate(Node& scene, StartPageManager& startPage) {
 
 void AddStartPage(Node& scene) {
     Node& page = AddCanvas(scene, "Start Page", depths::page).GetNode();
-    AddWallpaper(page);
+    AddTitleScenery(page);
 
     auto& startPage = page.Add<StartPageManager>();
     startPage.nextSceneName = scenes::mainMenu;

@@ -79,6 +79,7 @@ inline Sprite TankPicture() { return Load("pictures/tank"); }
 inline Sprite ZombiePicture() { return Load("pictures/zombie"); }
 inline Sprite FootballPicture() { return Load("pictures/football"); }
 inline Sprite BottlesPicture() { return Load("pictures/bottles"); }
+inline Sprite Skyline() { return Load("pictures/skyline"); }  // 1080 by 760, clear above the hills
 
 }  // namespace sprites
 

@@ -34,7 +34,7 @@ void MainMenuManager::OnWake() {
         mode.selectGameButton->Initialize(mode.isActive);
     }
     RestoreSelection();
-    UpdatePage(/*refreshCoin=*/true);
+    RefreshCoinBalance();
     if (uiSettings) uiSettings->Show(false, /*instant=*/true);
     if (uiShop) uiShop->Show(false, /*instant=*/true);
 }
@@ -230,13 +230,11 @@ void MainMenuManager::SetGameModeWindow(Window window) const {
 
 void MainMenuManager::PlayCoinReward(int amount, Handle<UIRect> particleStart) {
     UpdatePage(/*refreshCoin=*/false);
-    if (amount <= 0 || !coin || !Coins().IsPossible(particleStart)) {
+    if (amount > 0 && coin && Coins().IsPossible(particleStart)) {
+        Coins().Earn(*particleStart, *coin, amount);
+    } else {
         RefreshCoinBalance();
-        return;
     }
-    const int oldBalance = WrappingSub(Balance(), amount);
-    coinTextUpdater->SetValue(oldBalance, /*animate=*/false);
-    Coins().Earn(*particleStart, oldBalance, Balance());
 }
 
 void MainMenuManager::RefreshCoinBalance() {

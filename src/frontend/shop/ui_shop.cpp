@@ -16,7 +16,7 @@ void UIShop::GiveCoins(int amount, Handle<UIRect> particleStart) const {
 void UIShop::PlayCoinReward(int amount, Handle<UIRect> particleStart) const {
     const CoinFlight coins{coinIcon, coinText, coinParticleCount, coinParticleDuration};
     if (coins.IsPossible(particleStart)) {
-        coins.Earn(*particleStart, WrappingSub(coin->Value(), amount), coin->Value());
+        coins.Earn(*particleStart, *coin, amount);
     } else {
         coinText->SetValue(coin->Value(), /*animate=*/false);
     }

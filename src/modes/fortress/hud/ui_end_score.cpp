@@ -71,13 +71,12 @@ void UIEndScore::ShowNewBestScore() {
 
 void UIEndScore::PlayCoinReward() {
     if (std::exchange(coinRewardStarted, true) || !coin || !coinText) return;
-    const int oldBalance = coin->Value();
     coin->Add(pendingScore);
     Paid.Raise();
 
-    const CoinFlight flight{coinIcon, coinText, CoinParticleCount, CoinParticleDuration};
+    const CoinFlight flight{coinIcon, coinText, CoinParticleCount, CoinParticleDuration, /*spawnAtStart=*/false};
     if (pendingScore > 0 && flight.IsPossible(scoreTextT)) {
-        flight.Earn(*scoreTextT, oldBalance, coin->Value());
+        flight.Earn(*scoreTextT, *coin, pendingScore);
     } else {
         coinText->SetValue(coin->Value(), /*animate=*/false);
     }
@@ -110,8 +109,8 @@ void UIEndScore::CompleteTweens() {
 
 void UIEndScore::StopTweens() {
     StopScoreCountAudio();
-    for (const Tween& tween :
-         {scoreCountTween, scoreScaleReturnTween, bestScoreScaleUpTween, bestScoreScaleDownTween, bestScoreColorTween}) {
+    for (const Tween& tween : {scoreCountTween, scoreScaleReturnTween, bestScoreScaleUpTween, bestScoreScaleDownTween,
+                               bestScoreColorTween}) {
         tween.Stop();
     }
 }
