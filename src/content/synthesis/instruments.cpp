@@ -24,8 +24,8 @@ Sound Wood(float hertz, float seconds) {
 }
 
 Sound Steel(float hertz, float seconds) {
-    const Sound body =
-        Ring(hertz, seconds, {{1, 1}, {1.47f, 0.8f, 0.8f}, {2.09f, 0.7f, 0.7f}, {2.76f, 0.5f, 0.5f}, {3.9f, 0.4f, 0.4f}});
+    const Sound body = Ring(
+        hertz, seconds, {{1, 1}, {1.47f, 0.8f, 0.8f}, {2.09f, 0.7f, 0.7f}, {2.76f, 0.5f, 0.5f}, {3.9f, 0.4f, 0.4f}});
     return (body + Snap(hertz * 2, 0.025f)).Level(1);
 }
 
@@ -39,7 +39,7 @@ Sound Whoosh(float fromHertz, float toHertz, float seconds) {
 
 // A burst of noise that circles in a delay one period long, and loses its highs at every turn.
 Sound Pluck(float hertz, float seconds, float brightness) {
-    constexpr float pickPlace = 0.14f;  // along the string
+    constexpr float pickPlace = 0.22f;  // along the string
     const float period = Sound::sampleRate / hertz;
     const float blur = Lerp(0.5f, 0.2f, brightness);  // share of the sample before; it delays by as much
     const auto whole = static_cast<std::size_t>(period - blur - 0.5f);
@@ -51,7 +51,7 @@ Sound Pluck(float hertz, float seconds, float brightness) {
     const Sound bend = Saw(1 / hertz, hertz) + Noise(1 / hertz) * (0.6f * brightness);
     const Sound pick = (bend + Sound(0.02f)).LowPass(Lerp(900.0f, 7000.0f, brightness));
     Sound string = Sound(seconds) + pick;
-    string.MixIn(pick, pickPlace / hertz, -0.7f);
+    string.MixIn(pick, pickPlace / hertz, -0.45f);
 
     float lastBlurred = 0;
     float tuned = 0;
@@ -67,19 +67,20 @@ Sound Pluck(float hertz, float seconds, float brightness) {
 Sound Santur(float hertz, float seconds) {
     // The strings of a course are never quite in tune, and nothing damps them.
     Sound course = Snap(2500, 0.015f) * 0.25f;
-    for (const float detune : {0.9984f, 1.0f, 1.0019f}) course.MixIn(Pluck(hertz * detune, seconds + 1.1f, 0.75f));
-    return course.Level(1);
+    for (const float detune : {0.9984f, 1.0f, 1.0019f}) course.MixIn(Pluck(hertz * detune, seconds + 1.3f, 0.7f));
+    return course.Driven(1.6f).Level(1);
 }
 
 Sound Tar(float hertz, float seconds) {
     const Sound course = Pluck(hertz, seconds + 0.5f, 0.6f) + Pluck(hertz * 1.002f, seconds + 0.5f, 0.9f).After(0.004f);
-    return (course + course.BandPass(900, 3)).Level(1);
+    return (course + course.BandPass(900, 3) * 0.6f).Driven(1.8f).Level(1);
 }
 
 Sound Bass(float hertz, float seconds) {
     const float ringing = seconds + 0.9f;
     const Sound string = Pluck(hertz, ringing, 0.1f) + Sine(ringing, hertz).Decaying(0.004f) * 0.5f;
-    return (string.Driven(1.5f) * Through({{seconds, 1}, {seconds + 0.08f, 0}})).Level(1);
+    return (string.Driven(1.3f).LowPass(Glide(1100, 260, 0.3f)) * Through({{seconds, 1}, {seconds + 0.08f, 0}}))
+        .Level(1);
 }
 
 Sound Ney(float hertz, float seconds) {

@@ -22,16 +22,17 @@ Sound Slide(float fromHertz, float toHertz, float seconds) {
 
 Sound RifleShot() {
     const Sound crack = Noise(0.05f).HighPass(1800).Decaying(0.0002f).Level(1);
-    const Sound blast = Noise(0.32f).LowPass(Glide(6000, 450, 0.16f), 1).Decaying(0.0005f).Level(1);
-    const Sound bark = Noise(0.16f).BandPass(620, 2.5f).Decaying().Level(0.8f);
-    const Sound muzzle = (crack + blast + bark + Thump(190, 55, 0.28f) * 0.6f).Driven(3.5f).Level(1);
-    return (muzzle + Rumble(1500, 1.3f) * 0.2f + Steel(2300, 0.09f).After(0.06f) * 0.06f)
-        .Echo(0.21f, 0.12f)
-        .Reverb(0.9f, 0.12f);
+    const Sound blast = Noise(0.55f).LowPass(Glide(6500, 600, 0.22f), 1).Decaying(0.0005f).Level(1);
+    const Sound bark = Noise(0.3f).BandPass(620, 2.5f).Decaying().Level(0.8f);
+    const Sound muzzle = (crack + blast + bark + Thump(190, 55, 0.32f) * 0.5f).Driven(5).Level(1);
+    return (muzzle + Rumble(1800, 1.9f) * 0.26f + Steel(2300, 0.09f).After(0.06f) * 0.06f)
+        .Echo(0.21f, 0.14f)
+        .Reverb(1.1f, 0.12f)
+        .Driven(1.3f);
 }
 
 Sound EnemyShot() {
-    const Sound muzzle = (Snap(1500, 0.12f) + Thump(260, 110, 0.12f) * 0.6f).Driven(3).LowPass(3600).Level(1);
+    const Sound muzzle = (Snap(1300, 0.22f) + Thump(260, 110, 0.14f) * 0.45f).Driven(3).LowPass(3600).Level(1);
     return (muzzle + Rumble(1100, 0.7f) * 0.2f).Echo(0.16f, 0.2f).Reverb(0.8f, 0.2f);
 }
 
@@ -96,11 +97,12 @@ Sound CoverHit() {
 
 /// `size` is 1 for a barrel; more is longer and deeper.
 Sound Explosion(float size) {
-    const float length = 1.5f * size;
-    const Sound fireball = Noise(length).LowPass(Glide(4500, 160, length / 2), 1) * Wander(0.55f, 1, 35);
-    const Sound blast = Snap(2200, 0.09f) * 0.7f + fireball.Decaying(0.004f).Level(1) +
-                        Thump(140 / size, 42, 0.8f * size) * 0.55f;
-    return (blast.Driven(4).Level(1) + Rumble(520, length * 1.5f) * 0.45f + Debris(length * 0.7f, 45).After(0.25f) * 0.12f)
+    const float length = 2 * size;
+    const Sound fireball = Noise(length).LowPass(Glide(4500, 220, length / 2), 1) * Wander(0.55f, 1, 35);
+    const Sound blast =
+        Snap(2200, 0.09f) * 0.7f + fireball.Decaying(0.004f).Level(1) + Thump(140 / size, 42, 0.8f * size) * 0.55f;
+    return (blast.Driven(4).Level(1) + Rumble(520, length * 1.5f) * 0.45f +
+            Debris(length * 0.5f, 45).After(0.25f) * 0.12f)
         .Echo(0.27f, 0.15f)
         .Reverb(1.1f, 0.12f);
 }
