@@ -118,15 +118,15 @@ Form HeroForm(Detail detail) {
     constexpr Color skin = Rgb(0xe8b088);
     constexpr Looks looks{.skin = skin,
                           .hair = Rgb(0x2b1d18),
-                          .shirt = Rgb(0x5a8f3a),
-                          .trousers = Rgb(0x44622f),
+                          .shirt = Rgb(0x6aa342),
+                          .trousers = Rgb(0x587f3a),
                           .belt = leather,
-                          .boots = Rgb(0x54341f),
+                          .boots = Rgb(0x66401f),
                           .hands = skin,
                           .bulk = 1.05f,
                           .hasRolledSleeves = true,
                           .frown = 0.3f};
-    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x35622c), Rgb(0xd8c088), detail)) + HeroPack(detail);
+    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x4c8a38), Rgb(0xd8c088), detail)) + HeroPack(detail);
     if (detail == Detail::Far) return form;
 
     const Form scarfTail = ChequeredCloth(0.24f).Turned(29, 180, 0).At({0, 1.475f, -0.04f}).BoundTo(Spine2);
