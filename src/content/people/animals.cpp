@@ -12,12 +12,17 @@ constexpr Color soot = Rgb(0x33221f);
 
 /// What all the animals of one kind share.
 struct Species {
-    Species(const Quadruped& frame, const Form& form, float stoop, float boundSeconds)
-        : skeleton(frame.MakeSkeleton()),
-          mesh(skeleton.Skin(form)),
-          idle(frame.Idle(stoop)),
-          run(frame.Gallop(boundSeconds, animalRunSpeed)) {}
+    struct Manner {
+        float scale = 1;
+        float stoop = 0;  // degrees
+        float boundSeconds = 0.5f;
+    };
 
+    Species(const Quadruped& frame, const Form& form, Manner manner)
+        : scale(manner.scale), skeleton(frame.MakeSkeleton()), mesh(skeleton.Skin(form)), idle(frame.Idle(manner.stoop)),
+          run(frame.Gallop(manner.boundSeconds, animalRunSpeed / scale)) {}
+
+    float scale;
     Skeleton skeleton;
     Mesh mesh;
     AnimationClip idle;
@@ -120,6 +125,7 @@ Form FoxForm() {
 
 Animator& AddAnimal(Node& parent, const Species& species) {
     Node& model = parent.AddChild("Model");
+    model.SetLocalScale(species.scale);
     AddSkinnedMesh(model, species.skeleton, species.mesh);
     return model.Add<Animator>([&](Animator& animator) { animator.graph = &species.graph; });
 }
@@ -127,11 +133,11 @@ Animator& AddAnimal(Node& parent, const Species& species) {
 }  // namespace
 
 Animator& AddGazelleModel(Node& parent) {
-    static const Species species(gazelle, GazelleForm(), /*stoop=*/100, /*boundSeconds=*/0.62f);
+    static const Species species(gazelle, GazelleForm(), {.scale = 0.8f, .stoop = 100, .boundSeconds = 0.52f});
     return AddAnimal(parent, species);
 }
 
 Animator& AddFoxModel(Node& parent) {
-    static const Species species(fox, FoxForm(), /*stoop=*/55, /*boundSeconds=*/0.42f);
+    static const Species species(fox, FoxForm(), {.scale = 0.9f, .stoop = 55, .boundSeconds = 0.39f});
     return AddAnimal(parent, species);
 }

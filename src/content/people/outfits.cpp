@@ -151,15 +151,15 @@ Form PeakedCap(Color cloth, Detail detail) {
 Form WeakEnemyForm(Detail detail) {
     constexpr Looks looks{.skin = Rgb(0xf0bd96),
                           .hair = Rgb(0x5a3a22),
-                          .shirt = Rgb(0x19a7b5),
-                          .trousers = Rgb(0x1f5568),
+                          .shirt = Rgb(0x1fbde6),
+                          .trousers = Rgb(0x1d5a80),
                           .belt = charcoal,
                           .boots = charcoal,
                           .hands = Rgb(0xf0bd96),
                           .bulk = 0.88f,
                           .hasRolledSleeves = true,
                           .frown = 0.6f};
-    Form form = Body(looks, detail) + WornOn(Head, PeakedCap(Rgb(0x1cb8c6), detail));
+    Form form = Body(looks, detail) + WornOn(Head, PeakedCap(Rgb(0x25c6ee), detail));
     if (detail == Detail::Far) return form;
 
     const Form pocket = Pouch({0.09f, 0.09f, 0.025f}, looks.shirt.Shaded(0.8f), detail).At({0.075f, 1.23f, 0.13f});

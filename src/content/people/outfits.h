@@ -7,7 +7,7 @@ namespace outfits {
 
 /// Green, with a chequered scarf and a pack: made to be seen from behind.
 const Model& Hero();
-/// Slight, in turquoise, with a peaked cap and bare arms.
+/// Slight, in sky blue, with a peaked cap and bare arms.
 const Model& WeakEnemy();
 /// Deep blue, with a round helmet and a vest.
 const Model& NormalEnemy();
