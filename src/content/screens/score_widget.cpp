@@ -10,9 +10,9 @@ namespace {
 constexpr int segmentCount = 10;
 constexpr Vec2 ringSize{216, 216};
 constexpr Vec2 ringPosition{132, 132};
-constexpr Vec2 plateSize{310, 104};
-constexpr Vec2 platePosition{350, 112};
-constexpr float plateMargin = 48;  // at both ends, since either may be the one under the ring
+constexpr Vec2 plateSize{270, 96};
+constexpr Vec2 platePosition{312, 78};
+constexpr float plateMargin = 46;  // at both ends, since either may be the one under the ring
 
 void AddSegment(Node& ring, int index) {
     Node& place = AddImage(ring, "Segment", Stretched(), sprites::RingSegment(), Rgb(0x39437f)).GetNode();
@@ -52,7 +52,7 @@ UIScore& AddScoreWidget(Node& scene) {
     Node& plate = AddWell(root, "Score Plate", Centered(plateSize));
     score.scoreBGT = RectOf(plate);
     score.scoreText =
-        AddText(plate, "Points", Stretched(plateMargin, 0, plateMargin, 0), "0", lettering::number.Sized(66));
+        AddText(plate, "Points", Stretched(plateMargin, 0, plateMargin, 0), "0", lettering::number.Sized(62));
     score.scoreTextT = score.scoreText->GetRect();
 
     score.circleXT = AddImage(root, "Ring Shadow", Centered(ringSize), sprites::Circle(), palette::shadow).GetRect();

@@ -10,20 +10,28 @@ namespace {
 constexpr char32_t leftToRightMark = 0x200E;
 constexpr char32_t rightToLeftMark = 0x200F;
 
+std::optional<Color> ParseColor(std::string_view value) {
+    if (value == "red") return Rgb(0xff4545);  // pure red is hard to read on a dark ground
+    if (value == "orange") return Rgb(0xffa500);
+    if (!value.starts_with('#')) return std::nullopt;
+
+    const std::string_view digits = value.substr(1);
+    std::uint32_t hex = 0;
+    if (std::from_chars(digits.begin(), digits.end(), hex, 16).ptr != digits.end()) return std::nullopt;
+    if (digits.size() == 6) return Rgb(hex);
+    if (digits.size() == 8) return Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
+    return std::nullopt;
+}
+
 /// Takes a tag such as `<color=#ffd23e>` off the front of the text.
 std::optional<Color> TakeColorTag(std::string_view& text) {
-    constexpr std::string_view opening = "<color=#";
-    if (!text.starts_with(opening)) return std::nullopt;
+    constexpr std::string_view opening = "<color=";
+    const std::size_t end = text.starts_with(opening) ? text.find('>') : std::string_view::npos;
+    if (end == std::string_view::npos) return std::nullopt;
 
-    std::uint32_t hex = 0;
-    const char* first = text.data() + opening.size();
-    const char* end = text.data() + text.size();
-    const char* last = std::from_chars(first, end, hex, 16).ptr;
-    const auto digits = last - first;
-    if (last == end || *last != '>' || (digits != 6 && digits != 8)) return std::nullopt;
-
-    text = {last + 1, end};
-    return digits == 6 ? Rgb(hex) : Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
+    const std::optional<Color> color = ParseColor(text.substr(opening.size(), end - opening.size()));
+    if (color) text.remove_prefix(end + 1);
+    return color;
 }
 
 char32_t TakeCharacter(std::string_view& text) {

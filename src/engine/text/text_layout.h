@@ -26,5 +26,5 @@ struct TextLayout {
     int missingGlyphs = 0;
 };
 
-/// `text` is UTF-8, and may colour stretches with `<color=#rrggbb>` (or `#rrggbbaa`) and `</color>`.
+/// `text` is UTF-8, and may colour stretches with `<color=#rrggbb>` (or `#rrggbbaa`, `red`, `orange`) and `</color>`.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);

@@ -21,6 +21,7 @@ TEST(Text, EachOrderShowsItsCharactersFromLeftToRight) {
     } cases[] = {
         {"سلام", Plain, "مالس"},
         {"سکه 250", Plain, "250 هکس"},
+        {"<color=red>20</color> و <color=orange>2</color>", Plain, "2 و 20"},
         {"3X", Plain, "3X"},
         {"x5", Plain, "x5"},
         {"+1", Plain, "+1"},
