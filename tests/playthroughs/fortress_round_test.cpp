@@ -1,0 +1,218 @@
+#include "content/arena/enemies.h"
+#include "content/arena/field_templates.h"
+#include "content/data/game_data.h"
+#include "content/scenes/hero.h"
+#include "drive/bot.h"
+#include "engine/audio/audio.h"
+#include "engine/storage/preferences.h"
+#include "modes/fortress/enemy_bullet.h"
+#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
+#include "modes/fortress/explosive_barrel.h"
+#include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/hero_health.h"
+#include "modes/fortress/hero_sniper.h"
+#include "modes/fortress/score_system.h"
+#include "modes/fortress/spawner_manager.h"
+#include "support/playthrough_test.h"
+
+namespace {
+
+using Enemy = EnemyPathfindingMoverFortress;
+using testing::Contains;
+
+class FortressRoundTest : public PlaythroughTest {
+protected:
+    /// A round in play whose waves never come. The hero faces away from the arena, where only the test's targets stand.
+    void StartQuietRound(int earlierPlays = 1) {
+        Launch();
+        Prefs().SetInt("PlayCount_Fortress", earlierPlays);
+        Play("start Sniper Easy");
+        SpawnerManager::Instance->minMaxN60Delays.clear();
+        Play("tap Continue\nturn 180 0.5\nwait 1");
+    }
+
+    static Node& Hero() { return *GameplayManager::Instance->HeroT(); }
+    static HeroMagazine& Magazine() { return Hero().Get<HeroMagazine>(); }
+    static ScoreSystem& Score() { return *ScoreSystem::instance; }
+
+    /// He stands still either way; one who is exposed counts as running.
+    static Enemy& PlaceEnemy(float distance, bool exposed) {
+        auto& enemy = Data().prefabs.GetPrefab(enemies::weak).Create({0, 0, -distance}).Get<Enemy>();
+        enemy.ai->simulateMovement = exposed;
+        enemy.ai->isStopped = !exposed;
+        return enemy;
+    }
+
+    void Shoot() { Play("tap Shoot\nwait 1"); }
+    void ReloadIfEmpty() {
+        if (Magazine().BulletNumber() == 0) Play("tap Shoot\nwait 3");
+    }
+    void Kill(int count) {
+        for (int i = 0; i < count; ++i) {
+            ReloadIfEmpty();
+            PlaceEnemy(20, true);
+            Shoot();
+        }
+    }
+
+    void TakeHit() {
+        Data().prefabs.GetPrefab(bullets::enemy).Create({0, 1, 10}).Get<EnemyBullet>().Initialize();
+        Play("wait 1");
+    }
+};
+
+TEST_F(FortressRoundTest, AFreshInstallPlaysTwoRoundsIsPaidItsScoresAndKeepsTheSecondAsItsRecord) {
+    Launch();
+    Play(R"(until visible "Age Above 18"
+            wait 1
+            tap "Age Above 18"
+            until scene "Main Menu")");
+    const auto playRound = [&] {
+        Play("until visible Play\nwait 1\ntap Play\nuntil visible Start\nwait 1\ntap Start");
+        const BotResult result = Autoplay(*driver, 600, 0.3f);
+        EXPECT_TRUE(result.ended);
+        Play("wait 6");
+        ExpectLabelsFit();
+        return result.score;
+    };
+
+    const int first = playRound();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(Data().coins.Value(), first);
+    EXPECT_EQ(Data().fortress.records.score.Value(), 0);
+    Play("tap Restart\nuntil scene Main Menu");  // after the first game it leads to the menu
+
+    const int second = playRound();
+    const int kills = Score().KilledEnemy();
+    Play("tap Restart\nwait 1\nuntil visible Continue");
+    Launch();
+    EXPECT_EQ(Data().coins.Value(), first + second);
+    EXPECT_EQ(Data().fortress.records.score.Value(), second);
+    EXPECT_EQ(Data().fortress.records.kills.Value(), kills);
+    EXPECT_EQ(Prefs().GetInt("PlayCount_Fortress"), 3);
+}
+
+TEST_F(FortressRoundTest, OnlyAReleaseWhereThePressWasFires) {
+    StartQuietRound();
+    const std::pair<const char*, int> cases[] = {
+        {"up 702 800", 1},
+        {"up 703 800", 0},
+        {"up -50 3000", 0},
+        {"focus off\nwait 0.1\nfocus on", 0},
+        {"down 200 1200 1\nup 200 1200 1\nwait 0.1\nup 700 800", 0},
+    };
+    for (const auto& [release, shots] : cases) {
+        const int before = Magazine().BulletNumber();
+        Play(fmt::format("down 700 800\nwait 0.2\n{}\nwait 1", release));
+        EXPECT_EQ(before - Magazine().BulletNumber(), shots) << release;
+        EXPECT_FALSE(Hero().Get<HeroSniper>().IsAiming()) << release;
+    }
+}
+
+TEST_F(FortressRoundTest, AShotPassesOverCoverToARunnerAndOtherwiseBreaksTheStreak) {
+    StartQuietRound();
+    Kill(1);
+    const Handle<Enemy> covered = PlaceEnemy(15, false);
+    const Handle<Enemy> runner = PlaceEnemy(55, true);
+    Shoot();
+    EXPECT_TRUE(runner->IsDead());
+    EXPECT_EQ(Score().Score(), 20);
+
+    Service<Audio>().played.Take();
+    Shoot();
+    EXPECT_FALSE(covered->IsDead());
+    EXPECT_THAT(Service<Audio>().played.Take(), Contains("multiplier_down"));
+
+    GameplayManager::Instance->EndGame();
+    const Records& records = Data().fortress.records;
+    EXPECT_EQ(records.kills.Value(), 2);
+    EXPECT_EQ(records.accuracy.Value(), 67);
+    EXPECT_EQ(records.distance.Value(), 38);
+}
+
+TEST_F(FortressRoundTest, TenHitsGiveAMagazineAndTheEleventhDoublesWhatComesAfter) {
+    StartQuietRound();
+    const int full = Magazine().MaxMagazineNumber();
+    Kill(9);
+    EXPECT_EQ(Magazine().MagazineNumber(), full - 1);
+    Kill(1);
+    EXPECT_EQ(Magazine().MagazineNumber(), full);
+    Kill(2);
+    EXPECT_EQ(Score().Score(), 11 * 10 + 20);
+
+    // A barrel neither extends the streak nor breaks it; a wound does break it.
+    auto& barrel = Data().prefabs.GetPrefab(field::barrel).Create({0, 0, -30}).Get<ExplosiveBarrel>();
+    Shoot();
+    EXPECT_FALSE(barrel.CanBeHit());
+    EXPECT_EQ(Score().KilledEnemy(), 12);
+    EXPECT_EQ(Score().Multiplier(), 2);
+    TakeHit();
+    EXPECT_EQ(Score().Multiplier(), 1);
+}
+
+TEST_F(FortressRoundTest, HoldingOnAfterTheLastBulletReloadsAndNoShotIsAllowedMeanwhile) {
+    StartQuietRound(/*earlierPlays=*/0);
+    EXPECT_EQ(Magazine().MagazineNumber(), 20);
+    for (int i = 0; i < 4; ++i) Shoot();
+    Play("tap Shoot\ndown 700 800\nwait 1");
+    EXPECT_EQ(Magazine().MagazineNumber(), 19);
+
+    Play("up 700 800\nwait 0.1");
+    EXPECT_EQ(Magazine().BulletNumber(), 5);
+    Play("wait 2");
+    Shoot();
+    EXPECT_EQ(Magazine().BulletNumber(), 4);
+
+    EXPECT_FALSE(Magazine().TrySpendMagazines(19));
+    EXPECT_TRUE(Magazine().TrySpendMagazines(18));
+}
+
+TEST_F(FortressRoundTest, DeathEndsTheRoundOnceAndATiedKillRecordKeepsItsAccuracy) {
+    StartQuietRound();
+    FortressData& data = Data().fortress;
+    data.tasks.allTasks = {{.name = "Rounds", .conditions = {&data.tags.roundEnd}, .numberNeedMinMax = {5, 5}},
+                           {.name = "Score",
+                            .difficulty = TaskDifficultyType::Medium,
+                            .conditions = {&data.tags.score},
+                            .numberNeedMinMax = {500, 500}}};
+    data.tasks.GenerateNewTasksForToday();
+    data.records.kills.SetValue(2);
+    data.records.accuracy.SetValue(40);
+    Kill(2);
+
+    Hero().Get<HeroHealth>().health = 1;
+    TakeHit();
+    GameplayManager::Instance->EndGame();
+    EXPECT_FALSE(IsVisible("Exit"));
+    const float heading = Hero().Yaw();
+    Play("turn 40 0.2\ntap Shoot\nwait 7");
+
+    EXPECT_TRUE(IsVisible("Exit"));
+    EXPECT_EQ(Hero().Yaw(), heading);
+    EXPECT_EQ(Magazine().BulletNumber(), 3);
+    EXPECT_EQ(data.tasks.GetTask(0)->currentNumber, 1);
+    EXPECT_EQ(data.tasks.GetTask(1)->currentNumber, 20);
+    EXPECT_EQ(data.records.accuracy.Value(), 40);
+    EXPECT_EQ(Data().coins.Value(), 20);
+}
+
+TEST_F(FortressRoundTest, AFingerLiftedBehindTheLoadingScreenDoesNotFreezeTheMenu) {
+    StartQuietRound();
+    Magazine().TrySpendMagazines(Magazine().MagazineNumber() - 1);
+    for (int i = 0; i < 4; ++i) Shoot();
+    Play("tap Shoot\ndown 700 800\ntap Pause\nuntil visible Exit\nwait 0.5\ntap Exit\nuntil scene Main Menu");
+    EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(FortressRoundTest, OneSeedGivesOneRoundDrawnOrNot) {
+    const auto play = [&](bool render) {
+        Quit();
+        settings = {.seed = 5, .size = {90, 160}, .render = render};
+        Launch();
+        Play("start Sniper Expert\nautoplay 25");
+        return driver->StateHash();
+    };
+    EXPECT_EQ(play(false), play(true));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Plays many rounds with the bot and prints how long they last, what they earn and how soon the daily tasks fall.
+
+#include <cstdio>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/data/game_data.h"
+#include "drive/bot.h"
+#include "drive/driver.h"
+#include "engine/storage/preferences.h"
+#include "modes/fortress/gameplay_manager.h"
+
+namespace {
+
+using enum GameDifficultyType;
+
+constexpr int seedCount = 20;
+constexpr float casual = 0.5f;
+constexpr double longestRound = 1200;  // seconds
+constexpr int mostRounds = 30;
+
+/// What a trial found; most leave the second figure at 0.
+using Figures = std::array<double, 2>;
+using Trial = std::function<Figures(Driver&)>;
+
+Figures RunTrial(const Trial& trial, int seed) {
+    const LogCapture quiet;
+    Driver driver({.seed = static_cast<std::uint64_t>(seed), .render = false});
+    // A scene's first play has rules of its own.
+    Prefs().SetInt("PlayCount_Fortress", 1);
+    Prefs().SetInt("PlayCount_Daily Mission", 1);
+    return trial(driver);
+}
+
+/// The figures of every seed, each sorted. A process holds one world, so each seed gets a process.
+std::array<std::vector<double>, 2> OverSeeds(const Trial& trial) {
+    constexpr std::size_t bytes = sizeof(Figures) * seedCount;
+    auto* results =
+        static_cast<Figures*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (results == MAP_FAILED) throw FatalError("There is no memory for the results.");
+    std::fflush(stdout);
+
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int started = 0, finished = 0; finished < seedCount;) {
+        if (started < seedCount && started - finished < cores) {
+            const int seed = started++;
+            if (fork() == 0) _exit(RunGuarded([&] { results[seed] = RunTrial(trial, seed + 1); }) ? 0 : 1);
+        } else {
+            int status = 0;
+            if (wait(&status) < 0 || status != 0) throw FatalError("A trial failed.");
+            ++finished;
+        }
+    }
+
+    std::array<std::vector<double>, 2> columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        for (const Figures& figures : std::span(results, seedCount)) columns[column].push_back(figures[column]);
+        std::ranges::sort(columns[column]);
+    }
+    munmap(results, bytes);
+    return columns;
+}
+
+void Report(std::string_view what, std::initializer_list<const char*> units, const Trial& trial) {
+    const auto columns = OverSeeds(trial);
+    fmt::print("| {} |", what);
+    for (std::size_t i = 0; const char* unit : units) {
+        const auto& sorted = columns[i++];
+        const double median = (sorted[(seedCount - 1) / 2] + sorted[seedCount / 2]) / 2;
+        fmt::print("{} {:.0f} {} ({:.0f} to {:.0f})", i > 1 ? "," : "", median, unit, sorted.front(), sorted.back());
+    }
+    fmt::print(" |\n");
+}
+
+Figures PlayRound(Driver& driver, GameDifficultyType difficulty, float skill, GameType mode = GameType::Sniper) {
+    driver.Start(mode, difficulty);
+    const BotResult result = Autoplay(driver, longestRound, skill);
+    return {result.seconds, static_cast<double>(result.score)};
+}
+
+void BuyEverything() {
+    for (StoredTrack* track : Data().fortress.Tracks()) track->level.SetValue(track->GetMaxLevel());
+}
+
+void ReportRounds() {
+    for (GameDifficultyType difficulty : allDifficulties) {
+        Report(NameOf(difficulty) + ", no upgrades", {"s", "points"},
+               [=](Driver& driver) { return PlayRound(driver, difficulty, casual); });
+    }
+    for (float skill : {casual, 1.0f}) {
+        Report(fmt::format("Easy, full upgrades, skill {}", skill), {"s", "points"}, [=](Driver& driver) {
+            BuyEverything();
+            return PlayRound(driver, Easy, skill);
+        });
+    }
+    for (GameDifficultyType difficulty : allDifficulties) {
+        Report(NameOf(difficulty) + ", doing nothing", {"s"}, [=](Driver& driver) {
+            driver.Start(GameType::Sniper, difficulty);
+            driver.Tap("Continue");
+            const double start = Time().Now();
+            driver.RunUntil([] { return GameplayManager::Instance->HasEnded(); }, "the hero's death");
+            return Figures{Time().Now() - start};
+        });
+    }
+    Report("Daily mission", {"s", "points"},
+           [](Driver& driver) { return PlayRound(driver, Easy, casual, GameType::DailyMission); });
+}
+
+void ReportSavings() {
+    Report("Scores alone pay for the first upgrade, and for Normal, after", {"rounds", "rounds"}, [](Driver& driver) {
+        FortressData& data = Data().fortress;
+        const StoredTrack* cheapest = std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+        Figures rounds{};
+        for (double coins = 0; coins < data.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
+            if (coins < cheapest->GetUpgradePrice()) ++rounds[0];
+            coins += PlayRound(driver, Easy, casual)[1];
+        }
+        return rounds;
+    });
+}
+
+/// Makes the task the only one of the day, at its highest target, and plays Easy until it is done.
+Figures RoundsToFinish(Driver& driver, std::size_t taskIndex) {
+    FortressData& data = Data().fortress;
+    TaskSO task = data.tasks.allTasks[taskIndex];
+    task.numberNeedMinMax.first = task.numberNeedMinMax.second;
+    task.selectionConditions.clear();
+    data.tasks.allTasks = {task};
+    data.tasks.GenerateNewTasksForToday();
+
+    const bool forExperts =
+        task.conditions[0] == &data.tags.multiplier5 || task.conditions[0] == &data.tags.multiplier10;
+    if (forExperts) BuyEverything();
+    int rounds = 0;
+    for (int coins = 0; data.tasks.CountClaimableRewards() == 0 && rounds < mostRounds; ++rounds) {
+        coins += RoundToInt(PlayRound(driver, Easy, forExperts ? 1 : casual)[1]);
+        StoredTrack& cheapest = *std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+        if (task.conditions[0] == &data.tags.upgrade && cheapest.IsAffordable(coins)) cheapest.Upgrade();
+    }
+    return {static_cast<double>(rounds)};
+}
+
+void ReportTasks() {
+    IntSO coins("Coins");
+    const FortressData data(coins);
+    for (std::size_t i = 0; i < data.tasks.allTasks.size(); ++i) {
+        const TaskSO& task = data.tasks.allTasks[i];
+        Report(fmt::format("Task {}, target {}", task.name, task.numberNeedMinMax.second), {"rounds"},
+               [i](Driver& driver) { return RoundsToFinish(driver, i); });
+    }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    const std::string_view only = count > 1 ? arguments[1] : "";
+    if (count > 2 || (!only.empty() && only != "rounds" && only != "tasks")) {
+        throw FatalError("Usage: tulvarin-balance [rounds | tasks]");
+    }
+    fmt::print("| Trial | Median over {} seeds (least to most) |\n|---|---|\n", seedCount);
+    if (only != "tasks") {
+        ReportRounds();
+        ReportSavings();
+    }
+    if (only != "rounds") ReportTasks();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Log::Write(LogLevel::Error, error.what());
+    return EXIT_FAILURE;
+}
