@@ -22,7 +22,6 @@ inline Sprite Window() { return Load("skin/window", SpriteBorders::All(80)); }
 inline Sprite Card() { return Load("skin/card", SpriteBorders::All(44)); }  // stands out from a window
 inline Sprite Well() { return Load("skin/well", SpriteBorders::All(44)); }  // is sunk into one
 inline Sprite Bubble() { return Load("skin/bubble", SpriteBorders::All(52)); }
-inline Sprite Keycap() { return Load("skin/keycap", SpriteBorders::All(36)); }
 inline Sprite Frame() { return Load("skin/frame", SpriteBorders::All(64)); }
 inline Sprite Ribbon() { return Load("skin/ribbon", {110, 0, 110, 0}); }
 inline Sprite Badge() { return Load("skin/badge", {31, 0, 31, 0}); }
@@ -36,9 +35,7 @@ inline Sprite Circle() { return Load("skin/circle"); }
 inline Sprite Ring() { return Load("skin/ring"); }
 inline Sprite Glow() { return Load("skin/glow"); }
 inline Sprite Rays() { return Load("skin/rays"); }
-inline Sprite Sparkle() { return Load("skin/sparkle"); }
 inline Sprite Shade() { return Load("skin/shade"); }  // clear at the top
-inline Sprite Vignette() { return Load("skin/vignette"); }
 inline Sprite Pattern() { return Load("skin/pattern"); }  // tiles
 
 inline Sprite BlueDisc() { return Load("skin/round_blue"); }
@@ -114,7 +111,6 @@ inline Sprite KeyA() { return sprites::Load("icons/key_a"); }
 inline Sprite KeyD() { return sprites::Load("icons/key_d"); }
 inline Sprite KeyLeft() { return sprites::Load("icons/key_left"); }
 inline Sprite KeyRight() { return sprites::Load("icons/key_right"); }
-inline Sprite Link() { return sprites::Load("icons/link"); }
 inline Sprite Lock() { return sprites::Load("icons/lock"); }
 inline Sprite Magazine() { return sprites::Load("icons/magazine"); }
 inline Sprite Missile() { return sprites::Load("icons/missile"); }
@@ -129,13 +125,9 @@ inline Sprite ModeZombiePale() { return sprites::Load("icons/mode_zombie_pale");
 inline Sprite Mouse() { return sprites::Load("icons/mouse"); }
 inline Sprite Music() { return sprites::Load("icons/music"); }
 inline Sprite Next() { return sprites::Load("icons/next"); }
-inline Sprite OneGame() { return sprites::Load("icons/one_game"); }
 inline Sprite Pause() { return sprites::Load("icons/pause"); }
-inline Sprite Phone() { return sprites::Load("icons/phone"); }
 inline Sprite PhoneTurn() { return sprites::Load("icons/phone_turn"); }
 inline Sprite Play() { return sprites::Load("icons/play"); }
-inline Sprite Plus() { return sprites::Load("icons/plus"); }
-inline Sprite Pointer() { return sprites::Load("icons/pointer"); }
 inline Sprite Records() { return sprites::Load("icons/records"); }
 inline Sprite Reload() { return sprites::Load("icons/reload"); }
 inline Sprite Restart() { return sprites::Load("icons/restart"); }

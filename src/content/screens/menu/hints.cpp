@@ -7,6 +7,7 @@
 #include "content/ui/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+
 #include "frontend/tutorial/menu_tutorial_manager.h"
 
 namespace {
@@ -77,10 +78,11 @@ void AddMenuHints(Node& scene, const MenuPage& page) {
     TutorialKeys earlier{hasFought};
     for (const Hint& hint :
          {Hint{*page.upgrades, texts::hints::upgrades, {0, 160}}, Hint{*page.tasks, texts::hints::tasks, {-140, 160}},
-          Hint{*page.dailyMission, texts::hints::dailyMission, {-60, -150}}}) {
+          Hint{*page.dailyMission, texts::hints::dailyMission, {-40, -300}}}) {
         TutorialMenuClick& click = AddHint(hint);
         click.showConditions = earlier;
         earlier.push_back(click.saveKey);
         manager.tutorialMenuClicks.emplace_back(click);
-    }
+}
+
 }

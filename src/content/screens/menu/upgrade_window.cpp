@@ -5,6 +5,7 @@
 #include "content/texts/menu_texts.h"
 #include "content/ui/layout.h"
 #include "content/ui/widgets.h"
+#include "engine/ui/canvas.h"
 #include "frontend/menu/main_menu_manager.h"
 #include "frontend/upgrades/ui_upgrade.h"
 
@@ -59,7 +60,7 @@ void AddUpgradeRow(const Window& window, const Placement& placement, const Upgra
     row.upgradeVibratePattern = vibrations::Upgrade();
     AddLevel(card, row);
     AddOffer(card, row);
-    row.upgradeParticle = AddUpgradeBurst(card);
+    row.upgradeParticle = AddUpgradeBurst(AddCanvas(card, "Celebration", depths::rewards).GetNode());
 }
 
 }  // namespace
