@@ -70,15 +70,17 @@ void AddLesson(Node& panel, const Placement& placement, const Lesson& lesson) {
     }
 }
 
-UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson>& lessons) {
+UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson>& lessons, const Sprite& banner = {}) {
     Canvas& canvas = AddCanvas(scene, "Briefing", depths::screen);
     auto& briefing = canvas.GetNode().Add<UITutorial>();
     briefing.canvas = canvas;
     AddBackdrop(canvas.GetNode()).color.a = 0.55f;
 
-    const float height = headroom + static_cast<float>(lessons.size()) * (cardHeight + cardGap) + footroom;
+    const std::size_t rowCount = lessons.size() + (banner ? 1 : 0);
+const float height = headroom + static_cast<float>(rowCount) * (cardHeight + cardGap) + footroom;
     Node& panel = AddPanel(canvas.GetNode(), "Panel", Centered({panelWidth, height}, {0, -24}), std::move(title));
     Rows rows(cardGap, headroom);
+if (banner) AddFramedPicture(panel, "Banner", rows.Next(cardHeight, 230), banner);
     for (const Lesson& lesson : lessons) AddLesson(panel, rows.Next(cardHeight, 40), lesson);
 
     Button& start = AddTextButton(panel, "Continue", At(anchors::bottom, {0, 136}, {560, 150}), Tone::Green,
@@ -102,5 +104,5 @@ UITutorial& AddBottleBriefing(Node& scene) {
     return AddBriefing(scene, texts::briefing::bottlesTitle,
                        {Turning(icons::Bottle()),
                         Firing(icons::Bottle()),
-                        {DrawTimeBonus, texts::briefing::time, texts::briefing::timeDetail}});
+                        {DrawTimeBonus, texts::briefing::time, texts::briefing::timeDetail}}, sprites::BottlesPicture());
 }

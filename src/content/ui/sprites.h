@@ -105,6 +105,7 @@ inline Sprite Graphics() { return sprites::Load("icons/graphics"); }
 inline Sprite Hand() { return sprites::Load("icons/hand"); }
 inline Sprite Heart() { return sprites::Load("icons/heart"); }
 inline Sprite Helmet() { return sprites::Load("icons/helmet"); }
+inline Sprite Hero() { return sprites::Load("icons/hero"); }
 inline Sprite Home() { return sprites::Load("icons/home"); }
 inline Sprite Info() { return sprites::Load("icons/info"); }
 inline Sprite KeyA() { return sprites::Load("icons/key_a"); }

@@ -7,7 +7,6 @@
 #include "content/ui/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
-
 #include "frontend/tutorial/menu_tutorial_manager.h"
 
 namespace {
