@@ -36,8 +36,8 @@ void AddMedallion(Node& panel, UIEnd& results, const Sprite& emblem) {
     AddSunburst(medallion, Stretched(-110));
     results.KeffiyehT = AddImage(medallion, "Keffiyeh", Stretched(), sprites::Keffiyeh()).GetRect();
     results.KeffiyehLoopTS = {Vec3{}, Vec3{0, 0, 360}, motion::Loop(secondsPerTurn)};
-    Node& disc = AddImage(medallion, "Disc", Centered({140, 140}), sprites::GoldDisc()).GetNode();
-    AddIcon(disc, "Emblem", Stretched(20, 26, 20, 14), emblem);
+    Node& disc = AddImage(medallion, "Disc", Centered({104, 104}), sprites::GoldDisc()).GetNode();
+    AddIcon(disc, "Emblem", Stretched(14, 18, 14, 10), emblem);
 }
 
 void AddPerson(Node& panel, UIEnd& results, const char* introduction) {
@@ -58,7 +58,8 @@ void AddBestScore(Node& panel, UIEndScore& tally, const IntSO& best) {
     tally.bestScoreText = AddText(row, "Best Score", FromLeft(24, {250, 80}, 4), "", lettering::number);
     tally.bestScoreT = tally.bestScoreText->GetRect();
     tally.bestScoreScaleUpTS = {1.0f, 1.7f, {0.22f, Ease::OutBack}};
-    tally.bestScoreScaleDownTS = {std::nullopt, 1.15f, {.duration = 0.3f, .ease = Ease::InOutQuad, .startDelay = 0.15f}};
+    tally.bestScoreScaleDownTS = {
+        std::nullopt, 1.15f, {.duration = 0.3f, .ease = Ease::InOutQuad, .startDelay = 0.15f}};
     tally.bestScoreColorTS = {palette::text, palette::gainText, {0.3f}};
 }
 
@@ -66,8 +67,8 @@ UIEndScore& AddTally(Node& screen, Node& panel) {
     Node& well = AddWell(panel, "Tally", TopBand(344, 170, 130));
     AddIcon(well, "Coin Pile", FromRight(-50, {200, 200}, 4), sprites::CoinPile());
     auto& tally = well.Add<UIEndScore>();
-    tally.scoreText = AddText(well, "Final Score", Stretched(130, 0, 130, 0), "",
-                              lettering::number.Sized(112).In(palette::gold));
+    tally.scoreText =
+        AddText(well, "Final Score", Stretched(130, 0, 130, 0), "", lettering::number.Sized(112).In(palette::gold));
     tally.scoreTextT = tally.scoreText->GetRect();
     tally.scoreCountAudioSource = sounds::AddSource(well, sounds::ScoreTick());
     tally.scoreCountDelay = 0.07f;
@@ -111,7 +112,8 @@ void AddButtons(Node& screen, UIEnd& results) {
     results.continueLabelScaleTS = motion::PopIn(buttonsDelay + 0.1f);
     results.continueLabelScaleLoopTS = motion::Pulse(1.05f);
 
-    Button& exit = AddTextButton(row, "Exit", FromLeft(0, {346, 150}, -10), Tone::Blue, texts::results::exit, icons::Home());
+    Button& exit =
+        AddTextButton(row, "Exit", FromLeft(0, {346, 150}, -10), Tone::Blue, texts::results::exit, icons::Home());
     Bind(Sounding(exit), results, &UIEnd::ClickOnExit);
     results.exitLabel = exit.GetRect();
     results.exitLabelScaleTS = motion::PopIn(buttonsDelay);
@@ -133,7 +135,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     results.isDailyMission = bottles;
 
     Node& panel = AddPanel(screen, "Panel", panelPlace);
-    AddMedallion(panel, results, bottles ? icons::Bottle() : icons::Helmet());
+    AddMedallion(panel, results, bottles ? icons::Bottle() : icons::Hero());
     AddPerson(panel, results, bottles ? texts::results::trainee : texts::results::inMemoryOf);
     results.dateText->GetNode().SetActive(!bottles);  // nobody dies on the range
 
