@@ -123,6 +123,13 @@ CharacterDie& AddDeath(const Soldier& soldier, Collider& target) {
     return die;
 }
 
+// The fade only deactivates him, and a long round would pile up hundreds.
+void RemoveAfterFade(CharacterDie& die) {
+    die.onDie.Subscribe([&die] {
+        Delay(die, die.fadeOutMaterial->TotalFadeTime(), [&die] { die.GetNode().Destroy(); });
+    });
+}
+
 void AddHealth(const Soldier& soldier, CharacterDie& die) {
     auto& health = soldier.node.Add<CharacterHealth>();
     health.enemyVariables = soldier.variables;
@@ -139,7 +146,9 @@ void BuildEnemy(Node& node, const EnemyKind& kind) {
     Collider& target = AddCapsuleCollider(node, targetRadius, height + targetRadius, {0, (height - targetRadius) / 2, 0});
 
     AddMover(soldier, AddShooting(soldier));
-    AddHealth(soldier, AddDeath(soldier, target));
+    CharacterDie& die = AddDeath(soldier, target);
+    AddHealth(soldier, die);
+    RemoveAfterFade(die);
     AddDustTrail(node);
 }
 
