@@ -15,12 +15,12 @@
 #include "foundation/graphics/environment_changer.h"
 #include "modes/fortress/animal_creator.h"
 #include "modes/fortress/attack_degree_graphic_manager.h"
+#include "modes/fortress/attack_sector.h"
 
 namespace {
 
-constexpr Vec2 fortressRing{24, 55};  // metres from the hero
-constexpr float fortressSpacing = 10;
-constexpr int barrels = 5;
+constexpr Vec2 fortressRing{21.5f, 50};  // metres from the hero
+constexpr float fortressSpacing = 9.5f;
 
 void AddLandscape(Node& scene) {
     scene.Instantiate("Ground", BuildGround);
@@ -66,7 +66,7 @@ CreateEffectiveObjects& AddBarrels(Node& scene, CreateFortressHolders& generator
     placer.fortressHolder = generator;
     placer.prefab = &Data().prefabs;
     placer.explosiveBarrel = field::barrel;
-    placer.explosiveBarrelNumber = barrels;
+    placer.explosiveBarrelNumber = ForSector(Data().levelSettings.gameDifficultyType, 3, 5, 7, 12);
     return placer;
 }
 
@@ -79,7 +79,7 @@ void AddAnimals(Node& scene) {
     creator.minMaxN120Animals = {2, 2};
     creator.minMaxN180Animals = {2, 3};
     creator.minMaxN360Animals = {3, 3};
-    creator.minMaxSpawnRadius = {6, 11};
+    creator.minMaxSpawnRadius = {5, 10};
 }
 
 NavGraph& AddNavGraph(Node& scene) {

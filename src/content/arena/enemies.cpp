@@ -84,6 +84,7 @@ void AddMover(const Soldier& soldier, CharacterShoot& shoot) {
     mover.minMaxWaitTime = soldier.kind.secondsInCover;
     mover.minMaxCoverToShoot = soldier.kind.coversBeforeShooting;
     mover.coverAcceptanceRadius = 1.35f;  // or a man at the next cover point would count as taking this one
+    mover.stuckTimeRequired = 4.5f;  // the long way round a wall and its barrels gains no ground for over three seconds
     mover.coverOccupancyMask = LayerMask::Of(layers::enemy);
     mover.anim = soldier.person.animator;
     mover.RunAnimName = animations::run;
@@ -125,9 +126,8 @@ CharacterDie& AddDeath(const Soldier& soldier, Collider& target) {
 
 // The fade only deactivates him, and a long round would pile up hundreds.
 void RemoveAfterFade(CharacterDie& die) {
-    die.onDie.Subscribe([&die] {
-        Delay(die, die.fadeOutMaterial->TotalFadeTime(), [&die] { die.GetNode().Destroy(); });
-    });
+    die.onDie.Subscribe(
+        [&die] { Delay(die, die.fadeOutMaterial->TotalFadeTime(), [&die] { die.GetNode().Destroy(); }); });
 }
 
 void AddHealth(const Soldier& soldier, CharacterDie& die) {
@@ -143,7 +143,8 @@ void BuildEnemy(Node& node, const EnemyKind& kind) {
     node.layer = layers::enemy;
     const Soldier soldier{node, kind, kind.addModel(node)};
     // Sunk, since the aim runs along the ground and must meet its full width there.
-    Collider& target = AddCapsuleCollider(node, targetRadius, height + targetRadius, {0, (height - targetRadius) / 2, 0});
+    Collider& target =
+        AddCapsuleCollider(node, targetRadius, height + targetRadius, {0, (height - targetRadius) / 2, 0});
 
     AddMover(soldier, AddShooting(soldier));
     CharacterDie& die = AddDeath(soldier, target);

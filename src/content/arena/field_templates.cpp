@@ -10,6 +10,7 @@
 #include "content/sounds/sounds.h"
 #include "content/sounds/vibrations.h"
 #include "engine/physics/collider.h"
+#include "foundation/graphics/camera_manager.h"
 #include "modes/fortress/animal.h"
 #include "modes/fortress/explosive_barrel.h"
 #include "modes/fortress/fortress.h"
@@ -37,7 +38,8 @@ Fortress& AddFortress(Node& node, const FortressPoints& points) {
     fortress.prefab = &Data().prefabs;
     for (const auto& place : points.cover) place->Add<PathPoint>().t = place;
     fortress.FixPathPoints();
-    for (const auto& place : points.explosive) KeepClear(*place, {1.6f * barrelRadius, barrelHeight, 1.6f * barrelRadius});
+    for (const auto& place : points.explosive)
+        KeepClear(*place, {1.6f * barrelRadius, barrelHeight, 1.6f * barrelRadius});
     return fortress;
 }
 
@@ -62,6 +64,23 @@ void BuildBarrel(Node& node) {
     barrel.explodeCameraShakeSettings = {.strength = {0.3f, 0.3f, 0.1f}, .duration = 0.45f, .frequency = 16};
 }
 
+/// A camera that never draws. It shows what the player's does between the hero's nest and the end fortresses, which
+/// keeps the animals out of both.
+Handle<Camera> PastureView() {
+    constexpr Vec2 pasture{4.5f, 10};  // metres ahead of the hero
+    const Handle<Camera> player = CameraManager::CurrentCam();
+    if (!player) return {};
+    if (const Node* made = player->GetNode().FindChild("Pasture View")) return made->Find<Camera>();
+
+    const Vec3 ahead = Normalized(Flattened(player->GetNode().Forward()));
+    return player->GetNode().AddChild("Pasture View").Add<Camera>([&](Camera& view) {
+        view.SetEnabled(false);
+        view.fieldOfView = player->fieldOfView;
+        view.nearClip = player->WorldToViewportPoint(ahead * pasture.x).z;
+        view.farClip = player->WorldToViewportPoint(ahead * pasture.y).z;
+    });
+}
+
 void AddAnimal(Node& node, Animator& animator) {
     node.layer = layers::animal;
     auto& animal = node.Add<Animal>();
@@ -69,7 +88,7 @@ void AddAnimal(Node& node, Animator& animator) {
     animal.walkSpeed = animalRunSpeed;
     animal.minMaxWalkTime = {1, 2.5f};
     animal.minMaxIdleTime = {2, 6};
-    animal.maxGroundDistance = 21;  // from the camera, which keeps them on this side of the end fortresses
+    animal.viewCamera = PastureView();
 }
 
 }  // namespace

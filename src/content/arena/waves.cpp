@@ -11,7 +11,7 @@ namespace {
 
 constexpr int spawnerCount = 24;
 constexpr int endCount = 12;
-constexpr float endRadius = 15;
+constexpr float endRadius = 13;
 
 Form Barracks(Detail detail) {
     return pieces::MudHouse(paints::indigo, detail).Scaled(1.3f);

@@ -8,13 +8,14 @@ namespace {
 constexpr Vec3 searchReaches[] = {{1, 2, 1}, {8, 8, 8}};  // the small one nearly always does, and is much cheaper
 constexpr int searchNodes = 4096;
 constexpr int longestPath = 512;             // polygons
-constexpr float neighbourRange = 7;          // radii
+constexpr float neighbourRange = 5;          // radii
 constexpr float shortcutRange = 30;          // radii
 constexpr float slowestTurningSpeed = 0.2f;  // slower than this, an agent keeps its heading
 constexpr float groundProbe = 0.5f;          // metres above and below the mesh
 
 constexpr float goalApproach = 5;  // radii
 constexpr float blockedSpeedShare = 0.45f;
+constexpr float passingRoom = 1.3f;  // times the two radii
 constexpr float patience = 0.3f;     // seconds
 constexpr float sidestepLength = 3;  // radii
 constexpr float sidestepSpeedShare = 0.8f;
@@ -174,9 +175,20 @@ void Crowd::Avoid(Member& member, dtCrowdAgent& walker, float dt) {
         member.sidestepLeft -= dt;
         params.maxAcceleration = 0;
         std::copy_n(&member.sidestep.x, 3, walker.vel);
-    } else {
+    } else if (IsClosingIn(walker)) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     }
+}
+
+// Avoidance is the dearest part of a step, and most neighbours are behind or going the same way.
+bool Crowd::IsClosingIn(const dtCrowdAgent& walker) {
+    return std::any_of(walker.neis, walker.neis + walker.nneis, [&](const dtCrowdNeighbour& neighbour) {
+        const dtCrowdAgent& other = *crowd.getAgent(neighbour.idx);
+        const Vec3 offset = ToVec3(other.npos) - ToVec3(walker.npos);
+        const Vec3 closing = ToVec3(walker.dvel) - ToVec3(other.vel);
+        const float miss = Length(Cross(Normalized(closing), offset));
+        return Dot(closing, offset) > 0 && miss < passingRoom * (walker.params.radius + other.params.radius);
+    });
 }
 
 // Where there is room on both sides, the one away from the nearest neighbour.

@@ -36,6 +36,7 @@ private:
     void Instruct(NavAgent& agent, float dt);
     bool YieldsGoal(const dtCrowdAgent& walker);
     void Avoid(Member& member, dtCrowdAgent& walker, float dt);
+    bool IsClosingIn(const dtCrowdAgent& walker);
     Vec3 FreerSide(const dtCrowdAgent& walker);
     void RequestPath(NavAgent& agent);
     void ReadPath(NavAgent& agent);

@@ -10,10 +10,9 @@ namespace {
 constexpr int tileCells = 64;
 constexpr float cellHeight = 0.05f;
 constexpr int maxPolygonsInTile = 1024;
-constexpr int smallestIsland = 32;     // cells
-constexpr int smallestRegion = 400;    // cells
-constexpr float outlineError = 1.0f;   // cells
-constexpr float heightSampling = 8;    // cells
+constexpr int smallestIsland = 32;    // cells
+constexpr float outlineError = 1.0f;  // cells
+constexpr float heightSampling = 8;   // cells
 constexpr unsigned short walkableFlag = 1;
 
 int HeightCells(float metres) {
@@ -83,8 +82,7 @@ void TileBaker::BakeNextTile() {
     rcPolyMesh polygons;
     const std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> detail(rcAllocPolyMeshDetail(),
                                                                                 rcFreePolyMeshDetail);
-    Check(rcBuildDistanceField(&context, floor) &&
-              rcBuildRegions(&context, floor, BorderCells(), smallestIsland, smallestRegion) &&
+    Check(rcBuildLayerRegions(&context, floor, BorderCells(), smallestIsland) &&
               rcBuildContours(&context, floor, outlineError, /*maxEdgeLen=*/0, outlines) &&
               rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, polygons) &&
               rcBuildPolyMeshDetail(&context, polygons, floor, heightSampling * graph.cellSize, cellHeight, *detail),

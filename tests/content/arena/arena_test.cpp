@@ -67,7 +67,7 @@ protected:
         const auto allHaveArrived = [&] {
             std::erase_if(underWay, [](Mover* mover) {
                 if (!mover->shoot->IsShooting()) return false;
-                EXPECT_LT(Length(mover->GetNode().Position()), 21);
+                EXPECT_LT(Length(mover->GetNode().Position()), 19);
                 mover->StopForGameEnd();
                 return true;
             });
