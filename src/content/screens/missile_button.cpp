@@ -19,7 +19,7 @@ constexpr const char* missileTemplate = "Missile";
 constexpr float startRadius = 5;
 constexpr float radiusPerMagazine = 1;
 
-/// Sizes the marker, whenever it appears, to the blast that the strike would make.
+/// Sizes a picture, whenever it appears, to the blast that the strike would make.
 class BlastPreview final : public Component {
 public:
     Handle<UIMissile> button;
@@ -31,25 +31,28 @@ protected:
 };
 
 /// Flat on the ground, with a radius of 1.
-Node& AddGroundPicture(Node& marker, const char* name, const Sprite& sprite, Color color, float height) {
-    Node& node = marker.AddChild(name, {0, height, 0}, Euler(90, 0, 0));
-    auto& picture = node.Add<SpriteRenderer>();
+SpriteRenderer& AddGroundPicture(Node& marker, const char* name, const Sprite& sprite, Color color) {
+    constexpr float aboveTracks = 0.14f;
+    auto& picture = marker.AddChild(name, {0, aboveTracks, 0}, Euler(90, 0, 0)).Add<SpriteRenderer>();
     picture.sprite = sprite;
     picture.color = color;
     picture.size = {2, 2};
-    return node;
+    return picture;
 }
 
 Node& AddMarker(Node& scene, UIMissile& button) {
-    constexpr float secondsPerTurn = 6;
+    constexpr float sightRadius = 3.4f;
+    constexpr float secondsPerTurn = 5;
     Node& marker = scene.AddChild("Strike Marker");
     marker.SetActive(false);
-    marker.Add<BlastPreview>().button = button;
 
-    AddGroundPicture(marker, "Area", sprites::Circle(), palette::danger.WithAlpha(0.25f), 0.02f);
-    Node& sight = AddGroundPicture(marker, "Sight", sprites::StrikeMarker(), Rgb(0xff3324), 0.03f);
-    TweenLocalEuler(sight, {Vec3{90, 0, 0}, Vec3{90, 360, 0}, motion::Loop(secondsPerTurn)});
-    TweenUniformScale(sight, {1.04f, 0.96f, motion::Breathe(0.3f)});
+    Node& area = AddGroundPicture(marker, "Area", sprites::Circle(), Rgb(0xff2a1c, 0.3f)).GetNode();
+    area.Add<BlastPreview>().button = button;
+
+    SpriteRenderer& sight = AddGroundPicture(marker, "Sight", sprites::StrikeMarker(), Rgb(0xe81c14));
+    sight.alwaysOnTop = true;
+    TweenLocalEuler(sight.GetNode(), {Vec3{90, 0, 0}, Vec3{90, 360, 0}, motion::Loop(secondsPerTurn)});
+    TweenUniformScale(sight.GetNode(), {sightRadius, sightRadius * 1.12f, motion::Breathe(0.3f)});
     return marker;
 }
 
@@ -59,7 +62,7 @@ void AddFace(Node& block, UIMissile& button) {
     button.iconT = AddIcon(block, "Icon", Centered({124, 124}, {0, 8}), icons::Missile()).GetRect();
     button.errorShakeSettings = motion::Refuse();
 
-    Node& tag = AddWell(block, "Cost Tag", At(anchors::bottom, {0, -10}, {164, 72}));
+    Node& tag = AddWell(block, "Cost Tag", At(anchors::bottom, {0, 4}, {164, 68}));
     AddIcon(tag, "Magazine", At(anchors::right, {-40, 0}, {56, 56}), icons::Magazine());
     button.magazineNeededText = AddText(tag, "Cost", Stretched(12, 0, 62, 0), "", lettering::number.Sized(44));
     button.normalMagazineNeededTextColor = palette::text;

@@ -30,14 +30,20 @@ TweenSettings<float> FadeIn(float delay) {
     return {0.0f, 1, motion::Fade(delay)};
 }
 
-void AddMedallion(Node& panel, UIEnd& results, const Sprite& emblem) {
-    constexpr float secondsPerTurn = 30;
-    Node& medallion = AddElement(panel, "Medallion", At(anchors::top, {0, 46}, {270, 270}));
-    AddSunburst(medallion, Stretched(-110));
-    results.KeffiyehT = AddImage(medallion, "Keffiyeh", Stretched(), sprites::Keffiyeh()).GetRect();
-    results.KeffiyehLoopTS = {Vec3{}, Vec3{0, 0, 360}, motion::Loop(secondsPerTurn)};
-    Node& disc = AddImage(medallion, "Disc", Centered({104, 104}), sprites::GoldDisc()).GetNode();
-    AddIcon(disc, "Emblem", Stretched(14, 18, 14, 10), emblem);
+void AddNightfall(Node& screen) {
+    Image& backdrop = AddBackdrop(screen);
+    backdrop.color = Rgb(0x141a4a, 0.9f);
+    AddImage(backdrop.GetNode(), "Dusk", Stretched(), sprites::Shade(), palette::ink);
+}
+
+/// It hangs over the panel's top edge, and sways about its knot.
+void AddKeffiyeh(Node& panel, UIEnd& results) {
+    constexpr Vec3 sway{0, 0, 7};
+    Node& halo = AddElement(panel, "Halo", At(anchors::top, {0, 56}, {310, 310}));
+    AddSunburst(halo, Stretched(-150));
+    const Placement hanging = At(anchors::center, {0, 80}, {310, 310}, /*pivot=*/{0.5f, 0.76f});
+    results.KeffiyehT = AddImage(halo, "Keffiyeh", hanging, sprites::Keffiyeh()).GetRect();
+    results.KeffiyehLoopTS = {-sway, sway, motion::Breathe(1.6f)};
 }
 
 void AddPerson(Node& panel, UIEnd& results, const char* introduction) {
@@ -64,11 +70,11 @@ void AddBestScore(Node& panel, UIEndScore& tally, const IntSO& best) {
 }
 
 UIEndScore& AddTally(Node& screen, Node& panel) {
-    Node& well = AddWell(panel, "Tally", TopBand(344, 170, 130));
-    AddIcon(well, "Coin Pile", FromRight(-50, {200, 200}, 4), sprites::CoinPile());
+    Node& well = AddWell(panel, "Tally", TopBand(344, 160, 110));
+    AddIcon(well, "Coin Pile", FromRight(14, {170, 170}, 8), sprites::CoinPile());
     auto& tally = well.Add<UIEndScore>();
     tally.scoreText =
-        AddText(well, "Final Score", Stretched(130, 0, 130, 0), "", lettering::number.Sized(112).In(palette::gold));
+        AddText(well, "Final Score", Stretched(180, 0, 180, 0), "", lettering::number.Sized(112).In(palette::gold));
     tally.scoreTextT = tally.scoreText->GetRect();
     tally.scoreCountAudioSource = sounds::AddSource(well, sounds::ScoreTick());
     tally.scoreCountDelay = 0.07f;
@@ -127,7 +133,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     Canvas& canvas = AddCanvas(scene, "Results", depths::screen);
     canvas.SetEnabled(false);
     Node& screen = canvas.GetNode();
-    AddBackdrop(screen);
+    AddNightfall(screen);
 
     auto& results = screen.Add<UIEnd>();
     results.canvas = canvas;
@@ -135,7 +141,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     results.isDailyMission = bottles;
 
     Node& panel = AddPanel(screen, "Panel", panelPlace);
-    AddMedallion(panel, results, bottles ? icons::Bottle() : icons::Hero());
+    AddKeffiyeh(panel, results);
     AddPerson(panel, results, bottles ? texts::results::trainee : texts::results::inMemoryOf);
     results.dateText->GetNode().SetActive(!bottles);  // nobody dies on the range
 
@@ -145,7 +151,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
         AddMotto(panel, TopBand(522, 96, 30), {texts::results::mottoStart, "", texts::results::mottoEnd}, mottoDelay);
     results.secondSayText = results.sayLines.sayLabel2->GetNode().Get<Label>();
 
-    results.killText = AddText(screen, "Report", reportPlace, "", lettering::body.Sized(44).Wrapped().Outlined());
+    results.killText = AddText(screen, "Report", reportPlace, "", lettering::body.Sized(42).Wrapped().Outlined());
     results.killTextAlphaTS = FadeIn(reportDelay);
     results.killTextSound = sounds::Report();
 
