@@ -100,15 +100,6 @@ void AddSettingsAndCredits(Node& scene, MainMenuManager& menu) {
     menu.uiSettings = settings.popup;
 }
 
-/// A flight of coins counts up to the balance of the moment it began, which a quick purchase may have outdated.
-void SettleBalanceAfterFlights(MainMenuManager& menu) {
-    constexpr float lastCountSeconds = 0.5f;
-    menu.coin->onValueChange.Subscribe(menu, [&menu, settling = Tween{}](int, int) mutable {
-        settling.Stop();
-        settling = Delay(menu, menu.coinParticleDuration + lastCountSeconds, [&menu] { menu.RefreshCoinBalance(); });
-    });
-}
-
 void AddSoundAndMusic(Node& scene) {
     MainMenuSoundManager& manager = AddButtonSounds(scene);
     manager.musicAS = sounds::AddMusicSource(scene);
@@ -131,5 +122,4 @@ void BuildMainMenu(Node& scene) {
     AddMenuHints(scene, page);
     AddRewardLayer(scene);
     AddSoundAndMusic(scene);
-    SettleBalanceAfterFlights(menu);
 }
