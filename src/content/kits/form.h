@@ -79,7 +79,6 @@ struct Form {
     Form Roughened(float amount, int seed = 0) const { return Roughened(Vec3{amount}, seed); }
     /// Drops the faces that nobody will see.
     Form Without(const std::function<bool(const Face&)>& hidden) const;
-    /// Only for what stands on the ground: shadows are cast by the faces that are turned away from the sun.
     Form WithoutUnderside() const;
 
     // Colouring. The primitives start white.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color darkGlass = Rgb(0x07683c);
 constexpr Color glass = Rgb(0x12a055);
-constexpr Color paleGlass = Rgb(0x4fd686);
+
 constexpr float shoulderHeight = 0.85f;
 constexpr int shardsAround = 3;
 constexpr int shardCount = 2 * shardsAround + 1;
@@ -24,10 +24,12 @@ Form Whole() {
     return Lathe({{wall - 0.04f, 0, darkGlass},
                   {wall, 0.06f, darkGlass},
                   {wall, 0.28f, glass},
-                  {wall, 0.28f, paints::dangerYellow}, {wall, 0.48f, colors::white}, {wall, 0.68f, paints::dangerYellow},
+                  {wall, 0.28f, paints::dangerYellow},
+                  {wall, 0.48f, colors::white},
+                  {wall, 0.68f, paints::dangerYellow},
                   {wall, 0.68f, glass},
                   {wall, shoulderHeight, glass},
-                  {0.11f, 1.1f, paleGlass},
+                  {0.11f, 1.1f, bottleGlass},
                   {0.09f, bottleHeight - 0.08f, glass}},
                  9);
 }

@@ -70,13 +70,17 @@ constexpr Stand stands[] = {
 };
 
 Form Merlon() {
-    return Extrusion({{-0.3f, 0}, {-0.3f, 0.35f}, {0, 0.65f}, {0.3f, 0.35f}, {0.3f, 0}}, 0.5f).Painted(paints::adobe, paints::plaster);
+    return Extrusion({{-0.3f, 0}, {-0.3f, 0.35f}, {0, 0.65f}, {0.3f, 0.35f}, {0.3f, 0}}, 0.5f)
+        .Painted(paints::adobe, paints::plaster);
 }
 
 /// A stretch of the wall, with its inner side toward -z.
 Form Bay() {
     Form bay = Block({bayWidth + 0.1f, wallHeight, 0.8f}).Painted(paints::adobe);
-    bay += Block({0.7f, wallHeight, 1.6f}).Tapered({0.8f, 0.6f}).Painted(paints::adobe, paints::plaster).At({bayWidth / 2, 0, 0});
+    bay += Block({0.7f, wallHeight, 1.6f})
+               .Tapered({0.8f, 0.6f})
+               .Painted(paints::adobe, paints::plaster)
+               .At({bayWidth / 2, 0, 0});
     bay += Block({bayWidth, 0.2f, 1.1f}).Painted(paints::plaster).At({0, wallHeight - 0.1f, 0});
     bay += Merlon().Row(4, {bayWidth / 4, 0, 0}).At({0, wallHeight + 0.1f, -0.2f});
     bay += Box({0.26f, 0.26f, 0.86f}).Turned(0, 0, 45).Row(5, {0.6f, 0, 0}).Painted(paints::tile).At({0, 2.8f, 0});
@@ -86,16 +90,27 @@ Form Bay() {
 
 /// The gate of the fort, between two round towers.
 Form Gate() {
-    Form tower = Lathe({{1.35f, 0, paints::brick}, {1.28f, 0.8f, paints::brick}, {1.28f, 0.8f, paints::adobe}, {1.05f, 4.3f, paints::adobe},
-        {1.05f, 4.3f, paints::tile}, {1.03f, 4.7f, paints::tile}, {1.03f, 4.7f, paints::adobe}, {1.3f, 5.2f, paints::plaster},
-        {1.3f, 5.5f, paints::plaster}, {0, 5.5f, paints::earth}}, 10);
-    tower += Merlon().At({0, 5.5f, 1.02f}).Around(7) + Box({0.22f, 0.8f, 0.3f}).Painted(paints::gloom).At({0, 3.2f, -1.03f});
+    Form tower = Lathe({{1.35f, 0, paints::brick},
+                        {1.28f, 0.8f, paints::brick},
+                        {1.28f, 0.8f, paints::adobe},
+                        {1.05f, 4.3f, paints::adobe},
+                        {1.05f, 4.3f, paints::tile},
+                        {1.03f, 4.7f, paints::tile},
+                        {1.03f, 4.7f, paints::adobe},
+                        {1.3f, 5.2f, paints::plaster},
+                        {1.3f, 5.5f, paints::plaster},
+                        {0, 5.5f, paints::earth}},
+                       10);
+    tower +=
+        Merlon().At({0, 5.5f, 1.02f}).Around(7) + Box({0.22f, 0.8f, 0.3f}).Painted(paints::gloom).At({0, 3.2f, -1.03f});
 
     Form gate = Block({4, 4.6f, 1.4f}).Painted(paints::adobe) + tower.At({2.9f, 0, -0.3f}).Paired();
     gate += Merlon().Row(3, {1, 0, 0}).At({0, 4.6f, -0.4f});
     gate += Extrusion(ArchOutline(2.9f, 3.9f), 0.1f).Painted(paints::plaster).At({0, 0, -0.72f});
     gate += Extrusion(ArchOutline(2.4f, 3.55f), 0.1f).Painted(paints::darkWood, paints::wood).At({0, 0, -0.77f});
-    gate += (Block({0.05f, 3.5f, 0.1f}) + Box({2.4f, 0.13f, 0.14f}).Row(2, {0, 1.3f, 0}).At({0, 1.3f, 0})).Painted(paints::iron).At({0, 0, -0.8f});
+    gate += (Block({0.05f, 3.5f, 0.1f}) + Box({2.4f, 0.13f, 0.14f}).Row(2, {0, 1.3f, 0}).At({0, 1.3f, 0}))
+                .Painted(paints::iron)
+                .At({0, 0, -0.8f});
     return gate.Grounded(1.5f) + Pennant(2.2f, paints::dangerYellow).At({0, 5.5f, -0.3f}).Row(2, {5.8f, 0, 0});
 }
 
@@ -130,7 +145,7 @@ Form Bullseye() {
 Form Garden(Detail detail) {
     const auto at = [](float yaw, float distance) { return DirectionOfYaw(yaw) * distance; };
     Form garden = Bunting(at(8, 23.8f), at(25, 19), 4.3f) + Bunting(at(25, 19), at(38, 11), 4.3f);
-    garden += Bullseye().At(at(21, 21.5f), 21)  + Jar(1.3f, paints::brick).At(at(33, 22));
+    garden += Bullseye().At(at(21, 21.5f), 21) + Jar(1.3f, paints::brick).At(at(33, 22));
     garden += Palm(6.5f, 1.2f, 1, detail).At(at(13, 28)) + Palm(5.2f, 1, 2, detail).At(at(46, 22), 170);
     garden +=
         Palm(7, 1.5f, 3, detail).At(at(36, 29), 200) + Cypress(8, 1).At(at(21, 28)) + Cypress(6.5f, 2).At(at(25, 29));
@@ -138,7 +153,7 @@ Form Garden(Detail detail) {
     return garden.Paired();
 }
 
-/// One slice of the flagstones that ring the shooter, with a line of tiles every few metres.
+/// One slice of the flagstones that ring the shooter.
 Form Paving() {
     constexpr int columns = 10;
     constexpr int rows = 17;
@@ -148,12 +163,14 @@ Form Paving() {
         return DirectionOfYaw(pavingDegrees * column / columns) * (firstRadius * std::pow(growth, row));
     };
     Random random(5);
-    Form paving = Sheet(columns, 1, [&](int column, int row) { return at(column, row == 0 ? -0.15f : rows); })
-                      .Painted(Lerp(paints::earth, paints::adobe, 0.4f));
+    Form paving = Sheet(columns, 1, [&](int column, int row) {
+                      return at(column, row == 0 ? -0.15f : rows);
+                  }).Painted(Lerp(paints::earth, paints::adobe, 0.4f));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const bool isTile = row % 15 == 0 && column % 2 == 0;
-            const Color color = isTile ? paints::tile : Lerp(paints::burlap, paints::adobe, random.Range(0.25f, 0.85f));
+            const bool isTile = (row == 0 || row == 5) && column % 2 == 0;
+            const Color color = isTile ? Lerp(paints::tile, paints::burlap, 0.25f)
+                                       : Lerp(paints::burlap, paints::adobe, random.Range(0.25f, 0.85f));
             const Form stone = Sheet(1, 1, [&](int across, int along) {
                 return at(column + row % 2 * 0.5f + 0.95f * across, row + 0.93f * along);
             });
@@ -171,20 +188,21 @@ Node& AddFacingOut(Node& range, const char* name, float yaw, float distance) {
 
 std::vector<Handle<Node>> BuildBottleRange(Node& range) {
     for (int i = 0; i * pavingDegrees < 360; ++i) {
-AddMesh(AddFacingOut(range, "Paving", i * pavingDegrees, 0), MeshOf<Paving>()).shadowCasting = ShadowCasting::Off;
-}
-for (const float yaw : {0, 180}) {
-AddModel(AddFacingOut(range, "Garden", yaw, 0), ModelOf<Garden>());
-AddMesh(AddFacingOut(range, "Gate", yaw, wallRadius), MeshOf<Gate>());
-}
-for (int i = 0; i < bays; ++i) {
-if (i % (bays / 2) != 0) AddMesh(AddFacingOut(range, "Wall", 360.0f * i / bays, wallRadius), MeshOf<Bay>());
-}
+        AddMesh(AddFacingOut(range, "Paving", i * pavingDegrees, 0), MeshOf<Paving>()).shadowCasting =
+            ShadowCasting::Off;
+    }
+    for (const float yaw : {0, 180}) {
+        AddModel(AddFacingOut(range, "Garden", yaw, 0), ModelOf<Garden>());
+        AddMesh(AddFacingOut(range, "Gate", yaw, wallRadius), MeshOf<Gate>());
+    }
+    for (int i = 0; i < bays; ++i) {
+        if (i % (bays / 2) != 0) AddMesh(AddFacingOut(range, "Wall", 360.0f * i / bays, wallRadius), MeshOf<Bay>());
+    }
 
     std::vector<Handle<Node>> tops;
     for (const auto& [yaw, distance, model] : stands) {
         Node& stand = AddFacingOut(range, "Stand", yaw, distance);
-AddModel(stand, model());
+        AddModel(stand, model());
         AddObstacle(stand, {1, standHeight, 1});
         tops.emplace_back(stand.AddChild("Stand Top", {0, standHeight, 0}));
     }

@@ -29,21 +29,21 @@ Form Teapot() {
     return Cylinder(0.36f, 0.03f, 9).Painted(paints::brass) + pot.Painted(paints::tile).At({0, 0.03f, -0.05f}) + glass;
 }
 
-Form Nest(Detail detail) {
-    Form camp = SandbagArc(ringRadius, {16, 104}, 2, paints::burlap, detail).Around(3);
+Form Nest() {
+    Form camp = SandbagArc(ringRadius, {16, 104}, 2, paints::burlap, Detail::Near).Around(3);
     camp += AmmoBox({0.85f, 0.42f, 0.5f}).At({-1.65f, 0, 0.55f}, 105) +
-            Crate({0.6f, 0.5f, 0.6f}, detail).At({1.5f, 0, -1}, 35);
+            Crate({1, 0.9f, 1}, Detail::Near).Scaled(0.62f).At({1.5f, 0, -1}, 35);
     camp += Jar(0.6f, paints::brick).At({-1.45f, 0, -1.1f});
     return camp.Grounded(0.3f) + Lantern().At({-1.65f, 0.43f, 0.55f}) + Teapot().At({1.55f, 0.02f, 0.75f}, 140);
 }
 
 Form Floor() {
-    return Footing({3.5f, 3.5f}, 21) + Rug({2, 2.8f}, Rgb(0x93424a), Rgb(0x37566b)).At({0, 0.012f, 0.1f}, 8);
+    return Footing({3.3f, 3.3f}, 21) + Rug({2, 2.8f}, Rgb(0x93424a), Rgb(0x37566b)).At({0, 0.012f, 0.1f}, 8);
 }
 
 }  // namespace
 
 void BuildHeroNest(Node& nest) {
-    AddModel(nest, ModelOf<Nest>());
+    AddMesh(nest, MeshOf<Nest>());
     AddMesh(nest, MeshOf<Floor>()).shadowCasting = ShadowCasting::Off;
 }

@@ -46,8 +46,8 @@ Form Blob(Vec2 radii, Color middle, Color edge, int seed, int corners) {
     const int center = blob.AddVertex({}, middle);
     for (int i = 0; i < corners; ++i) {
         const float angle = 2 * pi * i / corners;
-        const float reach = 1 + 0.1f * std::sin(2 * angle + phases.x) + 0.11f * std::sin(3 * angle + phases.y) +
-                            0.06f * std::sin(7 * angle + phases.z);
+        const float reach = 1 + 0.06f * std::sin(2 * angle + phases.x) + 0.09f * std::sin(3 * angle + phases.y) +
+                            0.05f * std::sin(5 * angle + phases.z);
         const int corner = blob.AddVertex(Vec3{std::sin(angle) * radii.x, 0, std::cos(angle) * radii.y} * reach, edge);
         blob.triangles.push_back({center, corner, (i + 1) % corners + 1});
     }
@@ -55,7 +55,8 @@ Form Blob(Vec2 radii, Color middle, Color edge, int seed, int corners) {
 }
 
 Form Footing(Vec2 radii, int seed) {
-    return Blob(radii, paints::darkEarth.Shaded(0.85f), Lerp(paints::deepSand, paints::earth, 0.3f), seed, 26).At({0, ground_layers::footing, 0});
+    return Blob(radii, paints::darkEarth.Shaded(0.85f), Lerp(paints::deepSand, paints::earth, 0.3f), seed, 26)
+        .At({0, ground_layers::footing, 0});
 }
 
 Form Stone(Vec3 size, int seed, int detail) {
@@ -139,9 +140,17 @@ Form Cypress(float height, int seed) {
 
 Form Mesa(Vec3 size, int seed) {
     const Color band = Lerp(paints::cliff, paints::paleSand, 0.55f);
-    const Form hill = Lathe({{0.8f, -0.35f, paints::sand}, {0.52f, 0.2f, paints::deepSand},
-        {0.52f, 0.2f, paints::cliff.Shaded(0.85f)}, {0.46f, 0.52f, paints::cliff}, {0.46f, 0.52f, band}, {0.36f, 0.62f, band},
-        {0.36f, 0.62f, paints::cliff}, {0.31f, 0.94f, paints::cliff.Shaded(1.1f)}, {0.31f, 0.94f, band}, {0.24f, 1, paints::sand}}, 9);
+    const Form hill = Lathe({{0.8f, -0.35f, paints::sand},
+                             {0.52f, 0.2f, paints::deepSand},
+                             {0.52f, 0.2f, paints::cliff.Shaded(0.85f)},
+                             {0.46f, 0.52f, paints::cliff},
+                             {0.46f, 0.52f, band},
+                             {0.36f, 0.62f, band},
+                             {0.36f, 0.62f, paints::cliff},
+                             {0.31f, 0.94f, paints::cliff.Shaded(1.1f)},
+                             {0.31f, 0.94f, band},
+                             {0.24f, 1, paints::sand}},
+                            9);
     return hill.WithoutUnderside().Roughened({0.055f, 0.03f, 0.055f}, seed).Scaled(size);
 }
 

@@ -3,12 +3,13 @@
 #include "content/arena/arena.h"
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
+#include "content/scenes/daily_mission_scene.h"
 #include "content/scenes/fortress_scene.h"
 #include "content/scenes/hero.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
-#include "content/screens/play_hud.h"
 #include "content/screens/missile_button.h"
+#include "content/screens/play_hud.h"
 #include "content/ui/coins.h"
 #include "engine/scene/world.h"
 
@@ -19,7 +20,9 @@ void RegisterContent(World& world) {
     RegisterRewardTemplates(Data().prefabs);
     RegisterMissileTemplate(Data().prefabs);
     RegisterArenaTemplates(Data().prefabs);
+    RegisterBottleTemplate(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenu);
     world.scenes.Register(scenes::fortress, BuildFortressScene);
+    world.scenes.Register(scenes::dailyMission, BuildDailyMissionScene);
 }
