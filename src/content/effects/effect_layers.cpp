@@ -30,21 +30,18 @@ ParticleSystem& AddLayer(Node& effect, std::string name, const Spray& spray, con
     return layer;
 }
 
-void AddFlash(Node& effect, float size, Color color, float seconds) {
-    AddLayer(effect, "Halo", {.size = size * 1.5f, .lifetime = seconds * 1.5f, .palette = {color.WithAlpha(0.6f)}},
-             {.shape = shapes::Glow(), .shading = Shading::Additive, .alphaOverLife = Falling(), .alwaysOnTop = true});
-    AddLayer(effect, "Flash", {.size = size, .lifetime = seconds},
-             {.shape = shapes::Burst(),
-              .sizeOverLife = Curve::Linear({{0, 0.7f}, {0.3f, 1}, {1, 0.3f}}),
-              .colorOverLife = {colors::white, colors::white, color},
-              .alwaysOnTop = true})
-        .motion.angle = anyAngle;
+void AddFlash(Node& effect, float size, Color rim, float seconds) {
+    const ParticleLook star{.shape = shapes::Burst(),
+                            .sizeOverLife = Curve::Linear({{0, 0.75f}, {0.3f, 1}, {1, 0.4f}}),
+                            .alwaysOnTop = true};
+    AddLayer(effect, "Flash Rim", {.size = size, .lifetime = seconds, .palette = {rim}}, star).motion.angle = {0, 12};
+    AddLayer(effect, "Flash", {.size = size * 0.7f, .lifetime = seconds}, star).motion.angle = {0, 12};
 }
 
 void AddGlare(Node& effect, Vec3 position, float range, float intensity, float seconds) {
     ParticleSystem& glare = AddLayer(effect, "Glare", {.lifetime = seconds}, {.shape = {}, .alphaOverLife = Falling()});
     glare.GetNode().SetLocalPosition(position);
-    glare.light = AddPointLight(glare.GetNode(), Rgb(0xffa040), 0, range);
+    glare.light = AddPointLight(glare.GetNode(), Rgb(0xff6a30), 0, range);
     glare.lightIntensity = intensity;
 }
 
@@ -59,7 +56,7 @@ ParticleSystem& AddSparks(Node& effect, const Spray& spray) {
                                        .facing = ParticleFacing::Stretched,
                                        .stretch = 0.06f,
                                        .sizeOverLife = Falling(),
-                                       .colorOverLife = {Rgb(0xffffe8), Rgb(0xffe24a), Rgb(0xff7a1a)}});
+                                       .colorOverLife = {colors::white, Rgb(0xff9a12), Rgb(0xf04a10), Rgb(0xc02808)}});
     sparks.motion = {.gravity = 12, .drag = 3};
     return sparks;
 }
@@ -69,7 +66,7 @@ ParticleSystem& AddPuffs(Node& effect, const Spray& spray) {
                                      {.shape = shapes::Puff(),
                                       .facing = ParticleFacing::Tumbling,
                                       .shading = Shading::Lit,
-                                      .emission = Rgb(0x1c1a18),
+                                      .emission = Rgb(0x141210),
                                       .sizeOverLife = SwellAndShrink()});
     puffs.motion = {.gravity = -3, .drag = 6, .angle = anyAngle, .spin = {30, 120}};
     return puffs;

@@ -19,8 +19,8 @@ struct Spray {
 ParticleSystem& AddEffect(Node& parent, std::string name, Quat rotation = {});
 ParticleSystem& AddLayer(Node& effect, std::string name, const Spray& spray, const ParticleLook& look);
 
-/// A spiked star with a halo, for a few frames.
-void AddFlash(Node& effect, float size, Color color, float seconds = 0.12f);
+/// A white-hot star, for a few frames. Its coloured rim sets it off from bright ground.
+void AddFlash(Node& effect, float size, Color rim, float seconds = 0.12f);
 /// Lights the surroundings, and dies away.
 void AddGlare(Node& effect, Vec3 position, float range, float intensity, float seconds);
 ParticleSystem& AddRing(Node& effect, float size, Color color, float seconds);

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr Color flame = Rgb(0xffb32e);
+constexpr Color flame = Rgb(0xff6a10);
 constexpr Color blood = Rgb(0xc4141f);
 
 std::vector<Color> DustColors() {
-    return {Rgb(0xfff0d2), Rgb(0xf0d8ae), Rgb(0xdcc096)};
+    return {Rgb(0xe8cfa8), Rgb(0xcfae86), Rgb(0xb8946e)};
 }
 
 /// A child whose +z leans this many degrees up from the effect's.
@@ -33,21 +33,21 @@ void BuildLightEnemyHit(Node& hit) {
     const std::vector<Color> party{Rgb(0xff3d7f), Rgb(0xffe02e), Rgb(0x2ee06a), Rgb(0x22b8ff), Rgb(0xa855f7), colors::white};
     AddRing(hit, 4, colors::white, 0.25f).look.alwaysOnTop = true;
     Node& up = AddRaised(hit, 75);
-    AddFlutter(up, {44, {0, 85}, {5, 14}, {0.3f, 0.46f}, {0.8f, 1.3f}, party}, shapes::Scrap());
+    AddFlutter(up, {44, {0, 85}, {7, 17}, {0.34f, 0.5f}, {0.8f, 1.3f}, party}, shapes::Scrap());
     AddFlutter(up, {5, {20, 80}, {7, 11}, {0.6f, 0.85f}, {0.5f, 0.7f}, {Rgb(0xffe02e)}}, shapes::Star()).look.facing =
         ParticleFacing::Camera;
 }
 
 void BuildDefaultEnemyHit(Node& hit) {
-    AddFlash(hit, 2.6f, flame);
+    AddFlash(hit, 3.2f, flame, 0.15f);
     AddRing(hit, 3.6f, colors::white, 0.22f).look.alwaysOnTop = true;
-    AddSparks(hit, {9, {40, 120}, {9, 15}, {0.18f, 0.26f}, {0.2f, 0.35f}});
-    AddPuffs(hit, {7, {50, 130}, {4, 7}, {0.5f, 0.85f}, {0.35f, 0.55f}, {colors::white, Rgb(0xdfe4f0)}});
+    AddSparks(hit, {10, {60, 120}, {11, 17}, {0.24f, 0.34f}, {0.25f, 0.4f}});
+    AddPuffs(hit, {8, {60, 120}, {7, 11}, {0.5f, 0.85f}, {0.35f, 0.55f}, {colors::white, Rgb(0xdfe4f0)}});
 }
 
 void BuildFullEnemyHit(Node& hit) {
     const std::vector<Color> reds{blood, blood.Shaded(0.75f), blood.Shaded(1.2f)};
-    AddFlash(hit, 2, blood, 0.1f);
+    AddFlash(hit, 2.6f, blood, 0.1f);
     AddPuffs(hit, {7, {40, 140}, {3, 6}, {0.5f, 0.9f}, {0.25f, 0.45f}, reds}).motion.gravity = 8;
     ParticleSystem& drops = AddSparks(AddRaised(hit, 110), {22, {0, 95}, {4, 11}, {0.2f, 0.34f}, {0.4f, 0.7f}, reds});
     drops.look.colorOverLife.clear();
@@ -80,8 +80,8 @@ void BuildHeroHit(Node& hit) {
 }
 
 void BuildMuzzleFlash(Node& muzzle) {
-    AddFlash(muzzle, 1.5f, flame, 0.08f);
-    AddGlare(muzzle, {}, 6, 1, 0.1f);
+    AddFlash(muzzle, 1.9f, flame, 0.09f);
+    AddGlare(muzzle, {}, 7, 0.45f, 0.1f);
     ParticleSystem& tongues = AddSparks(muzzle, {5, {0, 20}, {16, 28}, {0.25f, 0.4f}, {0.08f, 0.13f}});
     tongues.emission.radius = 0.8f;
     tongues.motion = {.drag = 12};
@@ -155,13 +155,13 @@ ParticleSystem& AddShatteringGlass(Node& parent, Color glass) {
 ParticleSystem& AddTracer(Node& bullet, Color color) {
     ParticleSystem& effect = AddRunningEffect(bullet, "Tracer");
     // The dashes barely move: their speed only tells them which way to lie.
-    const Spray dashes{.spread = 0, .speed = 0.01f, .size = 0.2f, .lifetime = 0.14f, .palette = {color}};
+    const Spray dashes{.spread = 0, .speed = 0.01f, .size = 0.24f, .lifetime = 0.16f, .palette = {color}};
     Trailing(AddLayer(effect.GetNode(), "Dashes", dashes,
                       {.shape = shapes::Spark(),
                        .facing = ParticleFacing::Stretched,
                        .stretch = 200,
                        .sizeOverLife = Curve::Linear({{0, 1}, {1, 0}}),
-                       .colorOverLife = {Color{2, 2, 2}, colors::white, colors::white.WithAlpha(0.3f)}}),
+                       .colorOverLife = {Color{4, 4, 4}, colors::white, Color{1, 0.6f, 0.4f}}}),
              2);
     return effect;
 }
@@ -171,8 +171,8 @@ ParticleSystem& AddSmokeTrail(Node& nozzle) {
     Node& trail = effect.GetNode();
     Trailing(AddPuffs(trail, {.speed = {0.5f, 2.5f}, .size = {0.7f, 1.2f}, .lifetime = {0.5f, 0.9f},
                               .palette = {colors::white, Rgb(0xd8d8e0)}}), 2.2f);
-    ParticleSystem& fire = Trailing(AddPuffs(trail, {.size = {0.7f, 1}, .lifetime = {0.06f, 0.1f}, .palette = {flame}}), 3);
-    fire.look.emission = Rgb(0xe07010);
+    ParticleSystem& fire = Trailing(AddPuffs(trail, {.size = {0.7f, 1}, .lifetime = {0.06f, 0.1f}, .palette = {Rgb(0x80701c)}}), 3);
+    fire.look.emission = Rgb(0xd04a00);
     fire.look.sizeOverLife = Curve::Linear({{0, 1}, {1, 0.4f}});
     return effect;
 }

@@ -8,9 +8,10 @@ namespace {
 ParticleSystem& AddFire(Node& blast, const Spray& spray) {
     ParticleSystem& fire = AddPuffs(blast, spray);
     fire.look.shape = shapes::Billow();
-    fire.look.emission = Rgb(0xb03800);
-    fire.look.colorOverLife = {Color{1.4f, 1.4f, 1.1f}, Color{0.9f, 0.85f, 0.2f}, Color{0.6f, 0.4f, 0.05f},
-                               Color{0.3f, 0.08f, 0.03f}, Color{0.02f, 0, 0.04f}};
+    fire.look.emission = Rgb(0xb02c00);
+    fire.look.colorOverLife = {Color{0.9f, 0.9f, 0.5f}, Color{0.5f, 0.6f, 0.08f}, Color{0.38f, 0.34f, 0.03f},
+                               Color{0.25f, 0.1f, 0.03f}, Color{0.02f, 0, 0.04f}};
+    fire.look.palette = {colors::white, Color{1, 0.75f, 0.6f}, Color{0.9f, 0.45f, 0.3f}};
     fire.emission.radius = 0.8f;
     fire.motion.gravity = -14;
     return fire;
@@ -19,10 +20,10 @@ ParticleSystem& AddFire(Node& blast, const Spray& spray) {
 void AddSmoke(Node& blast, const Spray& spray) {
     ParticleSystem& smoke = AddPuffs(blast, spray);
     smoke.look.shape = shapes::Billow();
-    smoke.look.colorOverLife = {Rgb(0x5a3a30), Rgb(0x45424c), Rgb(0x6c6a76), Rgb(0x9896a0)};
+    smoke.look.colorOverLife = {Rgb(0x3c2c2c), Rgb(0x45424c), Rgb(0x6c6a76), Rgb(0x9896a0)};
     smoke.look.castShadows = true;
-    smoke.emission.delay = 0.16f;
-    smoke.emission.radius = 1.6f;
+    smoke.emission.delay = 0.27f;
+    smoke.emission.radius = 2;
     smoke.motion.gravity = -11;
     smoke.motion.drag = 4;
 }
@@ -32,12 +33,12 @@ ParticleSystem& AddBlast(Node& parent, std::string name) {
     ParticleSystem& effect = AddEffect(parent, std::move(name), LookRotation(axis::up));
     Node& blast = effect.GetNode();
     AddStain(blast, 6, Rgb(0x24160e, 0.6f), 1.9f);
-    AddGlare(blast, {0, 0, 2.5f}, 13, 1.6f, 0.45f);
-    AddPuffs(blast, {18, {84, 88}, {20, 26}, {0.9f, 1.5f}, {0.45f, 0.7f}, {Rgb(0xf0d8ae), Rgb(0xdcc096)}});
+    AddGlare(blast, {0, 0, 2.5f}, 13, 0.6f, 0.5f);
+    AddPuffs(blast, {18, {84, 88}, {24, 32}, {1, 1.6f}, {0.45f, 0.75f}, {Rgb(0xcfae86), Rgb(0xb8946e)}});
 
     Node& core = blast.AddChild("Core", {0, 0, 0.9f});
-    AddFlash(core, 9, Rgb(0xffb32e), 0.13f);
-    AddRing(core, 13, Rgb(0xfff4d0), 0.32f).look.facing = ParticleFacing::Flat;
+    AddFlash(core, 9, Rgb(0xff5a10), 0.11f);
+    AddRing(core, 13, colors::white, 0.32f).look.facing = ParticleFacing::Flat;
     AddSparks(core, {20, {5, 80}, {16, 32}, {0.25f, 0.4f}, {0.45f, 0.85f}});
     return effect;
 }
@@ -47,8 +48,8 @@ ParticleSystem& AddBlast(Node& parent, std::string name) {
 ParticleSystem& AddBarrelExplosion(Node& parent) {
     ParticleSystem& effect = AddBlast(parent, "Barrel Explosion");
     Node& core = effect.GetNode().GetChild("Core");
-    AddFire(core, {12, {10, 95}, {5, 13}, {2, 3.2f}, {0.45f, 0.7f}});
-    AddSmoke(core, {9, {0, 65}, {4, 11}, {1.8f, 2.9f}, {0.8f, 1.3f}});
+    AddFire(core, {14, {10, 95}, {6, 15}, {1.6f, 3}, {0.45f, 0.8f}});
+    AddSmoke(core, {10, {0, 55}, {5, 13}, {1.2f, 2.4f}, {0.7f, 1.15f}});
     AddDebris(core, {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
     return effect;
 }
@@ -58,7 +59,7 @@ ParticleSystem& AddMissileExplosion(Node& parent) {
     Node& core = effect.GetNode().GetChild("Core");
     AddFire(core, {10, {65, 95}, {9, 16}, {2, 3}, {0.4f, 0.6f}});
     AddFire(core, {8, {0, 14}, {6, 30}, {2.2f, 3.4f}, {0.5f, 0.8f}});
-    AddSmoke(core, {12, {0, 35}, {4, 19}, {2, 3.3f}, {0.9f, 1.4f}});
+    AddSmoke(core, {12, {0, 35}, {4, 19}, {1.5f, 2.9f}, {0.8f, 1.25f}});
     AddDebris(core, {16, {10, 55}, {12, 21}, {0.35f, 0.75f}, {1.4f, 1.9f}, {Rgb(0x96683c), Rgb(0x74502e), Rgb(0x4a3a30)}});
     return effect;
 }

@@ -65,7 +65,7 @@ const Mesh& Ring() {
 }
 
 const Mesh& Burst() {
-    static const Mesh mesh = Fan(Spiked(18, {0.5f, 0.17f, 0.34f, 0.15f, 0.42f, 0.19f}), Rgb(0xffd98a));
+    static const Mesh mesh = Fan(Spiked(18, {0.5f, 0.22f, 0.36f, 0.2f, 0.43f, 0.24f}), Rgb(0xfff0a0));
     return mesh;
 }
 

@@ -109,7 +109,7 @@ void ParticleSystem::OnDisable() {
 
 bool ParticleSystem::PlaysByItself() const {
     const Node* parent = GetNode().Parent();
-    const Handle<ParticleSystem> above = parent ? parent->Find<ParticleSystem>() : nullptr;
+    const Handle<ParticleSystem> above = parent ? parent->FindInParents<ParticleSystem>() : nullptr;
     return above ? above->PlaysByItself() : playOnEnable;
 }
 

@@ -74,7 +74,7 @@ public:
     static constexpr int allSlots = -1;
 
     BatchQueue solid;    // small things first, so that they hide the ground before it is shaded
-    BatchQueue blended;  // from the back to the front
+    BatchQueue blended;  // from the back to the front; then what is always on top, the largest first
     BatchQueue casters;
 
 private:

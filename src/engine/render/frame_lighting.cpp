@@ -24,15 +24,8 @@ FrameLighting::FrameLighting(const RenderView& view, Color background, int point
     ChoosePointLights(view, std::min(pointLightLimit, WorldShaders::maxPointLights));
 }
 
-bool FrameLighting::HasPointLightOn(const Bounds& bounds) const {
-    return std::any_of(pointLights.begin(), pointLights.begin() + pointLightCount, [&](const PointLight* light) {
-        const Vec3 position = light->GetNode().Position();
-        return Distance(bounds.ClosestPoint(position), position) < light->range;
-    });
-}
-
 void FrameLighting::Apply(const GlProgram& program) const {
-    program.Set("sunDirection", Vec4(sunDirection, 0));
+    program.Set("toSunFrame", glm::mat4_cast(Inverse(LookRotation(sunDirection))));
     program.Set("sunColor", ToVec4(sunColor));
     program.Set("skyColor", ToVec4(skyColor));
     program.Set("fogColor", ToVec4(fogColor));

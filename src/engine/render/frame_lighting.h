@@ -14,7 +14,6 @@ public:
     Vec3 SunDirection() const { return sunDirection; }
     /// 0 without a sun.
     float ShadowStrength() const { return shadowStrength; }
-    bool HasPointLightOn(const Bounds& bounds) const;
 
     /// Sets the uniforms of the program in use.
     void Apply(const GlProgram& program) const;

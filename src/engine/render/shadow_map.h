@@ -18,8 +18,6 @@ public:
     const Mat4& ViewProjection() const { return viewProjection; }
     /// The distance from the eye at which shadows have faded out.
     float Reach() const { return reach; }
-    /// In metres.
-    float TexelSize() const { return 2 * radius / static_cast<float>(size); }
 
     /// Makes the cleared map the target of what is drawn next.
     void BeginDrawing() const;

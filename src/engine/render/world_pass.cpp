@@ -16,7 +16,7 @@ struct WorldPass::Frame {
     RenderTarget::Format format;
     bool graded;
     bool shadowed = false;
-    std::bitset<Sky + 1> prepared;  // the programs that have been given this frame's uniforms
+    std::bitset<WorldShaders::combinations> prepared;  // the programs that have been given this frame's uniforms
     DrawStats stats;
 };
 
@@ -39,13 +39,11 @@ void ResetState() {
     glEnable(GL_CULL_FACE);
 }
 
-unsigned FeaturesOf(const MeshBatch& batch, const FrameLighting& lighting, bool isBlended) {
+unsigned FeaturesOf(const MeshBatch& batch, bool isBlended) {
     const Material& material = batch.material;
     const unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
     if (material.shading != Shading::Lit) return features | Unlit;
-    const bool isPlain = features == 0 && !isBlended && material.smoothness <= 0 &&
-                         material.emission == colors::black && !lighting.HasPointLightOn(batch.bounds);
-    return isPlain ? 0 : features | Rich;
+    return isBlended || material.smoothness > 0 ? features | Rich : features;
 }
 
 /// The first index of a batch's triangles, and the one after the last.
@@ -58,7 +56,8 @@ std::pair<std::size_t, std::size_t> IndexRange(const MeshBatch& batch) {
 
 /// Covers no pixel.
 MeshBatch BlankBatch() {
-    return {.mesh = Mesh::Quad(), .instances = {MeshInstance{}}};
+    static const Mesh point({.positions = {Vec3{}}, .indices = {0, 0, 0}});
+    return {.mesh = point, .instances = {MeshInstance{}}};
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void WorldPass::PlanShadows(const Camera& camera, Frame& frame) {
 void WorldPass::DrawShadows(Frame& frame) {
     shadowMap->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 4);
+    glPolygonOffset(2, 16);
     if (warmedUpFor != std::pair(frame.format.samples, true)) {
         for (const unsigned features : {+DepthOnly, DepthOnly | Skinned})
             DrawInstances(Use(frame, features), BlankBatch());
@@ -127,7 +126,7 @@ void WorldPass::DrawSky(Frame& frame) {
 void WorldPass::WarmUp(Frame& frame) {
     const std::pair setup(frame.format.samples, frame.shadowed);
     if (std::exchange(warmedUpFor, setup) == setup) return;
-    for (const unsigned features : {0u, +Rich, Rich | Skinned, +Unlit, Unlit | Textured}) {
+    for (const unsigned features : {0u, +Skinned, +Rich, Rich | Skinned, +Unlit, Unlit | Textured}) {
         DrawSurface(frame, BlankBatch(), features);
     }
     frame.stats = {};
@@ -135,13 +134,13 @@ void WorldPass::WarmUp(Frame& frame) {
 
 void WorldPass::DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended) {
     for (const MeshBatch& batch : queue.Batches())
-        DrawSurface(frame, batch, FeaturesOf(batch, frame.lighting, isBlended));
+        DrawSurface(frame, batch, FeaturesOf(batch, isBlended));
 }
 
 void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned features) {
     const Material& material = batch.material;
     const bool isLit = !(features & Unlit);
-    SetEnabled(GL_BLEND, features != 0);
+    SetEnabled(GL_BLEND, features & (Rich | Unlit));
     SetEnabled(GL_CULL_FACE, isLit);
     glDepthMask(isLit);  // also while it fades, so that a body does not show its insides
 
@@ -162,6 +161,7 @@ void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned featu
 }
 
 const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
+    if (frame.graded && !(features & DepthOnly)) features |= Graded;
     const GlProgram& program = shaders.Get(features);
     program.Use();
     if (frame.prepared[features]) return program;
@@ -169,16 +169,12 @@ const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
 
     program.Set("viewProjection", features & DepthOnly ? shadowMap->ViewProjection() : frame.view.viewProjection);
     program.Set("eye", Vec4(frame.view.eye, 1));
-    program.Set("pixelSize", 1.0f / Vec2(frame.format.width, frame.format.height));
-    program.Set("grading", frame.graded ? 1.0f : 0.0f);
     program.Set("picture", WorldShaders::textureUnit);
     frame.lighting.Apply(program);
     if (features & Shadowed) {
         const Mat4 toTexture = ComposeMatrix(Vec3{0.5f}, {}, Vec3{0.5f});
-        program.Set("eyeToShadow",
-                    toTexture * shadowMap->ViewProjection() * ComposeMatrix(frame.view.eye, {}, Vec3{1}));
+        program.Set("toShadowMap", toTexture * shadowMap->ViewProjection());
         program.Set("shadowRamp", Ramp(shadowMap->Reach(), shadowMap->Reach() * (1 - shadowFadeShare)));
-        program.Set("shadowOffset", shadowMap->TexelSize());
         program.Set("shadowMap", WorldShaders::shadowUnit);
     }
     return program;

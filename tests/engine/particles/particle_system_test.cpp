@@ -9,7 +9,7 @@ using ParticleSystemTest = WorldTest;
 TEST_F(ParticleSystemTest, StopsOnceWhenItsLastLayerHasDiedAndStandsStillInAPause) {
     Node& effect = Spawn([](Node& node) {
         node.Add<ParticleSystem>().playOnEnable = false;
-        auto& layer = node.AddChild("Layer").Add<ParticleSystem>();
+        auto& layer = node.AddChild("Holder").AddChild("Layer").Add<ParticleSystem>();
         layer.emission = {.burst = 3, .rate = 20, .delay = 0.5f, .duration = 0.51f};
     });
     auto& top = effect.Get<ParticleSystem>();

@@ -142,6 +142,7 @@ TEST_F(DrawingTest, ASpriteStandsUprightAndPointLightsObeyTheirLimit) {
     EXPECT_THAT(ColorAt({0, 0, 1.5f}), IsNear(Vec3{1, 0, 0}, tolerance));
 
     sun.SetEnabled(false);
+    AddTile({0, 0.01f, -6}, 2);
     SpawnWith<PointLight>().GetNode().SetPosition({0, 1, -6});
     EXPECT_GT(ColorAt({0, 0, -6}).x, 0.9f);
     Service<QualitySettings>().pipeline.additionalLights = 0;

@@ -37,7 +37,7 @@ private:
             for (const Hit& hit : hits) Data().prefabs.GetPrefab(hit.effect).Create(hit.position, Euler(0, hit.yaw, 0));
             Fly(*bullet, {0, 2, 2}, {1, 2, 50}, 0.4f);
             co_await Seconds(actSeconds / 2);
-            Fly(*missile, {-6, 22, 15}, explosions.back()->GetNode().Position(), actSeconds / 2);
+            Fly(*missile, {-9, 14, 22}, explosions.back()->GetNode().Position(), actSeconds / 2);
             co_await Seconds(actSeconds / 2);
             for (const auto* act : {&explosions, &bursts}) {
                 for (const auto& effect : *act) effect->Play();
