@@ -10,12 +10,14 @@
 
 namespace {
 
-// The tip and the bar hang together from this share of the screen's height, so they suit short and tall screens alike.
-constexpr Vec2 tipAnchor{0.5f, 0.36f};
-constexpr Vec2 footAnchor{0.5f, 0.12f};
+// Shares of the screen, so that they suit short and tall ones alike.
+constexpr Vec2 logoAnchor{0.5f, 0.77f};
+constexpr Vec2 tipAnchor{0.5f, 0.37f};
+/// From the bottom: over the skyline's dark dunes.
+constexpr Vec2 foot{0, 170};
 
 LoadingTextLoader& AddTip(Node& page) {
-    Node& panel = AddPanel(page, "Tip Panel", At(tipAnchor, {}, {960, 400}));
+    Node& panel = AddPanel(page, "Tip Panel", At(tipAnchor, {}, {960, 370}));
     AddRibbon(panel, At(anchors::top, {0, -18}, {440, 150}), texts::start::tipTitle);
     auto& tips = panel.Add<LoadingTextLoader>();
     tips.loadingTexts.assign(texts::start::tips.begin(), texts::start::tips.end());
@@ -25,7 +27,7 @@ LoadingTextLoader& AddTip(Node& page) {
 }
 
 void AddProgress(Node& page, UILoading& loading) {
-    Node& panel = AddElement(page, "Progress", At(footAnchor, {}, {840, 160}));
+    Node& panel = AddElement(page, "Progress", At(anchors::bottom, foot, {840, 160}));
     AddText(panel, "Caption", Stretched(220, 76, 10, 0), texts::start::loading,
             lettering::body.Right().In(palette::quietText));
     loading.loadingText = AddText(panel, "Percent", Stretched(10, 76, 630, 0), "", lettering::number.Left());
@@ -34,7 +36,7 @@ void AddProgress(Node& page, UILoading& loading) {
 }
 
 void AddStartButton(Node& page, UILoading& loading) {
-    Node& panel = AddElement(page, "Ready", At(footAnchor, {}, {620, 170}));
+    Node& panel = AddElement(page, "Ready", At(anchors::bottom, foot, {620, 170}));
     Button& start =
         AddTextButton(panel, "Start", Stretched(), Tone::Green, texts::start::begin, {}, lettering::title.Sized(72));
     Bind(start, loading, &UILoading::ClickOnStart);
@@ -49,7 +51,7 @@ void AddLoadingOverlay(Node& scene) {
     Node& page = canvas.GetNode();
     AddBackdrop(page);
     AddTitleScenery(page);
-    AddLogo(page, {0.5f, 0.76f}, /*scale=*/0.8f);
+    AddLogo(page, logoAnchor, /*scale=*/0.8f);
 
     auto& loading = page.Add<UILoading>();
     loading.loadingCanvas = canvas;

@@ -1,0 +1,298 @@
+#include <filesystem>
+
+#include "content/data/game_data.h"
+#include "content/data/publishing.h"
+#include "content/texts/start_texts.h"
+#include "engine/audio/audio.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
+#include "support/playthrough_test.h"
+
+using testing::Contains;
+
+namespace {
+
+constexpr int gift = 100000;  // what the shop's hidden gesture pays
+
+class MenuPlaythrough : public PlaythroughTest {
+protected:
+    void Install() {
+        Launch();
+        Play("wait 1\n tap Age 12 To 18\n until scene Main Menu\n wait 0.5");
+    }
+
+    void Restart() {
+        Launch();
+        Play("until scene Main Menu\n wait 0.5");
+    }
+
+    void Open(const std::string& button) { Play("tap " + button + "\n wait 0.5"); }
+    void Close() { Play("tap Close\n wait 0.5"); }
+
+    void TakeTheGift() {
+        Open("Shop");
+        const auto& code = publishing::secretGestureTaps;
+        for (std::size_t group = 0; group < code.size(); ++group) {
+            driver->Wait(1);
+            for (int tap = group + 1 == code.size() ? 1 : 0; tap < code[group]; ++tap) driver->Tap("Heap");
+        }
+        const Vec2 heap = *driver->FindTouchPoint("Heap");
+        Play(fmt::format("down {0} {1}\n wait 1.3\n up {0} {1}\n wait 3", heap.x, heap.y));
+        Close();
+    }
+
+    /// Both fingers together, and then the first again at once.
+    void Hammer(std::string_view node) {
+        const Vec2 at = *driver->FindTouchPoint(node);
+        Play(fmt::format("down {0} 0\n down {0} 1\n wait 0.05\n up {0} 0\n up {0} 1\n down {0}\n up {0}\n wait 0.05",
+                         fmt::format("{} {}", at.x, at.y)));
+    }
+
+    /// `share` runs from the slider's minimum, at its right end.
+    void Slide(const std::string& setting, float share) {
+        const Rect track = driver->FindVisible(setting + "/Slider")->rect->ScreenRect();
+        Play(fmt::format("down {0} {2}\n wait 0.1\n move {1} {2}\n wait 0.1\n up {1} {2}\n wait 0.1", track.Center().x,
+                         Lerp(track.max.x, track.min.x, share), track.Center().y));
+    }
+
+    void WaitForADayWithTheUpgradeTask() {
+        for (int day = 0; Data().fortress.tasks.GetTask(0)->name != "Upgrade"; ++day) {
+            ASSERT_LT(day, 100);
+            Play("clock 86400\n wait 1.1");
+        }
+    }
+
+    int ShownCoins() { return std::stoi(TextOf("Coins")); }
+    std::string Shown(std::string_view node) {
+        return driver->FindVisible(node).value().GetNode().FindInChildren<Label>()->Layout().shown;
+    }
+    static int Price(GameDifficultyType difficulty) {
+        return Data().fortress.unlockPrices[static_cast<int>(difficulty)];
+    }
+};
+
+TEST_F(MenuPlaythrough, TheAgeGateIsAskedOnceAndSetsHowTheGameLooks) {
+    Launch();
+    Play("wait 5");
+    Hammer("Age Under 7");
+    Play("until scene Main Menu");
+
+    Restart();
+    EXPECT_EQ(Data().settings.violentEffect.Value(), 0);
+    EXPECT_EQ(Data().settings.symbols.Value(), 3);
+    EXPECT_EQ(Prefs().GetInt(SaveSO::launchCounterKey), 2);
+}
+
+TEST_F(MenuPlaythrough, ADifficultyIsRefusedWithoutCoinsAndOtherwiseChargedOnceAndKeptEvenMidFlight) {
+    Install();
+    Play("tap Hard\n tap Unlock\n wait 3");
+    EXPECT_FALSE(IsVisible("Play"));
+    EXPECT_THAT(Service<Audio>().played.Take(), Contains(testing::HasSubstr("error")));
+
+    TakeTheGift();
+    EXPECT_EQ(ShownCoins(), gift);
+    Hammer("Unlock");
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
+    EXPECT_FALSE(IsVisible("Play"));
+
+    Restart();
+    EXPECT_EQ(ShownCoins(), gift - Price(GameDifficultyType::Hard));
+    for (const char* difficulty : {"Normal", "Hard"}) {
+        driver->Tap(difficulty);
+        EXPECT_TRUE(IsVisible("Play")) << difficulty;
+    }
+
+    Play("tap Expert\n tap Unlock\n until visible Play");
+    Restart();
+    Play("tap Play\n until scene Fortress\n until visible Start\n tap Start");
+    EXPECT_FALSE(IsVisible("Loading"));
+    EXPECT_EQ(Data().levelSettings.gameDifficultyType, GameDifficultyType::Expert);
+}
+
+TEST_F(MenuPlaythrough, TheOtherModesAreNotAvailableAndLeadBack) {
+    Install();
+    Play("tap Previous Mode");
+    EXPECT_EQ(Data().levelSettings.gameType, GameType::Football);
+    EXPECT_TRUE(IsVisible("Not Available"));
+    EXPECT_FALSE(IsVisible("Play") || IsVisible("Unlock") || IsVisible("Tasks"));
+    Play("tap Next Mode");
+    EXPECT_TRUE(IsVisible("Play"));
+
+    Play("tap Zombie\n tap Back");
+    EXPECT_TRUE(IsVisible("Play") && IsVisible("Easy"));
+    Play("tap Tank");
+    Restart();
+    EXPECT_EQ(Data().levelSettings.gameType, GameType::Sniper);
+}
+
+TEST_F(MenuPlaythrough, AnUpgradeFinishesATaskThatPaysOnceAndTheDayRollsOver) {
+    Install();
+    TakeTheGift();
+    WaitForADayWithTheUpgradeTask();
+    const auto levels = Data().fortress.health.levels;
+    const int reward = Data().fortress.tasks.GetTask(0)->rewardCoin;
+
+    Open("Upgrades");
+    Hammer("Health/Buy");
+    Play("wait 3");
+    EXPECT_EQ(TextOf("Health/Level"), fmt::format("2/{}", levels.size()));
+    EXPECT_EQ(ShownCoins(), gift - levels[1].cost);
+    Close();
+    EXPECT_EQ(TextOf("Tasks/Face/Badge"), "1");
+
+    // The second level is bought while the reward's coins still fly.
+    Open("Tasks");
+    Hammer("Task 1/Claim");
+    Close();
+    Open("Upgrades");
+    Play("tap Health/Buy\n wait 3");
+    const int balance = gift - levels[1].cost + reward - levels[2].cost;
+    EXPECT_EQ(ShownCoins(), balance);
+
+    Restart();
+    EXPECT_EQ(ShownCoins(), balance);
+    EXPECT_EQ(Data().fortress.health.GetLevel(), 2);
+    Open("Tasks");
+    EXPECT_TRUE(IsVisible("Task 1/Claim/Face/Claimed"));
+    Play(fmt::format("clock {}\n wait 1.1", Data().fortress.tasks.TimeRemaining()));
+    EXPECT_FALSE(IsVisible("Claimed"));
+    EXPECT_THAT(Shown("Time Left"), testing::AnyOf("23:59:58", "23:59:59"));
+}
+
+TEST_F(MenuPlaythrough, TheDailyMissionIsFreeThenTakesAnAdThenWaitsFourHours) {
+    const auto enter = [&] {
+        Hammer("Daily Mission");
+        Play("until scene Daily Mission\n until visible Start\n tap Start");
+        Restart();
+    };
+    Install();
+    enter();
+    EXPECT_FALSE(IsVisible("Mission Timer"));
+
+    enter();
+    EXPECT_THAT(Shown("Mission Timer"), testing::StartsWith("03:59:5"));
+    Play("clock 14000\n tap Daily Mission\n wait 3");
+    EXPECT_EQ(driver->GetWorld().scenes.ActiveName(), "Main Menu");
+
+    Play("clock 400\n wait 0.1");
+    EXPECT_FALSE(IsVisible("Mission Timer"));
+    EXPECT_THAT(log.infos, Contains(testing::StartsWith("Notification 520401")));
+    enter();
+    EXPECT_TRUE(IsVisible("Mission Timer"));
+}
+
+TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndReset) {
+    const auto music = [] { return Service<AudioMixer>().Volume("MusicVolume"); };
+    Install();
+    const float defaultMusic = music();
+    Open("Settings");
+    Slide("Music", 0.5f);
+    Slide("Graphics", 0);
+    Slide("Vibration", 0);
+    EXPECT_NEAR(music(), -10, 0.1f);
+
+    Restart();
+    EXPECT_NEAR(music(), -10, 0.1f);
+    EXPECT_EQ(Data().settings.graphics.Value(), 0);
+    EXPECT_FALSE(Data().settings.vibration.Value());
+    Open("Settings");
+    Play("tap Reset");
+    EXPECT_EQ(music(), defaultMusic);
+
+    Restart();
+    EXPECT_EQ(Data().settings.graphics.Value(), 2);
+    EXPECT_TRUE(Data().settings.vibration.Value());
+}
+
+TEST_F(MenuPlaythrough, SharingSavesAPictureAndEmptyLinksOpenNothing) {
+    const auto links = [&] {
+        return std::ranges::count_if(log.infos, [](const std::string& line) { return line.starts_with("Link: "); });
+    };
+    Install();
+    Open("Records");
+    Play("tap Share\n wait 0.1");
+    const std::filesystem::directory_iterator shares(driver->CacheFolder() + "/ScoreShares");
+    EXPECT_THAT(*ReadFile(shares->path()), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(links(), 1);
+    Close();
+
+    Open("Settings");
+    Open("Credits");
+    Play("tap Insta\n tap First Store");
+    EXPECT_EQ(links(), 1);
+    EXPECT_FALSE(IsVisible("Second Store") || IsVisible("Settings Window"));
+}
+
+TEST_F(MenuPlaythrough, NonsenseInTheSaveCostsNothingElse) {
+    ReplaceFile(dataFolder / "preferences.json", R"({
+        "Lunch Game Number": 4, "AgeGroup": "old", "Coins": 1234, "Graphics": 2.5, "MusicVolume": 1e30,
+        "MainMenu.SelectedGameType": 99, "MainMenu.SelectedDifficulty": -1, "MainMenu.Unlocked.Sniper": 2147483647,
+        "MainMenu.DailyMissionNextAvailableUtc": "0000-13-45", "MainMenu.NewBadgeSelections.Sniper": -2147483648,
+        "DailyTasks.Sniper": "{\"version\":1,\"tasks\":7", "Sniper.HealthLevel": 900, "Sniper.MagazineLevel": -900,
+        "LoadingTextLoader.NextTextIndex": 2147483647})");
+    Restart();
+    for (const char* window : {"Tasks", "Upgrades", "Settings"}) {
+        Open(window);
+        ExpectLabelsFit();
+        Close();
+    }
+    EXPECT_EQ(ShownCoins(), 1234);
+    EXPECT_FALSE(IsVisible("Mission Timer"));
+    Play("tap Sniper\n tap Expert\n tap Play\n until visible Start");
+}
+
+class MenuLayout : public MenuPlaythrough, public testing::WithParamInterface<PixelSize> {
+protected:
+    MenuLayout() { settings.size = GetParam(); }
+
+    void CheckEveryWindow() {
+        ExpectLabelsFit();
+        for (const char* window : {"Tasks", "Upgrades", "Records", "Guide", "Shop", "Settings"}) {
+            Open(window);
+            EXPECT_TRUE(IsVisible("Close")) << window;
+            ExpectLabelsFit();
+            Close();
+            EXPECT_FALSE(IsVisible("Close")) << window;
+        }
+    }
+};
+
+TEST_P(MenuLayout, EveryScreenOpensClosesAndFitsItsLabels) {
+    Launch();
+    Play("wait 1");
+    ExpectLabelsFit();
+    Install();
+    CheckEveryWindow();
+    for (const char* button : {"Expert", "Tank", "Back", "Settings", "Credits", "Close"}) {
+        Open(button);
+        ExpectLabelsFit();
+    }
+
+    TakeTheGift();
+    Open("Upgrades");
+    for (int level = 0; level < Data().fortress.health.GetMaxLevel(); ++level) {
+        for (const char* track : {"Health", "Magazines", "Reload Time", "Shoot Time", "Sight Time"}) {
+            driver->Tap(track + std::string("/Buy"));
+        }
+        Play("wait 3");
+        ExpectLabelsFit();
+    }
+    Close();
+    CheckEveryWindow();
+
+    Play("tap Play\n wait 1");
+    ExpectLabelsFit();
+    Play("until visible Start");
+    Label& tip = driver->FindVisible("Tip")->GetNode().Get<Label>();
+    for (const char* text : texts::start::tips) {
+        tip.text = text;
+        ExpectLabelsFit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
+                         testing::Values(PixelSize{540, 1200}, PixelSize{540, 960}, PixelSize{720, 960}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+}  // namespace
