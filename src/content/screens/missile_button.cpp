@@ -41,7 +41,7 @@ SpriteRenderer& AddGroundPicture(Node& marker, const char* name, const Sprite& s
 }
 
 Node& AddMarker(Node& scene, UIMissile& button) {
-    constexpr float sightRadius = 3.4f;
+    constexpr float sightRadius = 4.2f;
     constexpr float secondsPerTurn = 5;
     Node& marker = scene.AddChild("Strike Marker");
     marker.SetActive(false);

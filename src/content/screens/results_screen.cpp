@@ -36,14 +36,14 @@ void AddNightfall(Node& screen) {
     AddImage(backdrop.GetNode(), "Dusk", Stretched(), sprites::Shade(), palette::ink);
 }
 
-/// It hangs over the panel's top edge, and sways about its knot.
-void AddKeffiyeh(Node& panel, UIEnd& results) {
-    constexpr Vec3 sway{0, 0, 7};
-    Node& halo = AddElement(panel, "Halo", At(anchors::top, {0, 56}, {310, 310}));
-    AddSunburst(halo, Stretched(-150));
-    const Placement hanging = At(anchors::center, {0, 80}, {310, 310}, /*pivot=*/{0.5f, 0.76f});
-    results.KeffiyehT = AddImage(halo, "Keffiyeh", hanging, sprites::Keffiyeh()).GetRect();
-    results.KeffiyehLoopTS = {-sway, sway, motion::Breathe(1.6f)};
+void AddMedallion(Node& panel, UIEnd& results, const Sprite& emblem) {
+    constexpr float secondsPerTurn = 30;
+    Node& medallion = AddElement(panel, "Medallion", At(anchors::top, {0, 56}, {240, 240}));
+    AddSunburst(medallion, Stretched(-110));
+    results.KeffiyehT = AddImage(medallion, "Keffiyeh", Stretched(), sprites::Keffiyeh()).GetRect();
+    results.KeffiyehLoopTS = {Vec3{}, Vec3{0, 0, 360}, motion::Loop(secondsPerTurn)};
+    Node& disc = AddImage(medallion, "Disc", Centered({116, 116}), sprites::GoldDisc()).GetNode();
+    AddIcon(disc, "Emblem", Stretched(14, 18, 14, 10), emblem);
 }
 
 void AddPerson(Node& panel, UIEnd& results, const char* introduction) {
@@ -86,18 +86,18 @@ UIEndScore& AddTally(Node& screen, Node& panel) {
 
 /// A small sign over the exit, that something waits in the menu.
 Label& AddReminder(Node& exit, const char* name, float x, const Sprite& icon) {
-    Node& sign = AddIcon(exit, name, At(anchors::top, {x, 8}, {92, 92}), icon).GetNode();
+    Node& sign = AddIcon(exit, name, At(anchors::top, {x, 24}, {80, 80}), icon).GetNode();
     TweenUniformScale(sign, motion::Pulse());
     Label& count = AddBadge(sign);
-    RectOf(*count.GetNode().Parent()).SetAnchoredPosition({-8, -30});
+    RectOf(*count.GetNode().Parent()).SetAnchoredPosition({-20, -42});
     return count;
 }
 
 void AddReminders(Node& exit, UIEnd& results) {
-    results.upgradeAvailableText = AddReminder(exit, "Upgrades Ready", 100, icons::Upgrade());
+    results.upgradeAvailableText = AddReminder(exit, "Upgrades Ready", 56, icons::Upgrade());
     results.upgradeAvailableGO = exit.GetChild("Upgrades Ready");
     for (StoredTrack* track : Data().fortress.Tracks()) results.upgradeEntities.push_back(track);
-    results.taskDoneText = AddReminder(exit, "Tasks Ready", -70, icons::Tasks());
+    results.taskDoneText = AddReminder(exit, "Tasks Ready", -86, icons::Tasks());
     results.taskDoneGO = exit.GetChild("Tasks Ready");
     results.dailyTaskEntity = &Data().fortress.tasks;
 }
@@ -141,7 +141,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     results.isDailyMission = bottles;
 
     Node& panel = AddPanel(screen, "Panel", panelPlace);
-    AddKeffiyeh(panel, results);
+    AddMedallion(panel, results, bottles ? icons::Bottle() : icons::Hero());
     AddPerson(panel, results, bottles ? texts::results::trainee : texts::results::inMemoryOf);
     results.dateText->GetNode().SetActive(!bottles);  // nobody dies on the range
 

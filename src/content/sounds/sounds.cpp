@@ -34,21 +34,21 @@ SoundSettingMulti OneOf(std::initializer_list<const char*> names, float volume) 
 }  // namespace
 
 // clang-format off
-SoundSetting Click()            { return Effect("click",             0.50f, steady); }
+SoundSetting Click()            { return Effect("click",             0.65f, steady); }
 SoundSetting Close()            { return Effect("close",             0.45f, steady); }
 SoundSetting Error()            { return Effect("error",             0.50f, inTune); }
 SoundSetting Buy()              { return Effect("buy",               0.45f, inTune); }
 SoundSetting Unlock()           { return Effect("unlock",            0.80f, inTune); }
 SoundSetting Upgrade()          { return Effect("upgrade",           0.60f, inTune); }
 SoundSetting StartGame()        { return Effect("start_game",        0.70f, inTune); }
-SoundSetting SliderTick()       { return Effect("slider_tick",       0.45f, steady); }
+SoundSetting SliderTick()       { return Effect("slider_tick",       0.60f, steady); }
 SoundSetting CoinAdd()          { return Effect("coin_add",          0.26f, steady); }
 SoundSetting CoinRemove()       { return Effect("coin_remove",       0.26f, steady); }
 
 SoundSetting RifleShot()        { return Effect("rifle_shot",        0.85f, {0.94f, 1.06f}); }
 SoundSetting ShotNotReady()     { return Effect("shot_not_ready",    0.35f, varied); }
 SoundSetting StillReloading()   { return Effect("still_reloading",   0.35f, steady); }
-SoundSetting DryFire()          { return Effect("dry_fire",          0.70f, steady); }
+SoundSetting DryFire()          { return Effect("dry_fire",          0.90f, steady); }
 SoundSetting Reload()           { return Effect("reload",            0.60f, steady); }
 SoundSetting ReloadGrab()       { return Effect("reload_grab",       0.40f, varied); }
 SoundSetting ReloadAttach()     { return Effect("reload_attach",     0.65f, steady); }
@@ -71,7 +71,7 @@ SoundSetting MissileAim()       { return Effect("missile_aim",       0.45f, inTu
 SoundSetting MissileConfirm()   { return Effect("missile_confirm",   0.40f, inTune); }
 SoundSetting RoundEnd()         { return Effect("round_end",         0.75f, inTune); }
 SoundSetting Report()           { return Effect("report",            0.65f, inTune); }
-SoundSetting ScoreTick()        { return Effect("score_tick",        0.25f, inTune); }
+SoundSetting ScoreTick()        { return Effect("score_tick",        0.38f, inTune); }
 // clang-format on
 
 SoundSettingMulti EnemyHit() {
@@ -100,7 +100,7 @@ AudioSource& AddSource(Node& node, const SoundSetting& sound) {
 }
 
 AudioSource& AddMusicSource(Node& parent) {
-    return AddSource(parent.AddChild("Music"), {.volume = 0.6f, .mixer = &mixers::music});
+    return AddSource(parent.AddChild("Music"), {.volume = 0.5f, .mixer = &mixers::music});
 }
 
 AudioSource& AddVoiceSource(Node& node) {
@@ -113,7 +113,7 @@ void AddAmbience(Node& scene) {
         return &AddSource(node, {.volume = volume, .isLoop = loop, .mixer = &mixers::ambience});
     };
     auto& ambience = node.Add<EnvironmentSoundSystem>();
-    ambience.weatherAS = source(0.2f, /*loop=*/true);
+    ambience.weatherAS = source(0.14f, /*loop=*/true);
     ambience.weatherACs = Clips({"wind_calm", "wind_gusty"});
     ambience.sounds = {
         {source(0.06f), {5, 12}, Clips({"lark_1", "lark_2", "dove", "hawk"})},
