@@ -68,6 +68,12 @@ void AddFace(Node& block, UIMissile& button) {
     button.normalMagazineNeededTextColor = palette::text;
 }
 
+void ForwardTouches(PointerArea& area, UIMissile& button) {
+    area.Pressed.Subscribe(button, &UIMissile::ClickDownOnMissile);
+    area.Dragged.Subscribe(button, &UIMissile::DragOnMissile);
+    area.Released.Subscribe(button, &UIMissile::ClickUpOnMissile);
+}
+
 void SetFeedback(UIMissile& button) {
     button.isVibrate = &Data().settings.vibration;
     button.clickErrorSound = sounds::Error();
@@ -124,6 +130,7 @@ UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> m
     button.magTLayout = hud::missilePlace;
     button.SetLeftHand(true);
     hud.handedness.SideChosen.Subscribe(button, &UIMissile::SetLeftHand);
+    ForwardTouches(block.Add<PointerArea>(), button);
     AddFace(block, button);
     SetFeedback(button);
 

@@ -99,7 +99,7 @@ Missile::ImpactCallback UIMissile::ImpactCallback() const {
 
 // Aiming
 
-void UIMissile::OnPointerDown(const PointerEvent& event) {
+void UIMissile::ClickDownOnMissile(const PointerEvent& event) {
     if (press || !IsModePlaying()) return;
     if (!CanAfford()) return PlayErrorFeedback();
 
@@ -111,7 +111,7 @@ void UIMissile::OnPointerDown(const PointerEvent& event) {
     SetTarget(GroundUnder(event.position));
 }
 
-void UIMissile::OnPointerDrag(const PointerEvent& event) {
+void UIMissile::DragOnMissile(const PointerEvent& event) {
     if (!IsAimingWith(event)) return;
     const bool inside = IsNearPress(event.position);
     if (!inside) press->hasLeftCancelZone = true;
@@ -120,7 +120,7 @@ void UIMissile::OnPointerDrag(const PointerEvent& event) {
     SetTarget(press->isInCancelZone ? std::nullopt : GroundUnder(event.position));
 }
 
-void UIMissile::OnPointerUp(const PointerEvent& event) {
+void UIMissile::ClickUpOnMissile(const PointerEvent& event) {
     if (!IsAimingWith(event)) return;
     const bool meant = !event.canceled && !IsNearPress(event.position);
     const std::optional<Vec3> target = meant ? press->target : std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/tween/shake.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/pointer_handler.h"
 #include "foundation/audio/sound_setting.h"
 #include "foundation/audio/vibration.h"
 #include "modes/fortress/hud/fortress_bindings.h"
@@ -14,7 +14,7 @@ class Label;
 class PrefabsSO;
 
 /// The missile button. The player drags from it onto the field and lets go to strike there, or comes back to cancel.
-class UIMissile final : public PointerHandler {
+class UIMissile final : public Component {
 public:
     static inline Handle<UIMissile> Instance;
 
@@ -61,9 +61,9 @@ public:
     void UpdateUI();
     void SetLeftHand(bool isLeft) { magTLayout.Apply(*magT, isLeft); }
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void ClickDownOnMissile(const PointerEvent& event);
+    void DragOnMissile(const PointerEvent& event);
+    void ClickUpOnMissile(const PointerEvent& event);
 
 protected:
     void OnWake() override { Instance = this; }
