@@ -19,7 +19,7 @@ using Enemy = EnemyPathfindingMoverFortress;
 struct Talent {
     explicit Talent(float skill)
         : reaction(Lerp(1.0f, 0.1f, skill)),
-          settling(Lerp(0.6f, 0.0f, skill)),
+          settling(Lerp(0.5f, 0.12f, skill)),
           turnRate(Lerp(50.0f, 240.0f, skill)),
           wobble(Lerp(3.6f, 0.0f, skill)),
           careful(skill >= 0.9f) {}
@@ -121,7 +121,7 @@ private:
             driver->SetTurnRate(Clamp(left * eagerness + drift, -talent.turnRate, talent.turnRate));
             lastHeading = heading;
 
-            if (std::abs(left) < closeEnough) onTarget += Time().Delta();
+            onTarget = std::abs(left) < closeEnough ? onTarget + Time().Delta() : 0;
             if (onTarget > talent.settling && MayFire()) {
                 Fire(quarry);
                 break;

@@ -58,13 +58,21 @@ void PlaceEnds(SpawnerManager& waves, Node& network) {
     waves.n60Ends = WithinSector(waves.n360Ends, 60);
 }
 
+/// Seconds from one enemy to the next: a gentle start that tightens over the first `enemies`.
+std::vector<Vec2> Tightening(float first, float last, int enemies) {
+    constexpr Vec2 spread{0.6f, 1.4f};  // wide, so that they come now in pairs and now after a lull
+    std::vector<Vec2> rows{{1, 2}};     // the field is soon worth looking at
+    for (int i = 1; i <= enemies; ++i) rows.push_back(spread * Lerp(first, last, static_cast<float>(i) / enemies));
+    return rows;
+}
+
 // A wider sector is harder by itself, since the player has to turn and search, so the delays differ little.
 void SetTimetable(SpawnerManager& waves) {
-    waves.minMaxN60Delays = {{2, 3}, {4, 5}, {4, 5}, {3.5f, 4.5f}, {3, 4.5f}, {3, 4}, {2.4f, 3.6f}};
-    waves.minMaxN120Delays = {{2, 3}, {3.5f, 4.5f}, {3.5f, 4.5f}, {3, 4}, {2.5f, 4}, {2.2f, 3.4f}};
-    waves.minMaxN180Delays = {{1.5f, 2.5f}, {3, 4}, {3, 4}, {2.5f, 3.5f}, {2, 3.2f}};
-    waves.minMaxN360Delays = {{1, 2}, {2.5f, 3.5f}, {2.5f, 3.5f}, {1.8f, 3}};
-    waves.delayDecreasePercentOverMinute = 18;
+    waves.minMaxN60Delays = Tightening(3.2f, 1.6f, 32);
+    waves.minMaxN120Delays = Tightening(2.6f, 1.45f, 24);
+    waves.minMaxN180Delays = Tightening(2.3f, 1.4f, 18);
+    waves.minMaxN360Delays = Tightening(2.0f, 1.35f, 14);
+    waves.delayDecreasePercentOverMinute = 9;
     for (const StoredTrack* track : Data().fortress.Tracks()) waves.updates.push_back(&track->level);
 
     waves.weakEnemies = {enemies::weak};
