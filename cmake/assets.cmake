@@ -9,7 +9,7 @@ foreach(folder ${folders} ${PROJECT_SOURCE_DIR}/build/fonts)
 endforeach()
 
 add_executable(tulvarin-bake-sounds ${PROJECT_SOURCE_DIR}/tools/bake_sounds/main.cpp)
-target_link_libraries(tulvarin-bake-sounds PRIVATE content_synthesis)
+target_link_libraries(tulvarin-bake-sounds PRIVATE content_synthesis Threads::Threads)
 add_custom_command(
   OUTPUT ${ASSET_FOLDER}/sounds/.baked
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ASSET_FOLDER}/sounds

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "content/synthesis/recipe.h"
 #include "engine/audio/wav_header.h"
@@ -23,7 +24,11 @@ int main(int argc, char** argv) try {
     if (argc != 2) throw std::invalid_argument("Usage: tulvarin-bake-sounds FOLDER");
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const Recipe& recipe : AllRecipes()) WriteWav(folder / (std::string(recipe.name) + ".wav"), recipe.Bake());
+
+    const auto bake = [&](Recipe recipe) { WriteWav(folder / (std::string(recipe.name) + ".wav"), recipe.Bake()); };
+    std::vector<std::future<void>> jobs;
+    for (const Recipe& recipe : AllRecipes()) jobs.push_back(std::async(std::launch::async, bake, recipe));
+    for (std::future<void>& job : jobs) job.get();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -100,7 +100,7 @@ AudioSource& AddSource(Node& node, const SoundSetting& sound) {
 }
 
 AudioSource& AddMusicSource(Node& parent) {
-    return AddSource(parent.AddChild("Music"), {.volume = 0.5f, .mixer = &mixers::music});
+    return AddSource(parent.AddChild("Music"), {.volume = 0.85f, .mixer = &mixers::music});
 }
 
 AudioSource& AddVoiceSource(Node& node) {

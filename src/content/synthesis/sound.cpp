@@ -6,6 +6,12 @@ namespace {
 
 constexpr float inaudible = 0.001f;  // 60 dB down
 
+/// Close to the hyperbolic tangent, and many times faster.
+float Saturate(float sample) {
+    const float x = Clamp(sample, -3, 3);
+    return x * (27 + x * x) / (27 + 9 * x * x);
+}
+
 /// A ring of past samples.
 class DelayLine {
 public:
@@ -143,14 +149,16 @@ Sound Sound::Filtered(Band band, const Contour& frequency, float resonance) cons
         const double low = tuning * middle + lowState;
         middleState = 2 * middle - middleState;
         lowState = 2 * low - lowState;
-        filtered.samples[i] = static_cast<float>(band == Band::Low ? low : band == Band::High ? high : middle * damping);
+        filtered.samples[i] = static_cast<float>(band == Band::Low    ? low
+                                                 : band == Band::High ? high
+                                                                      : middle * damping);
     }
     return filtered;
 }
 
 Sound Sound::Driven(float amount) const {
     Sound driven = Level(amount);
-    for (float& sample : driven.samples) sample = std::tanh(sample);
+    for (float& sample : driven.samples) sample = Saturate(sample);
     return driven.Level(Peak());
 }
 

@@ -19,7 +19,7 @@ Sound Oscillate(float seconds, const Contour& hertz, Shape shape) {
 }  // namespace
 
 Random& Dice() {
-    static Random dice;
+    thread_local Random dice;
     return dice;
 }
 

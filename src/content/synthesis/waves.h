@@ -3,7 +3,7 @@
 #include "content/synthesis/sound.h"
 #include "engine/math/random.h"
 
-/// Where the kit's chance comes from. It is seeded anew for each recipe, so that every build sounds the same.
+/// Where the kit's chance comes from. Each recipe seeds that of its thread, so every build sounds the same.
 Random& Dice();
 
 Sound Sine(float seconds, const Contour& hertz);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -11,6 +14,24 @@ namespace {
 
 constexpr int channelCount = 48;
 constexpr float longestKeptClip = 5;  // seconds; music and weather leave memory when they have stopped
+
+/// Discards standard error while it lives. On a machine with no sound card the drivers fill a screen with complaints.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    }
+
+    ~MutedStandardError() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        close(sink);
+    }
+
+private:
+    const int saved = dup(STDERR_FILENO);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+};
 
 bool IsSounding(ALuint source) {
     ALint state = 0;
@@ -49,6 +70,7 @@ public:
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     // Nothing has a place in space, so the headphone filter would only colour the sound.
     constexpr int attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const MutedStandardError muted;
     return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), attributes));
 }
 
