@@ -1,5 +1,6 @@
 #include "content/synthesis/score.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -27,8 +28,9 @@ void PlayByHand(Sound& track, const Sound& note, float at) {
 Sound Tremolo(Instrument instrument, float hertz, float seconds) {
     constexpr float strokeSeconds = 0.07f;
     Sound notes = instrument(hertz, seconds) * 0.85f;
+    const Sound light = instrument(hertz, strokeSeconds) * 0.3f;
     for (int stroke = 1; static_cast<float>(stroke + 1) * strokeSeconds < seconds; ++stroke) {
-        PlayByHand(notes, instrument(hertz, strokeSeconds) * 0.3f, static_cast<float>(stroke) * strokeSeconds);
+        PlayByHand(notes, light, static_cast<float>(stroke) * strokeSeconds);
     }
     return notes;
 }
@@ -77,13 +79,16 @@ float Pitch(std::string_view note) {
 
 Sound Score::Notes(Instrument instrument, std::string_view text, int times) const {
     const std::vector<std::string_view> words = Split(text, ' ');
+    std::map<std::pair<std::string_view, std::size_t>, Sound> made;  // by word and length: a tune repeats most
     Sound track;
     for (std::size_t i = 0; i < words.size() * times; ++i) {
         const std::size_t place = i % words.size();
         if (words[place] == "-" || words[place] == ".") continue;
         std::size_t held = 1;
         while (place + held < words.size() && words[place + held] == "-") ++held;
-        PlayByHand(track, Word(instrument, words[place], static_cast<float>(held) * step), static_cast<float>(i) * step);
+        const auto [note, isNew] = made.try_emplace({words[place], held});
+        if (isNew) note->second = Word(instrument, words[place], static_cast<float>(held) * step);
+        PlayByHand(track, note->second, static_cast<float>(i) * step);
     }
     return track;
 }
