@@ -19,11 +19,20 @@ Mesh ToMesh(const Form& form) {
     return Mesh(ToMeshData(form));
 }
 
+Model ToModel(Form (*make)(Detail)) {
+    const auto liesFlat = [](const Form::Face& face) { return face.center.y < 0.05f && face.normal.y > 0.9999f; };
+    const Form detailed = make(Detail::Near);
+    const Form floor = detailed.Without(std::not_fn(liesFlat));
+    return {ToMesh(detailed.Without(liesFlat)), ToMesh(make(Detail::Far).Without(liesFlat)),
+            floor.triangles.empty() ? Mesh{} : ToMesh(floor)};
+}
+
 MeshRenderer& AddModel(Node& node, const Model& model) {
     constexpr float farModelDistance = 23;  // metres from the camera, before the graphics tier scales it
     MeshRenderer& renderer = AddMesh(node, model.nearMesh);
     renderer.farMesh = model.farMesh;
     renderer.farDistance = farModelDistance;
+    if (model.floorMesh) AddMesh(node, model.floorMesh).shadowCasting = ShadowCasting::Off;
     return renderer;
 }
 

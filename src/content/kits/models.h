@@ -16,7 +16,10 @@ enum class Detail { Near, Far };
 struct Model {
     Mesh nearMesh;
     Mesh farMesh;
+    Mesh floorMesh;  // what lies flat on the ground, if anything; its shadow would only fray its edge
 };
+
+Model ToModel(Form (*make)(Detail));
 
 /// The mesh of what `make` answers with, made on first use and kept.
 template <Form (*make)()>
@@ -27,7 +30,7 @@ const Mesh& MeshOf() {
 
 template <Form (*make)(Detail)>
 const Model& ModelOf() {
-    static const Model model{ToMesh(make(Detail::Near)), ToMesh(make(Detail::Far))};
+    static const Model model = ToModel(make);
     return model;
 }
 

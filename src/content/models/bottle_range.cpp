@@ -108,8 +108,9 @@ Form Gate() {
     gate += Merlon().Row(3, {1, 0, 0}).At({0, 4.6f, -0.4f});
     gate += Extrusion(ArchOutline(2.9f, 3.9f), 0.1f).Painted(paints::plaster).At({0, 0, -0.72f});
     gate += Extrusion(ArchOutline(2.4f, 3.55f), 0.1f).Painted(paints::darkWood, paints::wood).At({0, 0, -0.77f});
-    gate += (Block({0.05f, 3.5f, 0.1f}) + Box({2.4f, 0.13f, 0.14f}).Row(2, {0, 1.3f, 0}).At({0, 1.3f, 0}))
-                .Painted(paints::iron)
+    gate += (Block({0.04f, 2.6f, 0.1f}).Row(5, {0.42f, 0, 0}) +
+             Box({2.4f, 0.16f, 0.14f}).Row(2, {0, 1.3f, 0}).At({0, 1.2f, 0}))
+                .Painted(paints::darkWood.Shaded(0.8f))
                 .At({0, 0, -0.8f});
     return gate.Grounded(1.5f) + Pennant(2.2f, paints::dangerYellow).At({0, 5.5f, -0.3f}).Row(2, {5.8f, 0, 0});
 }
@@ -165,16 +166,16 @@ Form Paving() {
     Random random(5);
     Form paving = Sheet(columns, 1, [&](int column, int row) {
                       return at(column, row == 0 ? -0.15f : rows);
-                  }).Painted(Lerp(paints::earth, paints::adobe, 0.4f));
+                  }).Painted(Lerp(paints::earth, paints::darkEarth, 0.4f));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const bool isTile = (row == 0 || row == 5) && column % 2 == 0;
             const Color color = isTile ? Lerp(paints::tile, paints::burlap, 0.25f)
-                                       : Lerp(paints::burlap, paints::adobe, random.Range(0.25f, 0.85f));
+                                       : Lerp(paints::earth, paints::adobe, random.Range(0.35f, 1.0f));
             const Form stone = Sheet(1, 1, [&](int across, int along) {
                 return at(column + row % 2 * 0.5f + 0.95f * across, row + 0.93f * along);
             });
-            paving += stone.Painted(color.Shaded(0.96f)).At({0, ground_layers::step, 0});
+            paving += stone.Painted(color).At({0, ground_layers::step, 0});
         }
     }
     return paving.At({0, ground_layers::footing, 0});

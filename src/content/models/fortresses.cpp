@@ -129,9 +129,9 @@ Form Redoubt(Detail detail) {
     const Form sheet =
         Sheet(6, 1, [](int column, int row) { return Vec3{0.17f * (column - 3), 1.0f * row, column % 2 * 0.07f}; });
     const Form plate = sheet.TwoSided().Turned(14, 0, 0);
-    Form redoubt = SandbagArc(6, {155, 205}, 4, Rgb(0xa9a9a0), detail).At({0, 0, 5.75f});
-    redoubt += plate.Painted(paints::rust, paints::steel).At({-0.9f, 0, -0.82f}, 9);
-    redoubt += plate.Painted(paints::iron, paints::steel).Turned(0, 0, 7).At({0.45f, 0, -0.88f}, -4);
+    Form redoubt = SandbagArc(6, {155, 205}, 4, Rgb(0xbdb27c), detail).At({0, 0, 5.75f});
+    redoubt += plate.Painted(paints::rust, paints::brick).At({-0.9f, 0, -0.82f}, 9);
+    redoubt += plate.Painted(paints::steel, paints::concrete).Turned(0, 0, 7).At({0.45f, 0, -0.88f}, -4);
     redoubt += Tyre(0.42f, detail).Row(2, {0.04f, 0.26f, 0}).At({1.9f, 0.13f, -0.75f});
     redoubt += Pennant(2.9f, Rgb(0x5a3f8f)).At({2.45f, 0, 0.3f});
     return Settled(redoubt, paints::darkStone, 7, detail);

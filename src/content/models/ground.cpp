@@ -54,9 +54,9 @@ public:
         StrewStonesAndTufts();
         RaiseOutskirts();
         Desert desert;
-for (const auto& [index, tile] : tiles) desert.tiles.push_back(ToMesh(tile));
-for (const auto& [index, slice] : litter) desert.litter.push_back(ToMesh(slice));
-return desert;
+        for (const auto& [index, tile] : tiles) desert.tiles.push_back(ToMesh(tile));
+        for (const auto& [index, slice] : litter) desert.litter.push_back(ToMesh(slice));
+        return desert;
     }
 
 private:
@@ -84,7 +84,7 @@ private:
             .Warped(OnSoil)
             .Repainted([](Vec3 place, Color) { return SoilColor(place); })
             .FacesPainted([](const Form::Face& face, Color color) {
-                return color.Shaded(1 + 0.02f * std::sin(face.center.x * 12.9f + face.center.z * 78.2f));
+                return color.Shaded(1 + 0.015f * std::sin(face.center.x * 12.9f + face.center.z * 78.2f));
             });
     }
 
@@ -175,7 +175,7 @@ private:
             const bool isVillage = i % 3 != 1;
             for (const float share : {0.1f, 0.4f}) {
                 const Form house = MudHouse(random.Chance(0.5f) ? paints::tile : paints::brick, Detail::Far);
-Put(isVillage ? house : Stone({5, 3, 4}, NextSeed()), at(share, random.Range(3.0f, 8.0f)));
+                Put(isVillage ? house : Stone({5, 3, 4}, NextSeed()), at(share, random.Range(3.0f, 8.0f)));
             }
             for (const float share : {0.62f, 0.8f}) {
                 Put(Palm(random.Range(3.0f, 5.0f), 1, NextSeed(), Detail::Far), at(share, random.Range(1.0f, 7.0f)));
@@ -183,7 +183,7 @@ Put(isVillage ? house : Stone({5, 3, 4}, NextSeed()), at(share, random.Range(3.0
             Put(Cypress(random.Range(4.0f, 6.0f), NextSeed()), at(0.25f, 2));
             Put(Bush(2.2f, NextSeed()), at(0.92f, 1));
             const Vec3 size{random.Range(22.0f, 32.0f), random.Range(7.0f, 15.0f), random.Range(18.0f, 24.0f)};
-Put(Mesa(size, NextSeed()), at(random.Value(), i % 2 == 0 ? 34 : 48));
+            Put(Mesa(size, NextSeed()), at(random.Value(), i % 2 == 0 ? 34 : 48));
         }
     }
 
@@ -204,9 +204,10 @@ Put(Mesa(size, NextSeed()), at(random.Value(), i % 2 == 0 ? 34 : 48));
     void Put(const Form& form, Vec3 place) { TileAt(place) += form.At(place, random.Range(0.0f, 360.0f)); }
     /// Larger with the distance, so that it is more than a speck.
     void PutSmall(const Form& form, Vec3 place) {
-Form& piece = Length(place) < litterRadius ? litter[FloorToInt(YawOf(place) / litterSliceDegrees)] : TileAt(place);
-piece += form.Scaled(0.9f + Length(place) / 70).At(place, random.Range(0.0f, 360.0f));
-}
+        Form& piece =
+            Length(place) < litterRadius ? litter[FloorToInt(YawOf(place) / litterSliceDegrees)] : TileAt(place);
+        piece += form.Scaled(0.9f + Length(place) / 70).At(place, random.Range(0.0f, 360.0f));
+    }
     Form& TileAt(Vec3 place) { return tiles[{RoundToInt(place.x / tileSize), RoundToInt(place.z / tileSize)}]; }
     int NextSeed() { return random.Range(0, 1000); }
 

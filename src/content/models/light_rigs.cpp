@@ -21,7 +21,7 @@ constexpr Hour hours[] = {
     {"Morning", {38, 68}, Rgb(0xffe6b4), 0.64f, Rgb(0x9aa2c8), Rgb(0xc0a48c), Rgb(0x3f9ff0), Rgb(0xfbe8d0), {48, 210}},
     {"Noon", {52, -48}, Rgb(0xfff0cc), 0.55f, Rgb(0x96a6cc), Rgb(0xccb49c), Rgb(0x1c86f0), Rgb(0xd4eef8), {55, 260}},
     {"Sunset", {24, -72}, Rgb(0xffc460), 1.05f, Rgb(0x8484b8), Rgb(0xb08890), Rgb(0x6a58b8), Rgb(0xffb490), {42, 190}},
-    {"Moonlit", {42, 60}, Rgb(0xa0d4ff), 0.76f, Rgb(0x3c54bc), Rgb(0x5864b8), Rgb(0x0c1440), Rgb(0x3448a0), {45, 190}},
+    {"Moonlit", {42, 60}, Rgb(0xb4d8ff), 0.8f, Rgb(0x4456cc), Rgb(0x5864b8), Rgb(0x0c1440), Rgb(0x3448a0), {55, 220}},
 };
 
 void BuildRig(Node& rig, const Hour& hour) {
@@ -45,7 +45,7 @@ Node& AddLightRig(Node& parent, TimeOfDay time) {
     return parent.Instantiate(hour.name, [&](Node& rig) {
         BuildRig(rig, hour);
         if (time == TimeOfDay::Moonlit)
-            AddPointLight(rig.AddChild("Lantern Light", {-1, 2.6f, 0.3f}), Rgb(0xffa010), 0.6f, 8);
+            AddPointLight(rig.AddChild("Lantern Light", {-1, 2.6f, 0.3f}), Rgb(0xffb020), 0.45f, 8);
     });
 }
 

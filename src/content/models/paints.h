@@ -4,10 +4,10 @@
 
 /// The colours of the desert and of what stands in it. Bright red with yellow is kept for what explodes.
 namespace paints {
-inline constexpr Color sand = Rgb(0xe6b97c);
-inline constexpr Color paleSand = Rgb(0xf0cd94);
-inline constexpr Color deepSand = Rgb(0xd9a56b);
-inline constexpr Color earth = Rgb(0xcb9058);
+inline constexpr Color sand = Rgb(0xe0b074);
+inline constexpr Color paleSand = Rgb(0xe9c187);
+inline constexpr Color deepSand = Rgb(0xd49e66);
+inline constexpr Color earth = Rgb(0xc48a56);
 inline constexpr Color darkEarth = Rgb(0xa06a45);
 inline constexpr Color stone = Rgb(0xb9a692);
 inline constexpr Color darkStone = Rgb(0x82706a);

@@ -12,12 +12,12 @@ constexpr float courseHeight = 0.28f;
 constexpr float bagLength = 0.85f;
 
 Form Sandbag(float length, Detail detail) {
-    if (detail == Detail::Far) return Block({length, 0.29f, 0.6f}, 0.1f);
     const Vec2 belly{0.31f, 0.175f};
-const Vec2 seam{0.22f, 0.07f};
+    const Vec2 seam{0.22f, 0.07f};
     const auto at = [&](float share) { return Vec3{length * share, belly.y, 0}; };
-    return Tube({{at(-0.52f), seam}, {at(-0.35f), belly}, {at(0.35f), belly}, {at(0.52f), seam}}, 6, axis::up)
-        .WithoutUnderside();
+    const std::vector<Ring> plump{{at(-0.52f), seam}, {at(-0.35f), belly}, {at(0.35f), belly}, {at(0.52f), seam}};
+    const std::vector<Ring> plain{{at(-0.47f), belly * 0.85f}, {at(0.47f), belly * 0.85f}};
+    return Tube(detail == Detail::Near ? plump : plain, 6, axis::up).WithoutUnderside();
 }
 
 Form Diamond(Vec2 half) {
@@ -114,7 +114,8 @@ Form Pennant(float height, Color cloth) {
 Form Awning(Vec2 size, Color stripe) {
     constexpr int stripes = 5;
     const Form cloth = Sheet(stripes, 1, [&](int column, int row) {
-        return Vec3{size.x * (static_cast<float>(column) / stripes - 0.5f), 0.45f * size.y * (row - 1), size.y * (row - 1)};
+        return Vec3{size.x * (static_cast<float>(column) / stripes - 0.5f), 0.45f * size.y * (row - 1),
+                    size.y * (row - 1)};
     });
     return cloth.TwoSided().FacesPainted([&](const Form::Face& face, Color) {
         return RoundToInt(face.center.x / size.x * stripes) % 2 == 0 ? stripe : paints::plaster;
@@ -152,8 +153,12 @@ std::vector<Vec2> ArchOutline(float width, float height) {
 }
 
 Form MudHouse(Color awning, Detail detail) {
-    const Form parapet = Lathe({{1.7f, 2.3f, paints::plaster}, {1.7f, 2.7f, paints::plaster}, {1.45f, 2.7f, paints::plaster},
-        {1.45f, 2.45f, paints::earth}, {0, 2.45f, paints::adobe}}, 4);
+    const Form parapet = Lathe({{1.7f, 2.3f, paints::plaster},
+                                {1.7f, 2.7f, paints::plaster},
+                                {1.45f, 2.7f, paints::plaster},
+                                {1.45f, 2.45f, paints::earth},
+                                {0, 2.45f, paints::adobe}},
+                               4);
     Form house = Block({3.4f, 2.4f, 3.4f}).Tapered({0.94f, 0.94f}).Painted(paints::adobe) + parapet;
     house += Extrusion(ArchOutline(1.2f, 2), 0.2f).Painted(paints::gloom).At({0, 0, -1.64f});
     house += Box({3.4f, 0.6f, 0.5f}).Row(2, {0, 0, 1.3f}).Painted(paints::gloom).At({0, 1.45f, 0});

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr HeroView view{.offset = {0, 7.5f, -9}, .lookAhead = 11, .fieldOfView = 54, .aimLineLength = 21};
+constexpr HeroView view{.offset = {0, 7.5f, -9}, .lookAhead = 11, .fieldOfView = 54, .aimLineSize = {0.6f, 24}};
 constexpr const char* bottleTemplate = "Bottle";
 constexpr float startingSeconds = 12;
 
@@ -91,13 +91,13 @@ void AddCountdown(Node& scene) {
     timer.addTimeVibratePattern = vibrations::TimeAdded();
 }
 
-/// The same rifle for everyone. A magazine of five takes as long as its bottles give back, so every round ends.
+/// The same rifle for everyone. A magazine of five takes longer than its bottles give back, so every round ends.
 void IssueTrainingRifle(const Hero& hero) {
     auto& init = hero.node.Get<HeroInit>();
     init.useShootUpgradeValue = true;
-    init.shootUpgradeValue = 0.65f;
+    init.shootUpgradeValue = 0.7f;
     init.useReloadUpgradeValue = true;
-    init.reloadUpgradeValue = 1.9f;
+    init.reloadUpgradeValue = 2.2f;
     init.useSightUpgradeValue = true;
     init.sightUpgradeValue = 0.2f;
     init.useMagazineNumberUpgradeValue = true;

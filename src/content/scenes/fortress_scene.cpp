@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr HeroView view{.offset = {0, 15, -9}, .lookAhead = 12, .fieldOfView = 56, .aimLineLength = 76};
+constexpr HeroView view{.offset = {0, 15, -9}, .lookAhead = 12, .fieldOfView = 56, .aimLineSize = {0.84f, 76}};
 
 void ReportToDailyTasks(GameplayManager& manager) {
     FortressData& data = Data().fortress;

@@ -134,7 +134,7 @@ void AddAimLines(HeroShooter& shooter, const HeroView& view) {
 
     // Whichever was shown last stays on at rest, so both rest as the same faint stub.
     constexpr Color resting = colors::white.WithAlpha(0.4f);
-    const Vec2 full{view.aimLineLength * 0.011f, view.aimLineLength};
+    const Vec2 full = view.aimLineSize;
     shooter.lineSizeTS = {full * Vec2{0.45f, 0.12f}, full, {.ease = Ease::InSine}};
     shooter.lineColorTS = {resting, colors::white.WithAlpha(0.9f), {.ease = Ease::OutCubic}};
     shooter.lineErrorColorTS = {resting, palette::danger.WithAlpha(0.9f), {.ease = Ease::OutExpo}};

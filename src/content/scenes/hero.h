@@ -12,7 +12,7 @@ struct HeroView {
     Vec3 offset;
     float lookAhead = 0;    // metres in front of him, on the ground
     float fieldOfView = 0;  // degrees, vertical
-    float aimLineLength = 0;
+    Vec2 aimLineSize;       // metres: width and length, when fully grown
 };
 
 struct Hero {

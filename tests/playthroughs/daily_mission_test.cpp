@@ -1,0 +1,102 @@
+#include <set>
+
+#include "content/data/game_data.h"
+#include "engine/storage/preferences.h"
+#include "modes/fortress/bottle.h"
+#include "modes/fortress/bottle_creator.h"
+#include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/hero_shoot_bottle.h"
+#include "modes/fortress/score_system.h"
+#include "modes/fortress/timer_system.h"
+#include "support/playthrough_test.h"
+
+namespace {
+
+class DailyMissionTest : public PlaythroughTest {
+protected:
+    void StartRound() {
+        Launch();
+        Play("start DailyMission Easy\ntap Continue\nwait 1");
+    }
+
+    static TimerSystem& Timer() { return *TimerSystem::Instance; }
+    static int Score() { return ScoreSystem::instance->Score(); }
+    static Node& Hero() { return *GameplayManager::Instance->HeroT(); }
+    static Handle<Bottle> AimedBottle() { return Hero().Get<HeroShootBottle>().GetAimBottle(); }
+
+    static std::vector<Handle<Bottle>> Standing() {
+        std::vector<Handle<Bottle>> standing;
+        for (const Handle<Bottle>& bottle : Bottle::ActiveBottles()) {
+            if (bottle->CanBeHit()) standing.push_back(bottle);
+        }
+        return standing;
+    }
+};
+
+TEST_F(DailyMissionTest, TheFirstShotStartsTheClockAndAHitAddsASecondAndANewBottle) {
+    StartRound();
+    Play("down 540 900\nwait 0.1\nup 543 900\nwait 2");
+    EXPECT_FALSE(Timer().IsRunning());
+
+    const Handle<Bottle> first = AimedBottle();
+    ASSERT_TRUE(first);
+    Play("tap Shoot\nwait 0.5");
+    first->Hit();  // a second bullet that was already on its way
+    EXPECT_EQ(Score(), 10);
+    EXPECT_NEAR(Timer().TimeLeft(), Timer().timerDuration - 0.5f + 1, 0.05f);
+    EXPECT_EQ(Standing().size(), 3);
+
+    Play("wait 2");
+    EXPECT_FALSE(first);
+}
+
+TEST_F(DailyMissionTest, OnceTimeIsUpALateHitOnlyScoresAndTheRifleIsSilent) {
+    StartRound();
+    Play("turn 90 0.3\nwait 0.5\ntap Shoot\nturn -90 0.3");
+    driver->RunUntil([] { return Timer().HasFinished(); }, "the end of the countdown");
+
+    ASSERT_TRUE(AimedBottle());
+    Play("tap Shoot\nwait 0.5");
+    EXPECT_EQ(Score(), 0);
+
+    AimedBottle()->Hit();
+    EXPECT_EQ(Score(), 10);
+    EXPECT_EQ(Timer().TimeLeft(), 0);
+}
+
+TEST_F(DailyMissionTest, EveryStandIsUsedOnceBeforeAnyAgainAndNoneHidesAnother) {
+    StartRound();
+    const std::size_t stands = BottleCreator::Instance->spawnPoints.size();
+    while (Standing().size() < stands) BottleCreator::Instance->CreateBottle();
+
+    std::set<int> headings;
+    for (const Handle<Bottle>& bottle : Standing()) {
+        const float yaw = YawOf(bottle->GetNode().Position());
+        headings.insert(RoundToInt(yaw));
+        driver->Turn(yaw - Hero().Yaw(), 0.2);
+        Play("wait 1");
+        EXPECT_EQ(AimedBottle(), bottle) << "at " << yaw << " degrees";
+    }
+    EXPECT_EQ(headings.size(), stands);
+}
+
+TEST_F(DailyMissionTest, EvenTheBestShotReachesTheResultsIsPaidAndSetsNoFortressRecord) {
+    Launch();
+    Prefs().SetInt("PlayCount_Daily Mission", 1);
+    Play("load \"Main Menu\"\nwait 2\ntap \"Daily Mission\"\nuntil visible Start\ntap Start");
+    const int coins = Data().coins.Value();
+    Play("autoplay 400 1");
+    ASSERT_TRUE(Timer().HasFinished());
+    const int score = Score();
+
+    Play("wait 8");
+    ExpectLabelsFit();
+
+    EXPECT_EQ(Data().coins.Value(), coins + score);
+    // A bullet still in the air when time ran out adds to the score, but comes too late for the record.
+    EXPECT_THAT(Data().dailyMissionRecords.score.Value(), testing::AllOf(testing::Gt(0.9 * score), testing::Le(score)));
+    EXPECT_EQ(Data().fortress.records.score.Value(), 0);
+    Play("tap Restart\nuntil scene \"Main Menu\"");
+}
+
+}  // namespace
