@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/data/game_data.h"
 #include "drive/bot.h"
+#include "drive/crowd.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/words.h"
@@ -14,8 +16,6 @@
 #include "modes/fortress/hero_health.h"
 #include "modes/fortress/hero_magazine.h"
 #include "modes/fortress/score_system.h"
-#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
-#include "content/data/game_data.h"
 
 namespace {
 
@@ -93,9 +93,10 @@ void ListInterface(Call& call) {
     Json& nodes = call.answer["nodes"] = Json::array();
     for (const UIElement& element : call.driver.VisibleElements()) {
         const Rect rect = element.rect->ScreenRect();
-        Json node = {{"path", element.GetNode().Path()},
-                     {"rect", {Rounded(rect.min.x), Rounded(rect.min.y), Rounded(rect.Width()), Rounded(rect.Height())}},
-                     {"pressable", element.pressable && call.driver.IsUncovered(element)}};
+        Json node = {
+            {"path", element.GetNode().Path()},
+            {"rect", {Rounded(rect.min.x), Rounded(rect.min.y), Rounded(rect.Width()), Rounded(rect.Height())}},
+            {"pressable", element.pressable && call.driver.IsUncovered(element)}};
         if (const auto label = element.GetNode().Find<Label>(); label && label->IsEnabled()) {
             node["text"] = label->text;
             node["shown"] = label->Layout().shown;
@@ -120,14 +121,13 @@ void ListNodes(Call& call) {
 
 Json DescribeRound(const GameplayManager& round) {
     const auto& magazine = round.HeroT()->Get<HeroMagazine>();
-    const auto isAlive = [](const EnemyPathfindingMoverFortress* enemy) { return !enemy->IsDead(); };
     return {{"score", ScoreSystem::instance->Score()},
             {"kills", ScoreSystem::instance->KilledEnemy()},
             {"multiplier", ScoreSystem::instance->Multiplier()},
             {"health", round.HeroT()->Get<HeroHealth>().health},
             {"bullets", magazine.BulletNumber()},
             {"magazines", magazine.MagazineNumber()},
-            {"enemies", std::ranges::count_if(EnemyPathfindingMoverFortress::ActiveMovers(), isAlive)},
+            {"enemies", CountLivingEnemies()},
             {"ended", round.HasEnded()}};
 }
 
@@ -187,6 +187,7 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"load", [](Call& call) { call.driver.Load(call.words.Rest("a scene")); }},
     {"autoplay", PlayByBot},
     {"monkey", [](Call& call) { RunMonkey(call.driver, call.Last(call.Seconds())); }},
+    {"crowd", [](Call& call) { KeepCrowd(call.Last(RoundToInt(call.words.Number("a count", 0, 200)))); }},
     {"ui", ListInterface},
     {"nodes", ListNodes},
     {"state", DescribeState},

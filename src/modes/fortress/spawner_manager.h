@@ -42,6 +42,7 @@ public:
     void StopSpawning();
     /// Also stops every enemy.
     void StopAll();
+    const Spawners& GetCurrentSpawners() const;
 
     void RegisterEnemy(Handle<EnemyInit> enemy);
     void UnregisterEnemy(Handle<EnemyInit> enemy) { std::erase(spawnedEnemies, enemy); }
@@ -58,7 +59,6 @@ private:
         float DelayMultiplier = 1;
     };
 
-    const Spawners& GetCurrentSpawners() const;
     const Delays& GetCurrentDelays() const;
     void ActivateCurrentEnds() const;
 

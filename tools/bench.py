@@ -1,0 +1,94 @@
+"""Plays the game through its driver and prints what that cost. tools/bench.sh builds the driver and runs this."""
+import contextlib
+import json
+import os
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+DRIVER = sys.argv[1]
+CROWD = 16  # one is replaced as soon as he falls, so at least 15 are alive
+FIGHT_SECONDS = 30
+
+
+@contextlib.contextmanager
+def game(tier=2, drawn=True):
+    """A returning player's game. Yields a function that runs commands and returns the last answer."""
+    saved = {"Lunch Game Number": 1, "PlayCount_Fortress": 1, "Graphics": tier, "GraphicManager.FrameRateCheckCompleted": 1}
+    with tempfile.TemporaryDirectory() as folder:
+        pathlib.Path(folder, "preferences.json").write_text(json.dumps(saved))
+        command = [DRIVER, "--data-dir", folder, *([] if drawn else ["--no-render"]), "-"]
+        with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              text=True, env={**os.environ, "LIBGL_ALWAYS_SOFTWARE": "1"}) as process:
+
+            def run(*lines):
+                for line in lines:
+                    print(line, file=process.stdin, flush=True)
+                    answer = json.loads(process.stdout.readline())
+                    if not answer["ok"]:
+                        sys.exit(answer["error"])
+                return answer
+
+            yield run
+
+
+def fight(tier=2, drawn=True, crowd=CROWD):
+    """The crowd first has time to spread over the field."""
+    with game(tier, drawn) as run:
+        run("start Sniper Expert", "tap Continue", "wait 1", f"crowd {crowd}", "wait 12", "stats")
+        return run(f"autoplay {FIGHT_SECONDS}", "stats")
+
+
+def whole_round():
+    """From the menu, as a player gets there, so that nothing has been shown that he would not have seen."""
+    with game() as run:
+        run("load Main Menu", "wait 1", "start Sniper Expert", "wait 1", "stats")
+        return run("autoplay 600", "wait 3", "stats")
+
+
+def launch_seconds():
+    start = time.perf_counter()
+    with game() as run:
+        run("wait 0")
+        return time.perf_counter() - start
+
+
+def scene_seconds(scene):
+    """The frame that builds the scene and first draws it."""
+    with game() as run:
+        return run("stats", f"load {scene}", "stats")["frameMs"]["max"] / 1000
+
+
+def median_of(count, measure):
+    return statistics.median(measure() for _ in range(count))
+
+
+def row(figure, values, goals, unit="", digits=0, at_least=False):
+    met = all(value >= goal if at_least else value <= goal for value, goal in zip(values, goals))
+    measured = " / ".join(f"{value:,.{digits}f}" for value in values)
+    wanted = " / ".join(f"{goal:,}" for goal in (goals if len(set(goals)) > 1 else goals[:1]))
+    print(f"| {figure} | {measured} {unit} | {'at least' if at_least else 'at most'} {wanted} | {'met' if met else '**missed**'} |")
+
+
+tiers = [fight(tier) for tier in range(3)]
+best = tiers[2]
+round_stats = whole_round()
+small, large = (median_of(3, lambda: fight(drawn=False, crowd=crowd)["simMs"]["mean"]) for crowd in (25, 100))
+scenes = [median_of(3, lambda: scene_seconds(scene)) for scene in ("Main Menu", "Fortress", "Daily Mission")]
+launch = median_of(5, launch_seconds)
+drawn = [*tiers, round_stats]
+
+print("| Figure | Measured | Goal | |\n|---|---|---|---|")
+row("Frames a second at tier 0 / 1 / 2", [1000 / t["frameMs"]["mean"] for t in tiers], [140, 65, 60], at_least=True)
+row("99th percentile frame over the mean, by tier", [t["frameMs"]["p99"] / t["frameMs"]["mean"] for t in tiers], [1.5] * 3, "times", 2)
+row("Worst frame of a whole round", [round_stats["frameMs"]["max"]], [50], "ms")
+row("Simulation a frame, mean / 99th percentile", [best["simMs"]["mean"], best["simMs"]["p99"]], [0.7, 2], "ms", 2)
+row("Simulation with 100 enemies against 25", [large / small], [5], "times", 1)
+row("Most draws / triangles in a frame", [max(s[key] for s in drawn) for key in ("draws", "triangles")], [120, 60000])
+row("Heap allocations a frame in the simulation", [best["allocationsPerFrame"]], [10], "", 1)
+row("Launch to first frame", [launch], [0.5], "s", 2)
+row("Building and first drawing the menu / fortress / bottle range", scenes, [0.3] * 3, "s", 2)
+row("Peak memory", [max(s["peakRssMiB"] for s in drawn)], [200], "MiB")
