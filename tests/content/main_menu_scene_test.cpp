@@ -1,4 +1,5 @@
 #include "content/data/game_data.h"
+#include "content/sounds/sounds.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "frontend/tasks/ui_task_element.h"
@@ -59,6 +60,17 @@ TEST_F(MainMenuSceneTest, BalanceIsRightAfterAPurchaseDuringTheFlightOfAReward) 
     ASSERT_GT(afterClaim, 5000);
     ASSERT_LT(Data().coins.Value(), afterClaim);
     EXPECT_EQ(TextOf("Coins"), std::to_string(Data().coins.Value()));
+}
+
+TEST_F(MainMenuSceneTest, TheStartSoundPlaysOnAfterTheMenuHasGone) {
+    EnterMenu();
+    Play("tap Play\nuntil scene Fortress\nwait 0.5");
+
+    const auto isStartSound = [](const Handle<AudioSource>& source) {
+        return source->IsPlaying() && source->clip == sounds::StartGame().clip;
+    };
+    EXPECT_THAT(driver->GetWorld().KeptRoot().FindAllInChildren<AudioSource>(),
+                testing::Contains(testing::Truly(isStartSound)));
 }
 
 TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {

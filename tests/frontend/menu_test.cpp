@@ -2,8 +2,8 @@
 
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/platform/score_share_platform.h"
 #include "engine/platform/screen_capture.h"
-#include "engine/platform/sharing.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "frontend/credits/ui_score_share.h"
@@ -143,12 +143,12 @@ protected:
         std::vector<std::uint8_t> CapturePng() override { return {'P', 'N', 'G'}; }
     };
 
-    struct ShareSheet final : Sharing {
+    struct ShareSheet final : ScoreSharePlatform {
         TemporaryFolder cache;
         std::vector<std::string> files;
 
         std::string CachePath() const override { return cache.Path(); }
-        void Share(const std::string& filePath, const std::string&) override { files.push_back(filePath); }
+        void Open(const std::string& filePath, const std::string&) override { files.push_back(filePath); }
     };
 
     std::string WriteAged(const std::string& name, int hours) {
@@ -159,7 +159,7 @@ protected:
         return path;
     }
 
-    ShareSheet& sheet = world.Provide<Sharing, ShareSheet>();
+    ShareSheet& sheet = world.Provide<ScoreSharePlatform, ShareSheet>();
     UIScoreShare& share =
         SpawnWith<UIScoreShare>([](UIScoreShare& button) { button.page = AddCanvas(button.GetNode(), "Page"); });
 };

@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "engine/platform/file_notifications.h"
-#include "engine/platform/sharing.h"
+#include "engine/platform/score_share_platform.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/world.h"
 
@@ -28,13 +28,13 @@ std::string FileUrl(const std::string& path) {
 }
 
 /// A desktop has no share sheet, so the picture opens in the player's viewer.
-class ViewerSharing final : public Sharing {
+class ViewerSharing final : public ScoreSharePlatform {
 public:
     explicit ViewerSharing(std::string cacheFolder) : cacheFolder(std::move(cacheFolder)) {}
 
     std::string CachePath() const override { return cacheFolder; }
 
-    void Share(const std::string& filePath, const std::string& message) override {
+    void Open(const std::string& filePath, const std::string& message) override {
         Log::Info("Shared: {}", message);
         Service<UrlOpener>().Open(FileUrl(filePath));
     }
@@ -47,6 +47,6 @@ private:
 
 void InstallDesktopFacilities(World& world, const DesktopSettings& settings) {
     world.Provide<Notifications, FileNotifications>(settings.dataFolder + "/notifications.json");
-    world.Provide<Sharing, ViewerSharing>(settings.cacheFolder);
+    world.Provide<ScoreSharePlatform, ViewerSharing>(settings.cacheFolder);
     if (settings.opensLinks) world.Provide<UrlOpener, SystemUrlOpener>();
 }

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/platform/score_share_platform.h"
 #include "engine/platform/screen_capture.h"
-#include "engine/platform/sharing.h"
 #include "engine/platform/unique_id.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
@@ -33,7 +33,7 @@ void DeleteOldScreenshots(const fs::path& folder) {
 
 /// Returns the new file's path.
 std::string SaveScreenshot(const std::vector<std::uint8_t>& png) {
-    const fs::path folder = fs::path(Service<Sharing>().CachePath()) / "ScoreShares";
+    const fs::path folder = fs::path(Service<ScoreSharePlatform>().CachePath()) / "ScoreShares";
     fs::create_directories(folder);
     DeleteOldScreenshots(folder);
     const fs::path path = folder / fmt::format("{}{}{}", filePrefix, NewUniqueId(), fileSuffix);
@@ -44,12 +44,12 @@ std::string SaveScreenshot(const std::vector<std::uint8_t>& png) {
 }  // namespace
 
 void UIScoreShare::Share() {
-    if (!capture.IsRunning() && IsPageShowing()) capture = StartRoutine(CaptureAndShare());
+    if (!capturing.IsRunning() && IsPageShowing()) capturing = StartRoutine(CaptureAndShare());
 }
 
 Routine UIScoreShare::CaptureAndShare() {
     co_await EndOfFrame();
     if (!IsPageShowing()) co_return;
     const std::string path = SaveScreenshot(Service<ScreenCapture>().CapturePng());
-    Service<Sharing>().Share(path, shareText);
+    Service<ScoreSharePlatform>().Open(path, shareText);
 }

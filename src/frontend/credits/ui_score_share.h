@@ -12,11 +12,11 @@ public:
     void Share();
 
 protected:
-    void OnDisable() override { capture.Stop(); }
+    void OnDisable() override { capturing.Stop(); }
 
 private:
     bool IsPageShowing() const { return page && page->IsActiveAndEnabled(); }
     Routine CaptureAndShare();
 
-    RoutineHandle capture;
+    RoutineHandle capturing;
 };

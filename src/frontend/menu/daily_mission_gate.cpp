@@ -38,11 +38,11 @@ void DailyMissionGate::OnFrame() {
 
 void DailyMissionGate::OnDisable() {
     ad.Cancel();
-    buttonPulse.Stop();
+    dailyMissionButtonTween.Stop();
 }
 
 void DailyMissionGate::ClickOnDailyMission() {
-    // A second finger may land here after another load has begun. The overlay would ignore us, and the entry be lost.
+    // A busy overlay would ignore the load, and the entry would be spent for nothing.
     if (UILoading::Instance && UILoading::Instance->IsBusy()) return;
 
     dailyMissionNextAvailableUtc = GetDailyMissionNextAvailableUtc();
@@ -78,14 +78,15 @@ void DailyMissionGate::Refuse() {
 }
 
 void DailyMissionGate::ShowAd() {
-    const auto failed = [this](const std::string& message) {
-        Log::Warning("{}", message);
-        Refuse();
-    };
     ad.Show({.granted = [this] { EnterDailyMission(/*startCooldown=*/true); },
              .closed = [this] { RefreshDailyMissionUI(); },
-             .failed = failed});
+             .failed = [this](const std::string& message) { DailyMissionAdFailed(message); }});
     RefreshDailyMissionUI();
+}
+
+void DailyMissionGate::DailyMissionAdFailed(const std::string& message) {
+    Log::Warning("{}", message);
+    Refuse();
 }
 
 void DailyMissionGate::EnterDailyMission(bool startCooldown) {
@@ -100,8 +101,7 @@ void DailyMissionGate::EnterDailyMission(bool startCooldown) {
         Prefs().SetInt(DailyMissionFirstEntryUsedKey, 1);
     }
     Prefs().Save();
-    startGameSound.Play(*this);
-    LoadRound(dailyMissionSceneName);
+    LoadRound(dailyMissionSceneName, startGameSound);
 }
 
 void DailyMissionGate::StartCooldown() {
@@ -115,7 +115,7 @@ void DailyMissionGate::RefreshDailyMissionUI() {
     dailyMissionAvailable = IsOpen();
     dailyTimerGO->SetActive(!dailyMissionAvailable);
     UpdateDailyTimer();
-    buttonPulse.SetRunning(dailyMissionAvailable && !ad.IsPending(), dailyButtonScaleAnim);
+    dailyMissionButtonTween.SetRunning(dailyMissionAvailable && !ad.IsPending(), dailyButtonScaleAnim);
 }
 
 void DailyMissionGate::UpdateDailyTimer() {

@@ -27,7 +27,7 @@ public:
     void ClickOnDailyMission();
 
 protected:
-    void OnWake() override { buttonPulse.Attach(dailyMissionButton->GetNode()); }
+    void OnWake() override { dailyMissionButtonTween.Attach(dailyMissionButton->GetNode()); }
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
@@ -37,6 +37,7 @@ private:
     bool SceneExists() const;
     void Refuse();
     void ShowAd();
+    void DailyMissionAdFailed(const std::string& message);
     void EnterDailyMission(bool startCooldown);
     void StartCooldown();
     void RefreshDailyMissionUI();
@@ -46,5 +47,5 @@ private:
     bool dailyMissionAvailable = false;  // as last shown
     int displayedDailySeconds = -1;
     RewardedAdRequest ad;
-    ScalePulse buttonPulse;
+    ScalePulse dailyMissionButtonTween;
 };

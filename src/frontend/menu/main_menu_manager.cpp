@@ -26,15 +26,13 @@ Enum ReadStoredEnum(const char* key, int valueCount) {
 void MainMenuManager::OnWake() {
     Instance = this;
     if (prefab) prefab->Initialize();
-    infoButtonPulse.Attach(infoButton);
-    dailyTaskButtonPulse.Attach(dailyTaskButton->GetNode());
+    infoButtonTween.Attach(infoButton);
+    dailyTaskButtonTween.Attach(dailyTaskButton->GetNode());
     for (const Mode& mode : gameModeWindows) {
         if (mode.dailyTaskEntity) mode.dailyTaskEntity->ResetOneGameTasks();
-        mode.HideAllWindows(/*instant=*/true);
-        mode.selectGameButton->Initialize(mode.isActive);
     }
     RestoreSelection();
-    RefreshCoinBalance();
+    InitializeMainMenuGameModeWindows();
     if (uiSettings) uiSettings->Show(false, /*instant=*/true);
     if (uiShop) uiShop->Show(false, /*instant=*/true);
 }
@@ -45,13 +43,13 @@ void MainMenuManager::OnEnable() {
 }
 
 void MainMenuManager::OnFrame() {
-    selectedDailyTasks.KeepCurrent();
+    selectedDailyTaskManager.KeepCurrent();
 }
 
 void MainMenuManager::OnDisable() {
-    infoButtonPulse.Stop();
-    dailyTaskButtonPulse.Stop();
-    selectedDailyTasks.Stop();
+    infoButtonTween.Stop();
+    dailyTaskButtonTween.Stop();
+    selectedDailyTaskManager.Stop();
 }
 
 const MainMenuManager::Mode* MainMenuManager::FindMode(GameType type) const {
@@ -59,21 +57,43 @@ const MainMenuManager::Mode* MainMenuManager::FindMode(GameType type) const {
     return mode == gameModeWindows.end() ? nullptr : &*mode;
 }
 
+bool MainMenuManager::IsGameModeActive(GameType type) const {
+    const Mode* mode = FindMode(type);
+    return mode && mode->isActive;
+}
+
 bool MainMenuManager::IsSelectionUnlocked() const {
     const Mode* mode = SelectedMode();
-    return mode && mode->IsUnlocked(selected.difficulty);
+    return mode && mode->IsUnlocked(selectedDifficulty);
+}
+
+std::optional<int> MainMenuManager::GetSelectedUnlockPrice() const {
+    return IsGameModeActive(selectedGameType) ? SelectedMode()->GetUnlockPrice(selectedDifficulty) : std::nullopt;
+}
+
+void MainMenuManager::InitializeMainMenuGameModeWindows() {
+    for (const Mode& mode : gameModeWindows) {
+        mode.HideAllWindows(/*instant=*/true);
+        mode.selectGameButton->Initialize(mode.isActive);
+    }
+    RefreshCoinBalance();
 }
 
 void MainMenuManager::RestoreSelection() {
-    selected = {ReadStoredEnum<GameType>(SelectedGameTypeKey, gameTypeCount),
-                ReadStoredEnum<GameDifficultyType>(SelectedDifficultyKey, allDifficulties.size())};
+    selectedGameType = ReadStoredEnum<GameType>(SelectedGameTypeKey, gameTypeCount);
+    selectedDifficulty = ReadStoredEnum<GameDifficultyType>(SelectedDifficultyKey, allDifficulties.size());
     if (!IsSelectionUnlocked()) {
         const auto firstActive = std::ranges::find(gameModeWindows, true, &Mode::isActive);
-        if (firstActive != gameModeWindows.end()) selected.gameType = firstActive->gameType;
-        selected.difficulty = GameDifficultyType::Easy;
+        if (firstActive != gameModeWindows.end()) selectedGameType = firstActive->gameType;
+        selectedDifficulty = GameDifficultyType::Easy;
     }
-    lastUnlocked = selected;
+    RememberUnlockedSelection();
     ApplySelectionToSettings();
+}
+
+void MainMenuManager::RememberUnlockedSelection() {
+    lastUnlockedGameType = selectedGameType;
+    lastUnlockedDifficulty = selectedDifficulty;
 }
 
 void MainMenuManager::CommitSelection() {
@@ -84,23 +104,23 @@ void MainMenuManager::CommitSelection() {
 
 void MainMenuManager::SaveSelectionIfUnlocked() {
     if (!IsSelectionUnlocked()) return;
-    lastUnlocked = selected;
-    Prefs().SetInt(SelectedGameTypeKey, static_cast<int>(selected.gameType));
-    Prefs().SetInt(SelectedDifficultyKey, static_cast<int>(selected.difficulty));
+    RememberUnlockedSelection();
+    Prefs().SetInt(SelectedGameTypeKey, static_cast<int>(selectedGameType));
+    Prefs().SetInt(SelectedDifficultyKey, static_cast<int>(selectedDifficulty));
     Prefs().Save();
 }
 
 void MainMenuManager::ApplySelectionToSettings() const {
-    if (gameLevelSettings) *gameLevelSettings = {selected.gameType, selected.difficulty};
+    if (gameLevelSettings) *gameLevelSettings = {selectedGameType, selectedDifficulty};
 }
 
 void MainMenuManager::ClickOnSelectGameType(GameType type) {
     const Mode* mode = FindMode(type);
     if (!mode) return;
     mode->selectGameButton->RecordSelection();
-    selected.gameType = type;
-    if (mode->GetUnlockedDifficultyIndex() < 0 || !mode->IsDifficultyAvailable(selected.difficulty)) {
-        selected.difficulty = GameDifficultyType::Easy;
+    selectedGameType = type;
+    if (mode->GetUnlockedDifficultyIndex() < 0 || !mode->IsDifficultyAvailable(selectedDifficulty)) {
+        selectedDifficulty = GameDifficultyType::Easy;
     }
     CommitSelection();
 }
@@ -116,29 +136,29 @@ void MainMenuManager::ClickOnChangeGameType(bool next) {
 void MainMenuManager::ClickOnSelectDifficulty(GameDifficultyType difficulty) {
     const Mode* mode = SelectedMode();
     if (!mode || !mode->IsOpen() || !mode->IsDifficultyAvailable(difficulty)) return;
-    selected.difficulty = difficulty;
+    selectedDifficulty = difficulty;
     CommitSelection();
 }
 
 void MainMenuManager::ClickOnGoBackToLastUnlockedGameMode() {
-    selected = lastUnlocked;
+    selectedGameType = lastUnlockedGameType;
+    selectedDifficulty = lastUnlockedDifficulty;
     ApplySelectionToSettings();
     UpdatePage(/*refreshCoin=*/true);
 }
 
 void MainMenuManager::ClickOnBuyGameModeDifficulty() {
-    const Mode* mode = SelectedMode();
-    if (buyAnimationPending || !mode || !mode->isActive || IsSelectionUnlocked()) return;
-    const auto price = mode->GetUnlockPrice(selected.difficulty);
+    if (buyAnimationPending || !IsGameModeActive(selectedGameType) || IsSelectionUnlocked()) return;
+    const auto price = GetSelectedUnlockPrice();
     if (price && coin && coin->Have(*price)) {
-        Purchase(*mode, *price);
+        Purchase(*price);
     } else {
         PlayErrorEffect(isVibrate, errorVibratePattern);
         NoCoinEffect();
     }
 }
 
-void MainMenuManager::Purchase(const Mode& mode, int price) {
+void MainMenuManager::Purchase(int price) {
     buyAnimationPending = true;
     BuyGameModeDifficultyButton->interactable = false;
     ClickBuySound.Play(*this);
@@ -146,7 +166,7 @@ void MainMenuManager::Purchase(const Mode& mode, int price) {
     // The unlock is stored with the charge, so that leaving during the flight loses nothing.
     const int oldBalance = coin->Value();
     const int newBalance = coin->Sub(price);
-    mode.Unlock(selected.difficulty);
+    SelectedMode()->Unlock(selectedDifficulty);
 
     if (coinTextUpdater) {
         coinTextUpdater->SetValue(newBalance, /*animate=*/false);
@@ -173,7 +193,7 @@ void MainMenuManager::CompleteGameModeDifficultyPurchase() {
 
 void MainMenuManager::ClickOnUnlockSelected() {
     const Mode* mode = SelectedMode();
-    if (mode && mode->Unlock(selected.difficulty)) CommitSelection();
+    if (mode && mode->Unlock(selectedDifficulty)) CommitSelection();
 }
 
 void MainMenuManager::ClickOnPlay() {
@@ -192,9 +212,8 @@ void MainMenuManager::ClickOnPlay() {
     }
     if (!CheckLoadingOverlay()) return;
 
-    startGameSound.Play(*this);
     if (MainMenuSoundManager::Instance) MainMenuSoundManager::Instance->KeepMusicDuringLoading();
-    LoadRound(sceneName);
+    LoadRound(sceneName, startGameSound);
 }
 
 void MainMenuManager::ClickOnSetting(bool open) const {
@@ -207,8 +226,7 @@ void MainMenuManager::ClickOnShop(bool open) const {
 
 void MainMenuManager::ClickOnShowInfoWindow(bool open) {
     SetGameModeWindow(open ? Window::Info : Window::None);
-    const Mode* mode = SelectedMode();
-    if (open && mode && mode->isActive && mode->uiInfo) {
+    if (open && IsGameModeActive(selectedGameType) && SelectedMode()->uiInfo) {
         Prefs().SetInt(InfoViewedKey(), 1);
         Prefs().Save();
     }

@@ -103,20 +103,20 @@ private:
     using Mode = UIMainMenuGameModeWindows;
     using Window = Mode::Window;
 
-    struct Selection {
-        GameType gameType = GameType::Sniper;
-        GameDifficultyType difficulty = GameDifficultyType::Easy;
-    };
-
     // Choosing, buying and starting: main_menu_manager.cpp
     const Mode* FindMode(GameType type) const;
-    const Mode* SelectedMode() const { return FindMode(selected.gameType); }
+    const Mode* SelectedMode() const { return FindMode(selectedGameType); }
+    bool IsGameModeActive(GameType type) const;
     bool IsSelectionUnlocked() const;
+    /// None when the selection is not for sale.
+    std::optional<int> GetSelectedUnlockPrice() const;
+    void InitializeMainMenuGameModeWindows();
     void RestoreSelection();
+    void RememberUnlockedSelection();
     void CommitSelection();
     void SaveSelectionIfUnlocked();
     void ApplySelectionToSettings() const;
-    void Purchase(const Mode& mode, int price);
+    void Purchase(int price);
     void CompleteGameModeDifficultyPurchase();
     void SetGameModeWindow(Window window) const;
     CoinFlight Coins() const { return {coinIcon, coinTextUpdater, coinParticleCount, coinParticleDuration}; }
@@ -132,11 +132,13 @@ private:
     void RefreshSelectedDailyTasks();
     void RefreshReadyRewards();
 
-    Selection selected;
-    Selection lastUnlocked;
+    GameType selectedGameType = GameType::Sniper;
+    GameDifficultyType selectedDifficulty = GameDifficultyType::Easy;
+    GameType lastUnlockedGameType = GameType::Sniper;
+    GameDifficultyType lastUnlockedDifficulty = GameDifficultyType::Easy;
     bool buyAnimationPending = false;
-    ScalePulse infoButtonPulse;
+    ScalePulse infoButtonTween;
     std::string pulsingInfoKey;
-    ScalePulse dailyTaskButtonPulse;
-    DailyTaskFollower selectedDailyTasks;
+    ScalePulse dailyTaskButtonTween;
+    DailyTaskFollower selectedDailyTaskManager;
 };

@@ -12,7 +12,7 @@ constexpr float infoPulseScale = 1.3f;
 
 void MainMenuManager::UpdatePage(bool refreshCoin) {
     const Mode* mode = SelectedMode();
-    const bool isActive = mode && mode->isActive;
+    const bool isActive = IsGameModeActive(selectedGameType);
     const bool isOpen = mode && mode->IsOpen();
 
     RefreshSelectedDailyTasks();
@@ -21,7 +21,7 @@ void MainMenuManager::UpdatePage(bool refreshCoin) {
         if (!isActive) listed.HideAllWindows(/*instant=*/true);
     }
 
-    levelNameText->text = mode ? mode->levelName : NameOf(selected.gameType);
+    levelNameText->text = mode ? mode->levelName : NameOf(selectedGameType);
     levelImage->sprite = mode ? mode->levelImage : Sprite();
     notAvailableLabel->SetActive(!isActive);
     dailyTaskButton->GetNode().SetActive(isOpen);
@@ -41,20 +41,18 @@ void MainMenuManager::UpdateModeWidgets(const Mode& mode) const {
         upgrades->SetSelectedGameMode(isSelected);
     }
     if (!mode.DifficultyButtonsPanel) return;
-    if (isSelected) mode.DifficultyButtonsPanel->UpdateDifficulties(selected.difficulty);
+    if (isSelected) mode.DifficultyButtonsPanel->UpdateDifficulties(selectedDifficulty);
     mode.DifficultyButtonsPanel->SetActive(isSelected && mode.IsOpen());
 }
 
 void MainMenuManager::UpdateOffer() const {
-    const Mode* mode = SelectedMode();
-    const bool isActive = mode && mode->isActive;
-    const auto price = isActive ? mode->GetUnlockPrice(selected.difficulty) : std::nullopt;
+    const auto price = GetSelectedUnlockPrice();
 
     buyGameModeDifficultyPanel->SetActive(price.has_value());
-    backGameModeDifficultyPanel->SetActive(!isActive || price);
+    backGameModeDifficultyPanel->SetActive(!IsGameModeActive(selectedGameType) || price);
     BuyGameModeDifficultyPrice->text = price ? std::to_string(*price) : "";
     BuyGameModeDifficultyPrice->color = coin && coin->Have(price.value_or(0)) ? enoughCoinColor : notEnoughCoinColor;
-    unlockText->text = price ? GetSelectedUnlockText(*mode) : "";
+    unlockText->text = price ? GetSelectedUnlockText(*SelectedMode()) : "";
 }
 
 std::string MainMenuManager::GetSelectedUnlockText(const Mode& mode) const {
@@ -63,32 +61,32 @@ std::string MainMenuManager::GetSelectedUnlockText(const Mode& mode) const {
     }
     const std::array<std::string, allDifficulties.size()> names{"", mediumDifficultyString, hardDifficultyString,
                                                                 expertDifficultyString};
-    return unlockDifficultyString + names[static_cast<int>(selected.difficulty)];
+    return unlockDifficultyString + names[static_cast<int>(selectedDifficulty)];
 }
 
 std::string MainMenuManager::InfoViewedKey() const {
-    return InfoViewedKeyPrefix + NameOf(selected.gameType) + "." + NameOf(selected.difficulty);
+    return InfoViewedKeyPrefix + NameOf(selectedGameType) + "." + NameOf(selectedDifficulty);
 }
 
 void MainMenuManager::RefreshInfoButtonAnimation() {
     const std::string key = InfoViewedKey();
-    if (std::exchange(pulsingInfoKey, key) != key) infoButtonPulse.Stop();
+    if (std::exchange(pulsingInfoKey, key) != key) infoButtonTween.Stop();
     const bool isUnread = IsSelectionUnlocked() && SelectedMode()->uiInfo && Prefs().GetInt(key) == 0;
-    infoButtonPulse.SetRunning(IsActiveAndEnabled() && isUnread, ScalePulse::Breathing(infoPulseScale));
+    infoButtonTween.SetRunning(IsActiveAndEnabled() && isUnread, ScalePulse::Breathing(infoPulseScale));
 }
 
 void MainMenuManager::RefreshSelectedDailyTasks() {
     const Mode* mode = SelectedMode();
     DailyTaskSO* pool = mode && IsActiveAndEnabled() ? mode->dailyTaskEntity : nullptr;
-    selectedDailyTasks.Follow(pool, [this] { RefreshReadyRewards(); });
+    selectedDailyTaskManager.Follow(pool, [this] { RefreshReadyRewards(); });
     if (pool) pool->RefreshAvailability();
     RefreshReadyRewards();
 }
 
 void MainMenuManager::RefreshReadyRewards() {
-    DailyTaskSO* pool = selectedDailyTasks.Pool();
+    DailyTaskSO* pool = selectedDailyTaskManager.Pool();
     const int ready = pool ? pool->CountClaimableRewards() : 0;
-    dailyTaskButtonPulse.SetRunning(ready > 0 && SelectedMode()->IsOpen(), dailyButtonScaleAnim);
+    dailyTaskButtonTween.SetRunning(ready > 0 && SelectedMode()->IsOpen(), dailyButtonScaleAnim);
     readyToCollectNumberText->text = std::to_string(ready);
     readyToCollectNumberText->GetNode().Parent()->SetActive(ready > 0);
 }

@@ -1,5 +1,6 @@
 #include "frontend/menu/round_loading.h"
 
+#include "foundation/audio/sound_setting.h"
 #include "frontend/boot/ui_loading.h"
 
 namespace {
@@ -13,6 +14,8 @@ bool CheckLoadingOverlay() {
     return static_cast<bool>(UILoading::Instance);
 }
 
-void LoadRound(const std::string& sceneName) {
+void LoadRound(const std::string& sceneName, SoundSetting& startSound) {
+    startSound.Play();
+    UILoading::Instance->keepObject->AddKeepObject(startSound.audioSource->GetNode());
     UILoading::Instance->LoadScene(sceneName, tipSeconds, /*showEndButton=*/true, /*showNewText=*/true);
 }

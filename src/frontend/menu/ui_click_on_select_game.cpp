@@ -10,7 +10,7 @@ constexpr float badgePulseScale = 1.1f;
 }  // namespace
 
 void UIClickOnSelectGame::OnWake() {
-    if (newBadge) newBadgePulse.Attach(newBadge->GetNode());
+    if (newBadge) newBadgeTween.Attach(newBadge->GetNode());
 }
 
 void UIClickOnSelectGame::OnClick() {
@@ -33,6 +33,6 @@ void UIClickOnSelectGame::RecordSelection() {
 
 void UIClickOnSelectGame::RefreshBadge() {
     const bool shows = newBadge && newBadge->GetNode().IsActive();
-    newBadgePulse.SetRunning(shows && Prefs().GetInt(SelectionCountKey()) < SelectionsBeforePulseStops,
+    newBadgeTween.SetRunning(shows && Prefs().GetInt(SelectionCountKey()) < SelectionsBeforePulseStops,
                              ScalePulse::Breathing(badgePulseScale));
 }

@@ -32,11 +32,11 @@ protected:
     void OnWake() override;
     void OnEnable() override { RefreshBadge(); }
     void OnFrame() override { RefreshBadge(); }
-    void OnDisable() override { newBadgePulse.Stop(); }
+    void OnDisable() override { newBadgeTween.Stop(); }
 
 private:
     std::string SelectionCountKey() const { return "MainMenu.NewBadgeSelections." + NameOf(gameType); }
     void RefreshBadge();
 
-    ScalePulse newBadgePulse;
+    ScalePulse newBadgeTween;
 };

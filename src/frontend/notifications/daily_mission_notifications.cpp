@@ -6,11 +6,12 @@
 namespace {
 
 constexpr const char* logName = "DailyMissionNotifications";
+constexpr const char* ChannelId = "daily_mission_training";
 constexpr const char* Title = "فراخوان اعزام به آموزشی";
 constexpr const char* Body = "مرحله آموزشی باز شده. برگرد توی بازی و آموزشت رو کامل کن.";
 
 NotificationChannel Channel() {
-    return {.id = "daily_mission_training", .name = "مرحله آموزشی", .description = "یادآوری آماده شدن مرحله آموزشی"};
+    return {.id = ChannelId, .name = "مرحله آموزشی", .description = "یادآوری آماده شدن مرحله آموزشی"};
 }
 
 /// The player is asked once a run, however often the menu opens.

@@ -6,11 +6,12 @@
 namespace {
 
 constexpr const char* logName = "NotificationManager";
+constexpr const char* ChannelId = "return_to_battle";
 constexpr const char* Title = "باز آمریکا حمله کرده!";
 constexpr const char* Body = "آمریکا حمله کرده! برگرد توی بازی و جلوی حمله رو بگیر.";
 
 NotificationChannel Channel() {
-    return {.id = "return_to_battle", .name = "بازگشت به نبرد", .description = "یادآوری بازگشت به بازی"};
+    return {.id = ChannelId, .name = "بازگشت به نبرد", .description = "یادآوری بازگشت به بازی"};
 }
 
 }  // namespace

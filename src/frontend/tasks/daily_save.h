@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "frontend/tasks/task_so.h"
+
 struct TaskSave {
     std::string id;  // empty for an empty slot
     int target = 0;
@@ -17,7 +19,7 @@ struct DailySave {
     static constexpr int SaveVersion = 1;
 
     std::string day;
-    std::array<TaskSave, 3> tasks;
+    std::array<TaskSave, taskSlotCount> tasks;
 
     /// None unless the whole text is a sound save of this version.
     static std::optional<DailySave> Parse(std::string_view text);

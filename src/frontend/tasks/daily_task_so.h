@@ -11,7 +11,7 @@
 /// Every operation first brings the pool up to today.
 class DailyTaskSO : public Tracked, public IStartable, public IInitializable {
 public:
-    static constexpr int TaskCount = 3;
+    static constexpr int TaskCount = taskSlotCount;
 
     explicit DailyTaskSO(std::string name) : name(std::move(name)) {}
 

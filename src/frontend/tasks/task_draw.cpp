@@ -4,14 +4,13 @@
 
 namespace {
 
-constexpr int slotCount = std::tuple_size_v<TaskSelection>;
-using Buckets = std::array<std::vector<const TaskSO*>, slotCount>;
+using Buckets = std::array<std::vector<const TaskSO*>, taskSlotCount>;
 
 Buckets ShuffledCandidates(std::span<const TaskSO> templates) {
     Buckets buckets;
     for (const TaskSO& task : templates) {
         const int slot = static_cast<int>(task.difficulty);
-        if (slot < 0 || slot >= slotCount) continue;
+        if (slot < 0 || slot >= taskSlotCount) continue;
         if (!task.TryGetTargetRange(/*checkSelectionConditions=*/false)) {
             Log::Warning("Daily task '{}' has no valid rounded target and will be skipped.", task.name);
         } else if (task.TryGetTargetRange(/*checkSelectionConditions=*/true)) {
@@ -31,8 +30,8 @@ bool RepeatsTargetType(const TaskSO& candidate, const TaskSelection& selection) 
 
 /// Depth first. Of the fullest selections, `best` keeps the first found.
 void FindSelection(const Buckets& candidates, TaskSelection current, int slot, TaskSelection& best) {
-    if (CountTasks(best) == slotCount) return;
-    if (slot == slotCount) {
+    if (CountTasks(best) == taskSlotCount) return;
+    if (slot == taskSlotCount) {
         if (CountTasks(current) > CountTasks(best)) best = current;
         return;
     }
@@ -56,5 +55,5 @@ TaskSelection DrawTasks(std::span<const TaskSO> templates, const TaskSelection& 
 }
 
 int CountTasks(const TaskSelection& selection) {
-    return slotCount - static_cast<int>(std::ranges::count(selection, nullptr));
+    return taskSlotCount - static_cast<int>(std::ranges::count(selection, nullptr));
 }

@@ -6,7 +6,7 @@
 #include "frontend/tasks/task_so.h"
 
 /// A task, or none, for each difficulty.
-using TaskSelection = std::array<const TaskSO*, 3>;
+using TaskSelection = std::array<const TaskSO*, taskSlotCount>;
 
 /// Fills as many of the empty slots of `retained` as can be filled, at random, so that no two tasks count the same kind
 /// of thing.

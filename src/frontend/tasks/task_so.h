@@ -9,6 +9,7 @@
 
 /// Also the slot of the day that a task can fill.
 enum class TaskDifficultyType { Easy, Medium, Hard };
+inline constexpr int taskSlotCount = 3;
 
 /// What a task counts. It only keeps the tasks of one day different; `None` may repeat.
 enum class TaskTargetType {

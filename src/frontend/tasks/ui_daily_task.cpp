@@ -3,7 +3,7 @@
 #include "frontend/windows/countdown_text.h"
 
 void UIDailyTask::Initialize() {
-    follower.Follow(IsActiveAndEnabled() ? taskManagerEntity : nullptr, [this] { RefreshUI(); });
+    subscribedManager.Follow(IsActiveAndEnabled() ? taskManagerEntity : nullptr, [this] { RefreshUI(); });
     if (taskManagerEntity) taskManagerEntity->RefreshAvailability();
     RefreshUI();
 }
@@ -14,7 +14,7 @@ void UIDailyTask::GetNewTasksForToday() const {
 }
 
 void UIDailyTask::OnFrame() {
-    if (follower.KeepCurrent()) RefreshUI();
+    if (subscribedManager.KeepCurrent()) RefreshUI();
 }
 
 void UIDailyTask::OnFocus(bool focused) {

@@ -16,11 +16,11 @@ public:
 protected:
     void OnEnable() override { Initialize(); }
     void OnFrame() override;
-    void OnDisable() override { follower.Stop(); }
+    void OnDisable() override { subscribedManager.Stop(); }
     void OnFocus(bool focused) override;
 
 private:
     void RefreshUI() const;
 
-    DailyTaskFollower follower;
+    DailyTaskFollower subscribedManager;
 };

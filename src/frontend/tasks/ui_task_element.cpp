@@ -16,7 +16,7 @@ void UITaskElement::OnEnable() {
 
 void UITaskElement::OnDisable() {
     if (rewardButton) rewardButton->Clicked.Unsubscribe(*this);
-    follower.Stop();
+    subscribedManager.Stop();
 }
 
 void UITaskElement::OnFocus(bool focused) {
@@ -24,7 +24,7 @@ void UITaskElement::OnFocus(bool focused) {
 }
 
 void UITaskElement::Initialize() {
-    follower.Follow(IsActiveAndEnabled() ? taskManagerEntity : nullptr, [this] { RefreshUI(); });
+    subscribedManager.Follow(IsActiveAndEnabled() ? taskManagerEntity : nullptr, [this] { RefreshUI(); });
     if (taskManagerEntity) taskManagerEntity->RefreshAvailability();
     RefreshUI();
 }

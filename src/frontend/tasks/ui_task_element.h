@@ -38,5 +38,5 @@ private:
     const TaskSO* Task() const { return taskManagerEntity ? taskManagerEntity->GetTask(taskIndex) : nullptr; }
     void RefreshUI() const;
 
-    DailyTaskFollower follower;
+    DailyTaskFollower subscribedManager;
 };

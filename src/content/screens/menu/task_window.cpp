@@ -10,19 +10,19 @@ namespace {
 
 namespace words = texts::task_window;
 
-constexpr int taskCount = 3;
 constexpr float countdownHeight = 104;
 constexpr float rowHeight = 256;
 
 void AddCountdown(const Window& window, const Placement& placement, DailyTaskSO& pool) {
     Node& plate = AddWell(window.body, "Countdown", placement);
     AddIcon(plate, "Clock", FromRight(20, {76, 76}), icons::Clock());
-    AddText(plate, "Caption", FromRight(112, {260, 80}), words::timeLeft, lettering::body.In(palette::quietText).Right());
+    AddText(plate, "Caption", FromRight(112, {260, 80}), words::timeLeft,
+            lettering::body.In(palette::quietText).Right());
 
     auto& countdown = window.AddRefreshed<UIDailyTask>(plate);
     countdown.taskManagerEntity = &pool;
-    countdown.timeRemainingText = AddText(plate, "Time Left", FromLeft(24, {260, 90}), "",
-                                          lettering::number.Ordered(TextOrder::GroupsReversed));
+    countdown.timeRemainingText =
+        AddText(plate, "Time Left", FromLeft(24, {260, 90}), "", lettering::number.Ordered(TextOrder::GroupsReversed));
 }
 
 /// One of the reward button's three looks.
@@ -66,10 +66,11 @@ void AddTaskRow(const Window& window, const Placement& placement, DailyTaskSO& p
 
 UIWindowPopUp& AddTaskWindow(Node& parent, DailyTaskSO& pool) {
     Rows rows;
-    const Window window = AddWindow(parent, "Task Window", words::title,
-                                    countdownHeight + Rows::usualGap + rows.HeightOf(taskCount, rowHeight));
+    const Window window =
+        AddWindow(parent, "Task Window", words::title,
+                  countdownHeight + Rows::usualGap + rows.HeightOf(DailyTaskSO::TaskCount, rowHeight));
     AddCountdown(window, rows.Next(countdownHeight, 120), pool);
-    for (int index = 0; index < taskCount; ++index) AddTaskRow(window, rows.Next(rowHeight), pool, index);
+    for (int index = 0; index < DailyTaskSO::TaskCount; ++index) AddTaskRow(window, rows.Next(rowHeight), pool, index);
     Bind(Sounding(AddCloseButton(window), sounds::Close()), window.popup, &UIWindowPopUp::Show, false, false);
     return window.popup;
 }

@@ -8,14 +8,14 @@
 /// Offers a picture to the player's other applications. A failure is thrown.
 ///
 /// This class itself stands for a platform that cannot share.
-class Sharing : public System {
+class ScoreSharePlatform : public System {
 public:
     /// The class that a phone's backend calls, through its static `cachePath` and `share`.
     static constexpr std::string_view AndroidBridge = "com.morvanteq.scoreshare.ScoreShareBridge";
 
     /// A folder that the game may write to, and from which it may share.
     virtual std::string CachePath() const { ThrowUnavailable(); }
-    virtual void Share(const std::string& /*filePath*/, const std::string& /*message*/) { ThrowUnavailable(); }
+    virtual void Open(const std::string& /*filePath*/, const std::string& /*message*/) { ThrowUnavailable(); }
 
 private:
     [[noreturn]] static void ThrowUnavailable() {
