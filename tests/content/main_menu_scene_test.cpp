@@ -62,6 +62,14 @@ TEST_F(MainMenuSceneTest, BalanceIsRightAfterAPurchaseDuringTheFlightOfAReward) 
     EXPECT_EQ(TextOf("Coins"), std::to_string(Data().coins.Value()));
 }
 
+TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuideAndOneThatIsNotAvailableDoesNot) {
+    Prefs().SetInt("MainMenu.Unlocked.Sniper", -1);
+    EnterMenu();
+    EXPECT_TRUE(IsVisible("Unlock") && IsVisible("Guide"));
+    Open("Tank");
+    EXPECT_FALSE(IsVisible("Guide"));
+}
+
 TEST_F(MainMenuSceneTest, TheStartSoundPlaysOnAfterTheMenuHasGone) {
     EnterMenu();
     Play("tap Play\nuntil scene Fortress\nwait 0.5");

@@ -97,15 +97,24 @@ void AddModePicture(Node& page, MainMenuManager& menu) {
     Bind(Sounding(previous), menu, &MainMenuManager::ClickOnChangeGameType, false);
 }
 
-/// One of the four captioned buttons along the picture's lower edge.
-Button& AddFeature(Node& row, int column, const std::string& name, const Sprite& icon, const char* caption) {
-    Node& slot = AddElement(row, name + " Slot", Column(column, 4, 70));
+Placement FeatureColumn(int column) {
+    return Column(column, 4, 70);
+}
+
+Node& AddFeatureSlot(Node& row, int column, const std::string& name, const char* caption) {
+    Node& slot = AddElement(row, name + " Slot", FeatureColumn(column));
     AddText(slot, "Caption", BottomBand(-64, 60, -30), caption, lettering::body.Sized(38).In(palette::quietText));
-    return Sounding(AddIconButton(slot, name, Stretched(), Tone::Blue, icon));
+    return slot;
+}
+
+/// One of the captioned buttons along the picture's lower edge.
+Button& AddFeature(Node& row, int column, const std::string& name, const Sprite& icon, const char* caption) {
+    return Sounding(AddIconButton(AddFeatureSlot(row, column, name, caption), name, Stretched(), Tone::Blue, icon));
 }
 
 void AddFeatures(Node& controls, MainMenuManager& menu, MenuPage& page) {
-    Node& row = AddElement(controls, "Features", Span(featureBottom, featureTop, 90, 90));
+    const Placement place = Span(featureBottom, featureTop, 90, 90);
+    Node& row = AddElement(controls, "Features", place);
 
     page.tasks = AddFeature(row, 0, "Tasks", icons::Tasks(), words::tasks);
     Bind(*page.tasks, menu, &MainMenuManager::ClickOnDailyTask);
@@ -119,7 +128,10 @@ void AddFeatures(Node& controls, MainMenuManager& menu, MenuPage& page) {
 
     Bind(AddFeature(row, 2, "Records", icons::Records(), words::records), menu, &MainMenuManager::ClickOnScore, true);
 
-    Button& guide = AddFeature(row, 3, "Guide", icons::Info(), words::guide);
+    // A mode can be read about before it is bought, so this button stands outside the controls of an open mode.
+    AddFeatureSlot(row, 3, "Guide", words::guide);
+    Node& ownRow = AddElement(*controls.Parent(), "Guide Row", place);
+    Button& guide = Sounding(AddIconButton(ownRow, "Guide", FeatureColumn(3), Tone::Blue, icons::Info()));
     Bind(guide, menu, &MainMenuManager::ClickOnShowInfoWindow, true);
     menu.infoButton = guide.GetNode();
 }
