@@ -83,7 +83,9 @@ TEST_F(DailyMissionTest, EveryStandIsUsedOnceBeforeAnyAgainAndNoneHidesAnother) 
 TEST_F(DailyMissionTest, EvenTheBestShotReachesTheResultsIsPaidAndSetsNoFortressRecord) {
     Launch();
     Prefs().SetInt("PlayCount_Daily Mission", 1);
-    Play("load \"Main Menu\"\nwait 2\ntap \"Daily Mission\"\nuntil visible Start\ntap Start");
+    Play("load \"Main Menu\"\nwait 2");
+    Data().levelSettings = {GameType::Football, GameDifficultyType::Expert};  // whatever was played last
+    Play("tap \"Daily Mission\"\nuntil visible Start\ntap Start");
     const int coins = Data().coins.Value();
     Play("autoplay 400 1");
     ASSERT_TRUE(Timer().HasFinished());
@@ -91,6 +93,7 @@ TEST_F(DailyMissionTest, EvenTheBestShotReachesTheResultsIsPaidAndSetsNoFortress
 
     Play("wait 8");
     ExpectLabelsFit();
+    EXPECT_THAT(TextOf("Report"), testing::HasSubstr("بطری"));
 
     EXPECT_EQ(Data().coins.Value(), coins + score);
     // A bullet still in the air when time ran out adds to the score, but comes too late for the record.

@@ -14,7 +14,7 @@ namespace {
 class RoundScreensPlaythrough : public PlaythroughTest {
 protected:
     /// A round whose waves never come, with the hero facing open ground.
-    void SetUp() override {
+    void StartQuietRound() {
         Launch();
         Play("start Sniper Easy");
         SpawnerManager::Instance->minMaxN60Delays.clear();
@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(RoundScreensPlaythrough, AMissileKillsWhereItIsDroppedAndCostsNothingWhenBroughtBack) {
+    StartQuietRound();
     constexpr Vec3 spot{2, 0, -25};
     Data().prefabs.GetPrefab(enemies::weak).Create(spot).Get<EnemyPathfindingMoverFortress>().ai->isStopped = true;
     const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(spot));
@@ -54,7 +55,8 @@ TEST_F(RoundScreensPlaythrough, AMissileKillsWhereItIsDroppedAndCostsNothingWhen
     EXPECT_EQ(Magazine().BulletNumber(), Magazine().bulletPerMag);
 }
 
-TEST_F(RoundScreensPlaythrough, ADryHeroGoesOnByCoinsThenByAnAdAndAtLastDeclines) {
+TEST_F(RoundScreensPlaythrough, ADryHeroGoesOnByCoinsThenByAnAd) {
+    StartQuietRound();
     const int full = Magazine().MaxMagazineNumber();
     Data().coins.SetValue(full * 100 + 30);
     RunDry();
@@ -68,28 +70,38 @@ TEST_F(RoundScreensPlaythrough, ADryHeroGoesOnByCoinsThenByAnAdAndAtLastDeclines
     EXPECT_EQ(Magazine().MagazineNumber(), 1);
     EXPECT_EQ(Magazine().BulletNumber(), Magazine().bulletPerMag);
     EXPECT_EQ(Data().coins.Value(), 30);
+}
 
+TEST_F(RoundScreensPlaythrough, AHeroWhoDeclinesTheOfferHasNothingToPressUntilHeIsOverrun) {
+    Launch();
+    Play("start Sniper Easy\ntap Continue\nwait 1");
     RunDry();
     Play("tap Offer/Panel/Close\nwait 1");
     EXPECT_EQ(Time().scale, 1);
-    EXPECT_FALSE(IsVisible("Pause"));
+    EXPECT_THAT(driver->VisibleElements(), testing::Each(testing::Field(&UIElement::pressable, false)));
 
-    GameplayManager::Instance->EndGame();
     Play("until visible Exit\nwait 3");
     ExpectLabelsFit();
     Play("tap Exit\nuntil scene Main Menu");
 }
 
-TEST_F(RoundScreensPlaythrough, ThePlayerPausesTurnsTheMusicDownGoesOnAndLeaves) {
+TEST_F(RoundScreensPlaythrough, ThePlayerPausesChangesSettingsGoesOnWithTheOtherThumbAndLeaves) {
+    StartQuietRound();
+    EXPECT_FALSE(IsVisible("Scope"));
     Play("tap Pause\nwait 0.5");
     const double pausedAt = Time().Now();
     const float loudness = Service<AudioMixer>().Volume("MusicVolume");
-    Play("tap Settings\nwait 0.5\ntap Music/Slider\ntap \"Settings Window/Panel/Close\"\nwait 0.5");
+    Play("tap Settings\nwait 0.5\ntap Music/Slider\ntap Symbols/Slider");
     ExpectLabelsFit();
+    Play("tap \"Settings Window/Panel/Close\"\nwait 0.5");
     EXPECT_EQ(Time().Now(), pausedAt);
     EXPECT_LT(Service<AudioMixer>().Volume("MusicVolume"), loudness);
 
-    Play("tap Resume\nwait 0.5\ntap Shoot\nwait 0.5");
+    Play("tap Resume\nwait 0.5");
+    EXPECT_TRUE(IsVisible("Scope"));
+    EXPECT_LT(driver->FindTouchPoint("Missile Button").value().x, 540);
+    Play("down 200 1200\nup 200 1200\nwait 0.5");
+    EXPECT_GT(driver->FindTouchPoint("Missile Button").value().x, 540);
     EXPECT_EQ(Magazine().BulletNumber(), Magazine().bulletPerMag - 1);
 
     Play("tap Pause\nwait 0.5\ntap Exit\nuntil scene Main Menu");
@@ -97,6 +109,7 @@ TEST_F(RoundScreensPlaythrough, ThePlayerPausesTurnsTheMusicDownGoesOnAndLeaves)
 }
 
 TEST_F(RoundScreensPlaythrough, AnOfferThatOpensBehindThePauseMenuCanStillBeTaken) {
+    StartQuietRound();
     Magazine().TrySpendMagazines(Magazine().MagazineNumber() - 1);
     for (int i = 0; i < Magazine().bulletPerMag; ++i) Play("tap Shoot\nwait 1.5");
     Play("tap Pause\nwait 0.5");

@@ -15,20 +15,10 @@
 namespace {
 
 constexpr const char* missileTemplate = "Missile";
+constexpr Vec2 buttonPosition{132, 850};  // above the magazine
 // Of the blast, in metres.
 constexpr float startRadius = 5;
 constexpr float radiusPerMagazine = 1;
-
-/// Sizes a picture, whenever it appears, to the blast that the strike would make.
-class BlastPreview final : public Component {
-public:
-    Handle<UIMissile> button;
-
-protected:
-    void OnEnable() override {
-        GetNode().SetLocalScale(startRadius + radiusPerMagazine * static_cast<float>(button->GetMagazineNeeded()));
-    }
-};
 
 /// Flat on the ground, with a radius of 1.
 SpriteRenderer& AddGroundPicture(Node& marker, const char* name, const Sprite& sprite, Color color) {
@@ -40,15 +30,13 @@ SpriteRenderer& AddGroundPicture(Node& marker, const char* name, const Sprite& s
     return picture;
 }
 
-Node& AddMarker(Node& scene, UIMissile& button) {
+Node& AddMarker(Node& scene) {
     constexpr float sightRadius = 4.2f;
     constexpr float secondsPerTurn = 5;
     Node& marker = scene.AddChild("Strike Marker");
     marker.SetActive(false);
 
-    Node& area = AddGroundPicture(marker, "Area", sprites::Circle(), Rgb(0xff2a1c, 0.3f)).GetNode();
-    area.Add<BlastPreview>().button = button;
-
+    AddGroundPicture(marker, "Blast Area", sprites::Circle(), Rgb(0xff2a1c, 0.3f));
     SpriteRenderer& sight = AddGroundPicture(marker, "Sight", sprites::StrikeMarker(), Rgb(0xe81c14));
     sight.alwaysOnTop = true;
     TweenLocalEuler(sight.GetNode(), {Vec3{90, 0, 0}, Vec3{90, 360, 0}, motion::Loop(secondsPerTurn)});
@@ -72,6 +60,13 @@ void ForwardTouches(PointerArea& area, UIMissile& button) {
     area.Pressed.Subscribe(button, &UIMissile::ClickDownOnMissile);
     area.Dragged.Subscribe(button, &UIMissile::DragOnMissile);
     area.Released.Subscribe(button, &UIMissile::ClickUpOnMissile);
+}
+
+/// Each press sizes `picture` to the blast on offer. After the strike it keeps the size that was paid for.
+void PreviewBlast(PointerArea& area, const UIMissile& button, Node& picture) {
+    area.Pressed.Subscribe(picture, [&button, &picture](const PointerEvent&) {
+        picture.SetLocalScale(startRadius + radiusPerMagazine * static_cast<float>(button.GetMagazineNeeded()));
+    });
 }
 
 void SetFeedback(UIMissile& button) {
@@ -127,17 +122,18 @@ UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> m
     button.magazine = magazine;
     button.graphicsGroup = block.Add<CanvasGroup>();
     button.magT = RectOf(block);
-    button.magTLayout = hud::missilePlace;
-    button.SetLeftHand(true);
-    hud.handedness.SideChosen.Subscribe(button, &UIMissile::SetLeftHand);
-    ForwardTouches(block.Add<PointerArea>(), button);
+    button.magTLayout = SideLayout::Mirrored(buttonPosition);
     AddFace(block, button);
     SetFeedback(button);
 
     button.prefab = &Data().prefabs;
     button.missilePrefabName = missileTemplate;
-    button.targetGO = button.targetT = AddMarker(scene, button);
+    button.targetGO = button.targetT = AddMarker(scene);
     button.targetLayerMask = LayerMask::Of(layers::ground);
+
+    auto& area = block.Add<PointerArea>();
+    ForwardTouches(area, button);
+    PreviewBlast(area, button, button.targetT->GetChild("Blast Area"));
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "modes/fortress/hud/ui_indicator.h"
 #include "modes/fortress/hud/ui_indicator_enemy_shoot.h"
 #include "modes/fortress/hud/ui_scope.h"
+#include "modes/fortress/hud/ui_set_left_hand.h"
 #include "modes/fortress/hud/ui_timer.h"
 
 namespace {
@@ -32,8 +33,8 @@ void AddScope(Node& controls) {
 }
 
 Button& AddCompass(Node& controls) {
-    Button& button = AddRoundButton(controls, "Compass", At(anchors::topRight, {-108, -104}, {144, 144}),
-                                    sprites::Compass(), {});
+    Button& button =
+        AddRoundButton(controls, "Compass", At(anchors::topRight, {-108, -104}, {144, 144}), sprites::Compass(), {});
 
     auto& compass = controls.Add<GyroDebugUI>();
     compass.gyroData = &Data().gyro;
@@ -98,7 +99,7 @@ PlayHud AddSharedWidgets(Node& scene, UITutorial& briefing) {
     shootArea.Released.Subscribe(handedness, &UISetLeftHand::ClickUpOnShoot);
 
     AddScope(controls);
-    return {controls, shootArea, AddCompass(controls), handedness, briefing};
+    return {controls, shootArea, AddCompass(controls), briefing};
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "modes/fortress/hud/side_layout.h"
-#include "modes/fortress/hud/ui_set_left_hand.h"
 #include "modes/fortress/hud/ui_tutorial.h"
 
 class PrefabsSO;
@@ -10,8 +8,6 @@ class PrefabsSO;
 namespace hud {
 /// The template of the marker over an enemy who is about to fire.
 inline constexpr const char* enemyWarning = "Enemy Warning";
-/// The room left for the missile button, 180 units across, above the magazine. The top left corner is the pause's.
-inline const SideLayout missilePlace = SideLayout::Mirrored({132, 850});
 }  // namespace hud
 
 /// What a round's scene has to wire. The widgets themselves are reached through their `Instance`.
@@ -19,7 +15,6 @@ struct PlayHud {
     Node& controls;  // the control canvas, for further buttons
     PointerArea& shootArea;
     Button& recenter;  // the compass
-    UISetLeftHand& handedness;
     UITutorial& briefing;
 };
 

@@ -15,6 +15,10 @@ std::string_view Trimmed(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
 
+DateTime GetCurrentIranDateTime() {
+    return Time().UtcNow().AddHours(iranHoursAheadOfUtc);
+}
+
 }  // namespace
 
 std::string IranianPersonGenerator::GetRandomName(bool male, bool allowTitle, bool allowDoubleName) {
@@ -56,7 +60,7 @@ IranianPersonGenerator::Words IranianPersonGenerator::ReadLines(std::string_view
 }
 
 int IranianPersonGenerator::GetCurrentPersianYear() {
-    return ToPersianDate(Time().UtcNow().AddHours(iranHoursAheadOfUtc)).year;
+    return ToPersianDate(GetCurrentIranDateTime()).year;
 }
 
 int IranianPersonGenerator::GetMaxBirthYear(int currentYear) const {

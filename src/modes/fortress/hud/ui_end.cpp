@@ -145,21 +145,21 @@ void UIEnd::StopEndTweens() {
 // What waits in the menu
 
 void UIEnd::RefreshBadges() {
-    ShowBadge(upgradeAvailableGO, upgradeAvailableText, CountAffordableUpgrades());
-    ShowBadge(taskDoneGO, taskDoneText, CountTasksReadyToCollect());
+    RefreshUpgradeAvailable();
+    RefreshTasksReadyToCollect();
 }
 
-int UIEnd::CountAffordableUpgrades() const {
+void UIEnd::RefreshUpgradeAvailable() const {
     const auto isAffordable = [&](const UpgradeElementSO* track) {
         return track && track->IsAffordable(tally->Balance());
     };
-    return static_cast<int>(std::ranges::count_if(upgradeEntities, isAffordable));
+    const auto count = static_cast<int>(std::ranges::count_if(upgradeEntities, isAffordable));
+    ShowBadge(upgradeAvailableGO, upgradeAvailableText, count);
 }
 
-int UIEnd::CountTasksReadyToCollect() const {
-    if (!dailyTaskEntity) return 0;
-    dailyTaskEntity->RefreshAvailability();
-    return dailyTaskEntity->CountClaimableRewards();
+void UIEnd::RefreshTasksReadyToCollect() const {
+    if (dailyTaskEntity) dailyTaskEntity->RefreshAvailability();
+    ShowBadge(taskDoneGO, taskDoneText, dailyTaskEntity ? dailyTaskEntity->CountClaimableRewards() : 0);
 }
 
 // Leaving
@@ -181,7 +181,7 @@ void UIEnd::TryShowInterstitial(float baseChance) const {
     if (Rng().Value() < chance && AdManager::Instance) AdManager::Instance->ShowInterstitial();
 }
 
-void UIEnd::HandOver(bool restart) {
+void UIEnd::HandOver(bool restart) const {
     if (footballMatch) return restart ? footballMatch->Replay() : footballMatch->Exit();
     if (zombie) return zombie->Leave(restart);
 

@@ -13,7 +13,7 @@ class UpgradeElementSO;
 struct GameLevelSettingsSO;
 
 /// The results of a round, and the way on to the next one or to the menu.
-class UIEnd : public RoundWidget<UIEnd> {
+class UIEnd final : public RoundWidget<UIEnd> {
 public:
     // Who gets the restart and the exit: the first of these that is set, or else the fortress mode.
     Handle<IFootballMatch> footballMatch;
@@ -71,16 +71,13 @@ public:
 protected:
     void OnWake() override;
 
-    /// The name line and the one below it are made up where there is no `heading` or `detail`.
-    void Present(int score, std::optional<std::string> heading, std::optional<std::string> detail, std::string report);
-    /// A mode with a results screen of its own overrides this.
-    virtual void HandOver(bool restart);
-
 private:
     std::string GetKill(int killNumber) const;
     std::string GetName() const;
 
     void Rewind();
+    /// The name line and the one below it are made up where there is no `heading` or `detail`.
+    void Present(int score, std::optional<std::string> heading, std::optional<std::string> detail, std::string report);
     void PresentPerson(std::optional<std::string> heading, std::optional<std::string> detail);
     void PresentReport(std::string report);
     void PresentButtons();
@@ -88,11 +85,12 @@ private:
     void StopEndTweens();
 
     void RefreshBadges();
-    int CountAffordableUpgrades() const;
-    int CountTasksReadyToCollect() const;
+    void RefreshUpgradeAvailable() const;
+    void RefreshTasksReadyToCollect() const;
 
     void Leave(bool restart);
     void TryShowInterstitial(float baseChance) const;
+    void HandOver(bool restart) const;
 
     std::vector<Tween> endTweens;
     Tween continueLabelScaleTween;

@@ -40,7 +40,7 @@ void UIEndScore::StartScoreCount(int score) {
     const TweenTiming timing{.duration = scoreCountDuration, .ease = Ease::Linear, .curve = scoreCountCurve};
     scoreCountTween = TweenProgress(*this, timing, [this](float progress) { UpdateScoreCount(Clamp01(progress)); });
     scoreCountTween.OnComplete([this] { CompleteScoreCount(); });
-    if (scoreCountAudioSource && scoreCountDelay > 0) ticking = StartRoutine(Tick());
+    StartScoreCountAudio();
 }
 
 void UIEndScore::UpdateScoreCount(float progress) const {
@@ -64,9 +64,12 @@ void UIEndScore::CompleteScoreCount() {
 void UIEndScore::ShowNewBestScore() {
     bestScoreText->text = std::to_string(pendingScore);
     bestScoreColorTween = TweenColor(*bestScoreText, bestScoreColorTS);
-    bestScoreScaleUpTween = TweenUniformScale(bestScoreT->GetNode(), bestScoreScaleUpTS).OnComplete(*this, [this] {
-        bestScoreScaleDownTween = TweenUniformScale(bestScoreT->GetNode(), bestScoreScaleDownTS);
-    });
+    bestScoreScaleUpTween = TweenUniformScale(bestScoreT->GetNode(), bestScoreScaleUpTS);
+    bestScoreScaleUpTween.OnComplete(*this, [this] { StartBestScoreScaleDown(); });
+}
+
+void UIEndScore::StartBestScoreScaleDown() {
+    bestScoreScaleDownTween = TweenUniformScale(bestScoreT->GetNode(), bestScoreScaleDownTS);
 }
 
 void UIEndScore::PlayCoinReward() {
@@ -80,6 +83,10 @@ void UIEndScore::PlayCoinReward() {
     } else {
         coinText->SetValue(coin->Value(), /*animate=*/false);
     }
+}
+
+void UIEndScore::StartScoreCountAudio() {
+    if (scoreCountAudioSource && scoreCountDelay > 0) ticking = StartRoutine(Tick());
 }
 
 Routine UIEndScore::Tick() {

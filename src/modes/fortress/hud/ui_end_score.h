@@ -61,7 +61,9 @@ private:
     void UpdateScoreCount(float progress) const;
     void CompleteScoreCount();
     void ShowNewBestScore();
+    void StartBestScoreScaleDown();
     void PlayCoinReward();
+    void StartScoreCountAudio();
     Routine Tick();
     void StopScoreCountAudio();
 

@@ -33,7 +33,11 @@ void UIGamePauseMenu::ClickOnCloseSettings() {
 
 void UIGamePauseMenu::ClickOnExit() {
     Show(false, /*immediately=*/true);
-    LeaveRound();
+    if (zombie) {
+        zombie->Leave(/*replay=*/false);
+    } else {
+        IFortressRound::Current->GoToMenu();
+    }
 }
 
 void UIGamePauseMenu::RequestPause(bool on) {
@@ -41,13 +45,5 @@ void UIGamePauseMenu::RequestPause(bool on) {
         zombie->Pause(on);
     } else {
         Show(on, /*immediately=*/false);
-    }
-}
-
-void UIGamePauseMenu::LeaveRound() {
-    if (zombie) {
-        zombie->Leave(/*replay=*/false);
-    } else {
-        IFortressRound::Current->GoToMenu();
     }
 }

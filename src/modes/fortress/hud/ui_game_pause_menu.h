@@ -7,7 +7,7 @@ class GraphicManager;
 class UIWindowPopUp;
 
 /// Freezes the round behind a window from which the player goes on, changes the settings or leaves. It wakes closed.
-class UIGamePauseMenu : public Component {
+class UIGamePauseMenu final : public Component {
 public:
     Handle<IZombieRun> zombie;  // unset: it serves the fortress mode
     Handle<Canvas> canvas;
@@ -34,11 +34,9 @@ protected:
     void OnWake() override { Show(false, /*immediately=*/true); }
     void OnDestroy() override;
 
-    // A mode with a pause state of its own overrides these.
-    virtual void RequestPause(bool on);
-    virtual void LeaveRound();
-
 private:
+    void RequestPause(bool on);
+
     Sequence animationSequence;
     std::optional<bool> targetState;
 };

@@ -14,8 +14,8 @@ public:
     PrefabsSO* prefab = nullptr;
     Handle<Camera> cam;  // the main camera when unset
     Handle<UIRect> t;    // the area
-    Handle<Node>
-        centerT;  // where directions to the edge start, on screen or in the world; the area's centre when unset
+    /// Where directions to the edge start, on screen or in the world. The area's centre when unset.
+    Handle<Node> centerT;
 
     /// Makes a marker from a template, over the point and not yet held inside the area.
     Node& ShowItem(std::string_view prefabName, Vec3 positionIn3DWorld, Vec2 offset) const;

@@ -108,7 +108,7 @@ void UIMissile::ClickDownOnMissile(const PointerEvent& event) {
     ShowButton(false);
     clickStartSound.Play(*this);
     Vibrate(isVibrate, clickStartVibratePattern);
-    SetTarget(GroundUnder(event.position));
+    UpdateTarget(event.position);
 }
 
 void UIMissile::DragOnMissile(const PointerEvent& event) {
@@ -117,13 +117,13 @@ void UIMissile::DragOnMissile(const PointerEvent& event) {
     if (!inside) press->hasLeftCancelZone = true;
     press->isInCancelZone = inside && press->hasLeftCancelZone;
     ShowButton(press->isInCancelZone);
-    SetTarget(press->isInCancelZone ? std::nullopt : GroundUnder(event.position));
+    UpdateTarget(event.position);
 }
 
 void UIMissile::ClickUpOnMissile(const PointerEvent& event) {
     if (!IsAimingWith(event)) return;
     const bool meant = !event.canceled && !IsNearPress(event.position);
-    const std::optional<Vec3> target = meant ? press->target : std::nullopt;
+    const std::optional<Vec3> target = meant ? press->selectedTargetPosition : std::nullopt;
     press.reset();
 
     const int cost = GetMagazineNeeded();
@@ -138,7 +138,7 @@ void UIMissile::ClickUpOnMissile(const PointerEvent& event) {
 }
 
 bool UIMissile::IsNearPress(Vec2 position) const {
-    return SqrLength(position - press->startPosition) <= cancelRadius * cancelRadius;
+    return SqrLength(position - press->startTouchPosition) <= cancelRadius * cancelRadius;
 }
 
 std::optional<Vec3> UIMissile::GroundUnder(Vec2 screenPosition) const {
@@ -155,8 +155,9 @@ std::optional<Vec3> UIMissile::GroundUnder(Vec2 screenPosition) const {
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
-void UIMissile::SetTarget(std::optional<Vec3> target) {
-    press->target = target;
+void UIMissile::UpdateTarget(Vec2 screenPosition) {
+    const std::optional<Vec3> target = press->isInCancelZone ? std::nullopt : GroundUnder(screenPosition);
+    press->selectedTargetPosition = target;
     if (target) targetT->SetPosition(*target);
     ShowMarker(target.has_value());
 }

@@ -77,11 +77,11 @@ private:
 
     /// A finger that is aiming.
     struct Press {
-        int pointerId = 0;
-        Vec2 startPosition;
+        int activePointerId = 0;
+        Vec2 startTouchPosition;
         bool hasLeftCancelZone = false;
         bool isInCancelZone = false;  // only after it has left
-        std::optional<Vec3> target;
+        std::optional<Vec3> selectedTargetPosition;
     };
 
     Binding Bound() const;
@@ -90,10 +90,10 @@ private:
     bool Pay(int cost);
     std::function<void(Vec3)> ImpactCallback() const;
 
-    bool IsAimingWith(const PointerEvent& event) const { return press && press->pointerId == event.id; }
+    bool IsAimingWith(const PointerEvent& event) const { return press && press->activePointerId == event.id; }
     bool IsNearPress(Vec2 position) const;
     std::optional<Vec3> GroundUnder(Vec2 screenPosition) const;
-    void SetTarget(std::optional<Vec3> target);
+    void UpdateTarget(Vec2 screenPosition);
     void Strike(Vec3 target, int magazineUsed);
     void ShootMissileFunction(Vec3 target, int magazineUsed);
     void CancelTouch();

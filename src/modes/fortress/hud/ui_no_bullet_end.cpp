@@ -74,21 +74,27 @@ void UINoBulletEnd::ClickOnMoneyContinue() {
 
     const CoinFlight flight{coinIcon, coinText, coinParticleCount, coinParticleDuration};
     if (!flight.IsPossible(moneyButton)) return CompleteMoneyContinue();
-    flight.Spend(*moneyButton, oldBalance, coin->Value(), /*unscaled=*/true, *this, [this] { CompleteMoneyContinue(); });
+    flight.Spend(*moneyButton, oldBalance, coin->Value(), /*unscaled=*/true, *this,
+                 [this] { CompleteMoneyContinue(); });
 }
 
 void UINoBulletEnd::CompleteMoneyContinue() {
     purchasePending = false;
-    GrantPurchase();
+    if (IsRoundOn()) return IFortressRound::Current->Revive(allMagazines);
+    // The hero fell first, so there is nothing to sell him.
+    coin->Add(GetPrice());
+    Dismiss();
 }
 
 void UINoBulletEnd::ClickOnAdContinue() {
     if (IsBusy()) return Refuse();
-    const auto granted = [this] {
-        // A purchase under way brings all that the reward would, and more.
-        if (IsActiveAndEnabled() && !purchasePending) GrantAdReward();
-    };
-    ad.Show({.granted = granted, .closed = [] {}, .failed = AdFailed});
+    ad.Show({.granted = [this] { GrantAdReward(); }, .closed = [] {}, .failed = AdFailed});
+}
+
+void UINoBulletEnd::GrantAdReward() const {
+    // A revival sets the count of magazines, so it would cut down those that were bought or are being bought.
+    const bool needed = !purchasePending && (!heroMagazine || heroMagazine->IsDry());
+    if (needed && IsActiveAndEnabled() && IsRoundOn()) IFortressRound::Current->Revive(magazinesForAd);
 }
 
 void UINoBulletEnd::AdFailed(const std::string& message) {
@@ -97,22 +103,10 @@ void UINoBulletEnd::AdFailed(const std::string& message) {
 }
 
 void UINoBulletEnd::ClickOnClose() {
-    if (!IsBusy()) Decline();
+    if (!IsBusy()) Dismiss();
 }
 
-void UINoBulletEnd::GrantPurchase() {
-    if (IsRoundOn()) return IFortressRound::Current->Revive(allMagazines);
-    // The hero fell first, so there is nothing to sell him.
-    coin->Add(GetPrice());
-    Decline();
-}
-
-void UINoBulletEnd::GrantAdReward() {
-    if (!IsRoundOn()) return;
-    if (!heroMagazine || heroMagazine->IsDry()) IFortressRound::Current->Revive(magazinesForAd);
-}
-
-void UINoBulletEnd::Decline() {
+void UINoBulletEnd::Dismiss() {
     Time().scale = 1;
     Show(false);
 }

@@ -12,7 +12,7 @@ class Label;
 class ParticleUITextUpdater;
 
 /// The offer over a frozen round whose hero has run dry: all his magazines for coins, or one for an ad.
-class UINoBulletEnd : public RoundWidget<UINoBulletEnd> {
+class UINoBulletEnd final : public RoundWidget<UINoBulletEnd> {
 public:
     Handle<Label> priceText;  // optional
     SoundSetting buySound;
@@ -36,12 +36,6 @@ public:
 protected:
     void OnWake() override;
 
-    // The fortress mode's side of each outcome. Another mode's offer overrides these.
-    virtual void GrantPurchase();
-    /// The reward may come long after its ad has closed.
-    virtual void GrantAdReward();
-    virtual void Decline();
-
 private:
     bool IsBusy() const { return purchasePending || ad.IsPending(); }
     bool CanAfford() const;
@@ -49,7 +43,10 @@ private:
     void StopAnimation();
     void ShowBalance() const;
     void CompleteMoneyContinue();
+    /// The reward may come long after its ad has closed.
+    void GrantAdReward() const;
     static void AdFailed(const std::string& message);
+    void Dismiss();
 
     std::vector<Tween> animationTweens;
     bool purchasePending = false;  // until the coins land, however often the offer is opened meanwhile

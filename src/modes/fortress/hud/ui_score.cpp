@@ -57,7 +57,11 @@ void UIScore::CopyMultiplierBadge(Label& destination, float height) const {
 Routine UIScore::UpdateBadge(int circleX, int ring, bool animation) {
     const bool levelChanged = circleX != lastCircleX;
     const bool stepping = animation && (levelChanged || ring < lastRing);
-    if (stepping) levelChanged ? AnnounceLevel(circleX > lastCircleX) : PlayIfSet(resetRingSound);
+    if (stepping && levelChanged) {
+        AnnounceLevel(circleX > lastCircleX);
+    } else if (stepping) {
+        PlayIfSet(resetRingSound);
+    }
 
     for (int i = 0; i < std::ssize(ringOns); ++i) {
         ringOns[i]->SetOn(i < ring, animation);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "modes/fortress/hud/ui_magazine.h"
+#include "modes/fortress/hud/ui_missile.h"
 #include "modes/fortress/hud/ui_score.h"
 
 void UISetLeftHand::OnFirstFrame() {
@@ -19,5 +20,5 @@ void UISetLeftHand::SetUILeftHand() {
     const bool isLeft = !isLeftHanded;
     if (UIScore::Instance) UIScore::Instance->SetLeftHand(isLeft);
     if (UIMagazine::Instance) UIMagazine::Instance->SetLeftHand(isLeft);
-    SideChosen.Raise(isLeft);
+    if (UIMissile::Instance) UIMissile::Instance->SetLeftHand(isLeft);
 }

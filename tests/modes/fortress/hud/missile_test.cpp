@@ -95,6 +95,16 @@ TEST_F(MissileTest, CostsHalfTheSpareMagazinesAndWidensWithWhatWasPaid) {
     EXPECT_THAT(world.FindAll<Missile>(), IsEmpty());
 }
 
+TEST_F(MissileTest, TheMarkerShowsTheReachOfTheNextStrikeWhileTheLastOneStillLingers) {
+    const Node& preview = button->targetT->GetChild("Blast Area");
+    for (const float radius : {8.0f, 6.0f}) {
+        DragTo(field);
+        Touch(Up, field);
+        EXPECT_TRUE(MarkerShows());
+        EXPECT_EQ(preview.LocalScale().x, radius);
+    }
+}
+
 TEST_F(MissileTest, TheFirstBindingThatIsSetPaysAndHearsTheImpact) {
     button->tankWeapons = AddStandIn<StandInTank>(calls);
     EXPECT_THAT(StrikeTheField(), ElementsAre("tank pays 4"));
