@@ -46,7 +46,8 @@ Button& AddCompass(Node& controls) {
 }
 
 void AddWarningArea(Node& scene) {
-    Node& canvas = AddCanvas(scene, "Warnings", depths::page).GetNode();
+    // Over the widgets: an enemy behind the hero is marked on the very edge where the magazine and the score stand.
+    Node& canvas = AddCanvas(scene, "Warnings", depths::hud + 1).GetNode();
     auto& indicator = canvas.Add<UIIndicator>();
     indicator.prefab = &Data().prefabs;
     indicator.t = RectOf(canvas);
