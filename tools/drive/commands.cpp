@@ -12,6 +12,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/window.h"
 #include "engine/ui/label.h"
+#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_health.h"
 #include "modes/fortress/hero_magazine.h"
@@ -147,6 +148,11 @@ void ListPlayed(Call& call) {
     call.answer["haptics"] = Service<Haptics>().played.Take();
 }
 
+void SaveScreenshot(Call& call) {
+    const std::string file = call.words.Rest("a file");
+    call.driver.Screenshot().SavePng(file);
+}
+
 Json Describe(const std::vector<double>& samples) {
     const auto spread = FrameStats::Spread::Of(samples);
     return {{"mean", Rounded(spread.mean)}, {"p99", Rounded(spread.p99)}, {"max", Rounded(spread.max)}};
@@ -192,7 +198,7 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"nodes", ListNodes},
     {"state", DescribeState},
     {"played", ListPlayed},
-    {"shot", [](Call& call) { call.driver.Screenshot().SavePng(call.words.Rest("a file")); }},
+    {"shot", SaveScreenshot},
     {"stats", DescribeStats},
 };
 

@@ -9,6 +9,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "frontend/boot/ui_loading.h"
 
 namespace {
 
@@ -107,8 +108,17 @@ void Driver::WaitUntilVisible(std::string_view node) {
     RunUntil(shows, fmt::format("\"{}\" to show", node));
 }
 
+/// The overlay outlasts scenes, and would wait for ever on a load that was dropped.
+void Driver::DismissLoadingOverlay() {
+    const Handle<UILoading> overlay = UILoading::Instance;
+    if (!overlay) return;
+    RunUntil([&] { return !overlay->IsBusy() || overlay->loadingButtonPanel->IsActive(); }, "the loading to end");
+    overlay->ClickOnStart();
+}
+
 void Driver::Load(std::string_view scene) {
     if (!game.world.scenes.Exists(scene)) Fail("There is no scene named \"{}\".", scene);
+    DismissLoadingOverlay();
     game.world.time.scale = 1;
     game.world.scenes.Load(scene);
     RunFrame();
@@ -184,7 +194,8 @@ bool Driver::IsUncovered(const UIElement& element) {
     const auto top = Service<UIScene>().ElementAt(center);
     if (!top) return true;
     const Node& node = element.GetNode();
-    return element.pressable ? &top->GetNode() == &node : top->GetNode().IsWithin(node) || node.IsWithin(top->GetNode());
+    return element.pressable ? &top->GetNode() == &node
+                             : top->GetNode().IsWithin(node) || node.IsWithin(top->GetNode());
 }
 
 std::uint64_t Driver::StateHash() {

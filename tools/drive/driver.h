@@ -73,6 +73,7 @@ public:
 private:
     void StartDrawing();
     void DrawFrame();
+    void DismissLoadingOverlay();
 
     const DriverSettings settings;
     const ScreenFit fit;

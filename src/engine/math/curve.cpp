@@ -1,9 +1,5 @@
 #include "engine/math/curve.h"
 
-Curve Curve::Constant(float value) {
-    return EaseInOut({{0, value}});
-}
-
 Curve Curve::Linear(std::initializer_list<Vec2> points) {
     Curve curve = EaseInOut(points);
     for (std::size_t i = 1; i < curve.keys.size(); ++i) {

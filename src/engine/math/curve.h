@@ -19,7 +19,6 @@ public:
     /// In rising order of time.
     explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
 
-    static Curve Constant(float value);
     /// Straight lines between (time, value) points.
     static Curve Linear(std::initializer_list<Vec2> points = {{0, 0}, {1, 1}});
     /// Comes to rest at every point.

@@ -51,11 +51,6 @@ inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-/// Runs from 0 to `length` and back as `value` grows.
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 /// The shortest signed turn between two headings, in (-180, 180] degrees.
 inline float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);

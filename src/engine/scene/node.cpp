@@ -40,6 +40,7 @@ Node& Node::AddChild(std::string childName, Vec3 position, Quat rotation) {
     child.active = active;
     children.push_back(&child);
     child.SetLocalTransform(position, rotation, Vec3{1});
+    if (destroyed) child.Destroy();  // or it would outlive this node's memory
     return child;
 }
 

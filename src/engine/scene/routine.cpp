@@ -56,8 +56,12 @@ private:
     std::int64_t waitingSince = 0;
 };
 
-void Wait::await_suspend(Routine::Frame frame) {
-    frame.promise().running->Suspend(frame, std::move(*this));
+bool Wait::await_suspend(Routine::Frame frame) {
+    RunningRoutine& running = *frame.promise().running;
+    // A routine that has been stopped must halt even at a wait that is already over, or a loop of those never would.
+    if (kind == Kind::Condition && !running.HasEnded() && condition()) return false;
+    running.Suspend(frame, std::move(*this));
+    return true;
 }
 
 Wait NextFrame() {

@@ -67,8 +67,8 @@ struct [[nodiscard]] Wait {
     double deadline = 0;
     std::function<bool()> condition;
 
-    bool await_ready() const { return kind == Kind::Condition && condition(); }
-    void await_suspend(Routine::Frame frame);
+    bool await_ready() const { return false; }
+    bool await_suspend(Routine::Frame frame);
     void await_resume() const {}
 };
 

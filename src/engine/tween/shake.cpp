@@ -38,11 +38,19 @@ private:
         Tween tween;
         std::shared_ptr<Vec3> offset;
     };
+    template <class T>
+    struct Rest {
+        T value;
+        T shaken = value;  // as the node was last left
+
+        /// Whoever else has set the node since then has given it a new rest.
+        T Follow(T current) { return value = current == shaken ? value : current; }
+    };
     struct Subject {
         Handle<Node> node;
         Channel channel;
-        Vec3 restPosition;
-        Quat restRotation;
+        Rest<Vec3> position;
+        Rest<Quat> rotation;
         std::vector<Shake> shakes;
     };
 
@@ -50,16 +58,19 @@ private:
         for (Subject& subject : subjects) {
             if (subject.node.Get() == &node && subject.channel == channel) return subject;
         }
-        return subjects.emplace_back(node, channel, node.LocalPosition(), node.LocalRotation());
+        return subjects.emplace_back(Subject{node, channel, {node.LocalPosition()}, {node.LocalRotation()}});
     }
 
-    static void Place(const Subject& subject) {
+    static void Place(Subject& subject) {
+        Node& node = *subject.node;
         Vec3 offset;
         for (const Shake& shake : subject.shakes) offset += *shake.offset;
         if (subject.channel == Channel::Position) {
-            subject.node->SetLocalPosition(subject.restPosition + offset);
+            subject.position.shaken = subject.position.Follow(node.LocalPosition()) + offset;
+            node.SetLocalPosition(subject.position.shaken);
         } else {
-            subject.node->SetLocalRotation(subject.restRotation * Euler(offset));
+            subject.rotation.shaken = subject.rotation.Follow(node.LocalRotation()) * Euler(offset);
+            node.SetLocalRotation(subject.rotation.shaken);
         }
     }
 

@@ -9,7 +9,8 @@ struct ShakeSettings {
     bool unscaled = false;
 };
 
-// However shakes overlap, and whether they end or are stopped, the node comes back to where it was before the first.
+// However shakes overlap, and whether they end or are stopped, the node comes back to where it was before the first,
+// or to wherever something else has put it meanwhile.
 Tween ShakeLocalPosition(Node& node, const ShakeSettings& settings);
 /// The strength is in degrees.
 Tween ShakeLocalRotation(Node& node, const ShakeSettings& settings);

@@ -51,6 +51,9 @@ void TweenState::Complete() {
     if (!target.IsAlive()) return Stop();
     // It ends first, so that whatever its last update sets off finds it no longer running.
     Expire();
+    // Where two members move one value, the later must have the last word.
+    if (!std::ranges::is_sorted(members, {}, &Member::startsAt))
+        std::ranges::stable_sort(members, {}, &Member::startsAt);
     for (const Member& member : members) {
         if (member.tween) member.tween->Complete();
     }

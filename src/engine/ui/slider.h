@@ -15,7 +15,6 @@ public:
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    bool HasWholeNumbers() const { return wholeNumbers; }
     /// Brings the value into the range, without the event.
     void SetRange(float min, float max, bool whole = false);
 

@@ -20,10 +20,6 @@ void UIRect::SetAnchors(Vec2 min, Vec2 max) {
     Place({min, max, pivot, AnchoredPosition(), sizeDelta});
 }
 
-void UIRect::SetPivot(Vec2 point) {
-    Place({anchorMin, anchorMax, point, AnchoredPosition(), sizeDelta});
-}
-
 void UIRect::SetSizeDelta(Vec2 delta) {
     Place({anchorMin, anchorMax, pivot, AnchoredPosition(), delta});
 }

@@ -56,7 +56,6 @@ public:
     // Each of these keeps the other values, so the rectangle may move.
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Vec2 point) { SetAnchors(point, point); }
-    void SetPivot(Vec2 point);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 delta);
 

@@ -7,6 +7,4 @@
 Tween TweenAlpha(CanvasGroup& group, const TweenSettings<float>& settings);
 Tween TweenAlpha(Graphic& graphic, const TweenSettings<float>& settings);
 Tween TweenColor(Graphic& graphic, const TweenSettings<Color>& settings);
-Tween TweenFill(Image& image, const TweenSettings<float>& settings);
 Tween TweenAnchoredPosition(UIRect& rect, const TweenSettings<Vec2>& settings);
-Tween TweenSizeDelta(UIRect& rect, const TweenSettings<Vec2>& settings);

@@ -45,7 +45,7 @@ void EnvironmentSoundSystem::PlayWeather(const AudioClip* clip) {
 
 void EnvironmentSoundSystem::OnFirstFrame() {
     if (!weatherSelected) PlayWeather();
-    for (EnvironmentSoundSettings& group : sounds) group.ResetTimer();
+    for (EnvironmentSoundSettings& group : sounds) group.Initialize();
 }
 
 void EnvironmentSoundSystem::OnFrame() {

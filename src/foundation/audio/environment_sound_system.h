@@ -12,6 +12,7 @@ struct EnvironmentSoundSettings {
     AudioClips soundACs;
     float timer = 0;  // seconds until the next one
 
+    void Initialize() { ResetTimer(); }
     void ResetTimer();
     void Tick(float deltaTime);
     void PlayRandomClip() const;

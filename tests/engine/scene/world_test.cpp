@@ -219,6 +219,22 @@ TEST_F(SceneTest, ARoutineMayStopItselfOrThrowFromANestedOne) {
     EXPECT_EQ(Count("a returned"), 0);
 }
 
+TEST_F(SceneTest, AStoppedRoutineHaltsEvenAtAWaitThatIsOver) {
+    Probe& probe = AddProbe("a");
+    const auto over = [] { return true; };
+    probe.on["resumed"] = [&] { probe.GetNode().SetActive(false); };
+    probe.StartRoutine(probe.Steps({Until(over), Until(over)}));
+    EXPECT_EQ(Count("a resumed"), 1);
+}
+
+TEST_F(SceneTest, AChildGivenToADestroyedNodeGoesWithIt) {
+    Node& parent = world.CreateNode("Parent");
+    parent.DestroyNow();
+    const Handle<Node> child = parent.AddChild("Child");
+    RunFrames(1);
+    EXPECT_FALSE(child);
+}
+
 TEST_F(SceneTest, EventsTolerateChangesWhileRaisedAndForgetDeadOwners) {
     Event<int> event;
     Node& first = world.CreateNode("First");

@@ -70,6 +70,18 @@ TEST_F(TweenTest, ASequenceRunsItsMembersOnItsOwnClock) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenTest, CompletingASequenceEndsOnTheMemberThatPlaysLast) {
+    Sequence::Create(node).Insert(1, Slide({}, 20)).Insert(0, Slide({}, 10)).Complete();
+    EXPECT_EQ(value, 20);
+}
+
+TEST_F(TweenTest, AShakeLeavesANodeWhereAShorterSlideHasTakenIt) {
+    TweenLocalPosition(node, {.to = {9, 9, 9}, .timing = {.duration = 0.2f}});
+    ShakeLocalPosition(node, {.strength = Vec3{1}, .duration = 0.5f});
+    RunFor(1);
+    EXPECT_EQ(node.LocalPosition(), Vec3{9});
+}
+
 TEST_F(TweenTest, OverlappingAndStoppedShakesReturnToRest) {
     const Vec3 rest = node.LocalPosition();
     ShakeLocalPosition(node, {.strength = Vec3{1}, .duration = 0.5f});
