@@ -72,6 +72,13 @@ ParticleSystem& AddPuffs(Node& effect, const Spray& spray) {
     return puffs;
 }
 
+ParticleSystem& AddDust(Node& effect, Spray spray) {
+    spray.palette = {Rgb(0x686258), Rgb(0x5a5246), Rgb(0x4e4438)};
+    ParticleSystem& dust = AddPuffs(effect, spray);
+    dust.look.emission = Rgb(0x948872);
+    return dust;
+}
+
 ParticleSystem& AddDebris(Node& effect, const Spray& spray) {
     ParticleSystem& debris = AddLayer(effect, "Debris", spray,
                                       {.shape = shapes::Chip(),

@@ -27,6 +27,8 @@ ParticleSystem& AddRing(Node& effect, float size, Color color, float seconds);
 ParticleSystem& AddSparks(Node& effect, const Spray& spray);
 /// Balls of dust or smoke that swell, slow down and shrink away.
 ParticleSystem& AddPuffs(Node& effect, const Spray& spray);
+/// Puffs of pale sand, too softly shaded to be taken for stones. They have their own palette.
+ParticleSystem& AddDust(Node& effect, Spray spray);
 /// Solid bits that fall and bounce.
 ParticleSystem& AddDebris(Node& effect, const Spray& spray);
 /// Flat bits that tumble and drift down.

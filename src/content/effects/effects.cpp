@@ -11,10 +11,6 @@ namespace {
 constexpr Color flame = Rgb(0xff6a10);
 constexpr Color blood = Rgb(0xc4141f);
 
-std::vector<Color> DustColors() {
-    return {Rgb(0xe8cfa8), Rgb(0xcfae86), Rgb(0xb8946e)};
-}
-
 /// A child whose +z leans this many degrees up from the effect's.
 Node& AddRaised(Node& effect, float degrees) {
     return effect.AddChild("Raised", {}, Euler(-degrees, 0, 0));
@@ -60,14 +56,14 @@ void BuildCoverHit(Node& hit) {
     AddFlash(hit, 1.4f, flame, 0.08f);
     Node& back = AddRaised(hit, 40);
     AddSparks(back, {6, {10, 70}, {9, 16}, {0.14f, 0.2f}, {0.2f, 0.35f}});
-    AddPuffs(back, {7, {10, 85}, {2, 6}, {0.55f, 1}, {0.45f, 0.75f}, DustColors()});
+    AddDust(back, {7, {10, 85}, {2, 6}, {0.55f, 1}, {0.45f, 0.75f}});
     AddDebris(back, {7, {10, 65}, {4, 8}, {0.16f, 0.3f}, {0.6f, 0.9f}, {Rgb(0x8a7358), Rgb(0x5f5348)}});
 }
 
 void BuildGroundHit(Node& hit) {
     Node& up = AddUpright(hit);
-    AddPuffs(up, {6, {0, 16}, {3, 11}, {0.45f, 0.8f}, {0.4f, 0.6f}, DustColors()}).motion.gravity = 4;
-    AddPuffs(up, {6, {75, 85}, {3, 5}, {0.4f, 0.6f}, {0.35f, 0.5f}, DustColors()});
+    AddDust(up, {6, {0, 16}, {3, 11}, {0.45f, 0.8f}, {0.4f, 0.6f}}).motion.gravity = 4;
+    AddDust(up, {6, {75, 85}, {3, 5}, {0.4f, 0.6f}, {0.35f, 0.5f}});
     AddDebris(up, {5, {10, 40}, {6, 10}, {0.14f, 0.24f}, {0.6f, 0.8f}, {Rgb(0x96683c), Rgb(0x74502e)}});
     AddStain(up, 0.9f, Rgb(0x5a3a1e, 0.5f), 1.4f);
 }
@@ -89,7 +85,7 @@ void BuildMuzzleFlash(Node& muzzle) {
 }
 
 void BuildDust(Node& dust) {
-    AddPuffs(AddUpright(dust), {9, {70, 88}, {3, 6}, {0.5f, 0.9f}, {0.4f, 0.7f}, DustColors()});
+    AddDust(AddUpright(dust), {9, {70, 88}, {3, 6}, {0.5f, 0.9f}, {0.4f, 0.7f}});
 }
 
 void BuildShatteringGlass(Node& hit, Color glass) {
@@ -134,15 +130,19 @@ void RegisterEffectTemplates(PrefabsSO& prefabs) {
     Register(prefabs, effects::enemyHitFull, BuildFullEnemyHit);
     Register(prefabs, effects::coverHit, BuildCoverHit);
     Register(prefabs, effects::groundHit, BuildGroundHit);
-    Register(prefabs, effects::heroHit, BuildHeroHit);
     Register(prefabs, effects::muzzleFlash, BuildMuzzleFlash);
     Register(prefabs, effects::dust, BuildDust);
-    Register(prefabs, effects::shatteringGlass, [](Node& node) { BuildShatteringGlass(node, Rgb(0x4fd08a)); });
 }
 
 ParticleSystem& AddMuzzleFlash(Node& muzzle) {
     ParticleSystem& effect = AddEffect(muzzle, "Muzzle Flash");
     BuildMuzzleFlash(effect.GetNode());
+    return effect;
+}
+
+ParticleSystem& AddHeroHit(Node& chest) {
+    ParticleSystem& effect = AddEffect(chest, "Hero Hit");
+    BuildHeroHit(effect.GetNode());
     return effect;
 }
 
@@ -179,7 +179,7 @@ ParticleSystem& AddSmokeTrail(Node& nozzle) {
 
 ParticleSystem& AddDustTrail(Node& feet) {
     ParticleSystem& effect = AddRunningEffect(feet, "Dust Trail");
-    const Spray dust{.speed = {0.5f, 1.5f}, .size = {0.25f, 0.5f}, .lifetime = {0.35f, 0.6f}, .palette = DustColors()};
-    Trailing(AddPuffs(effect.GetNode(), dust), 1.2f);
+    const Spray dust{.speed = {0.5f, 1.5f}, .size = {0.25f, 0.5f}, .lifetime = {0.35f, 0.6f}};
+    Trailing(AddDust(effect.GetNode(), dust), 1.2f);
     return effect;
 }

@@ -11,10 +11,8 @@ inline constexpr const char* enemyHitDefault = "Bullet Hit Enemy Default";
 inline constexpr const char* enemyHitFull = "Bullet Hit Enemy";
 inline constexpr const char* coverHit = "Bullet Hit World";
 inline constexpr const char* groundHit = "Bullet Hit Ground";
-inline constexpr const char* heroHit = "Bullet Hit Hero";
 inline constexpr const char* muzzleFlash = "Muzzle Flash";
 inline constexpr const char* dust = "Dust";
-inline constexpr const char* shatteringGlass = "Shattering Glass";
 }  // namespace effects
 
 void RegisterEffectTemplates(PrefabsSO& prefabs);
@@ -26,6 +24,7 @@ ParticleSystem& AddMuzzleFlash(Node& muzzle);
 /// Both stand on the ground, and suit a blast radius of about 5 m.
 ParticleSystem& AddBarrelExplosion(Node& parent);
 ParticleSystem& AddMissileExplosion(Node& parent);
+ParticleSystem& AddHeroHit(Node& chest);
 ParticleSystem& AddShatteringGlass(Node& parent, Color glass);
 /// Both burst from the middle of an interface element.
 ParticleSystem& AddUnlockBurst(Node& element);

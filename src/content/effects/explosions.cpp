@@ -34,7 +34,7 @@ ParticleSystem& AddBlast(Node& parent, std::string name) {
     Node& blast = effect.GetNode();
     AddStain(blast, 6, Rgb(0x24160e, 0.6f), 1.9f);
     AddGlare(blast, {0, 0, 2.5f}, 13, 0.6f, 0.5f);
-    AddPuffs(blast, {18, {84, 88}, {24, 32}, {1, 1.6f}, {0.45f, 0.75f}, {Rgb(0xcfae86), Rgb(0xb8946e)}});
+    AddDust(blast, {18, {84, 88}, {24, 32}, {1, 1.6f}, {0.45f, 0.75f}});
 
     Node& core = blast.AddChild("Core", {0, 0, 0.9f});
     AddFlash(core, 9, Rgb(0xff5a10), 0.11f);

@@ -113,6 +113,7 @@ HeroHealth& AddHealth(Node& hero, const Person& person) {
     health.hitVibratePattern = vibrations::HeroHit();
     health.hitCameraShakeSettings = {.strength = {0.45f, 0.45f, 0}, .duration = 0.45f, .frequency = 22};
     health.hitSound = sounds::HeroHit();
+    health.hitEffect = AddHeroHit(*person.chest);
     return health;
 }
 

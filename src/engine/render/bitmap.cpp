@@ -24,10 +24,6 @@ Surface Own(SDL_Surface* surface, std::string_view action) {
     return {surface, SDL_FreeSurface};
 }
 
-Stream Reading(std::string_view bytes) {
-    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
-}
-
 Bitmap CopyOf(const Surface& decoded) {
     const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
     Bitmap bitmap(rgba->w, rgba->h);
@@ -49,13 +45,8 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
-    const Stream stream = Reading(svg);
+    const Stream stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
     return CopyOf(Own(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, "read a drawing"));
-}
-
-Bitmap Bitmap::FromPng(std::string_view bytes) {
-    const Stream stream = Reading(bytes);
-    return CopyOf(Own(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, "read a picture"));
 }
 
 std::string Bitmap::EncodePng() const {

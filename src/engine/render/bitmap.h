@@ -29,8 +29,6 @@ struct Bitmap {
 
     /// As large as fits the size while keeping its shape. Throws `std::runtime_error` for a broken drawing.
     static Bitmap FromSvg(std::string_view svg, int width, int height);
-    /// Throws `std::runtime_error` for a broken file.
-    static Bitmap FromPng(std::string_view bytes);
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

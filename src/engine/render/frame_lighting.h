@@ -14,6 +14,8 @@ public:
     Vec3 SunDirection() const { return sunDirection; }
     /// 0 without a sun.
     float ShadowStrength() const { return shadowStrength; }
+    /// How far from the eye the fog has taken that share of all colour.
+    float DistanceOfFog(float share) const { return fogRamp.x > 0 ? (share - fogRamp.y) / fogRamp.x : infinity; }
 
     /// Sets the uniforms of the program in use.
     void Apply(const GlProgram& program) const;

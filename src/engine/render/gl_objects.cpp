@@ -40,12 +40,9 @@ GLenum GlTarget(GlBuffer::Target target) {
     return target == GlBuffer::Target::Indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
 }
 
-void SetSampling(TextureSettings settings) {
-    const GLint wrap = settings.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+void SetSampling() {
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
@@ -141,18 +138,17 @@ void GlVertexArray::SetAttribute(int location, int components, Type type, std::s
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
 }
 
-GlTexture::GlTexture(const Bitmap& bitmap, TextureSettings settings) {
+GlTexture::GlTexture(const Bitmap& bitmap) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Premultiplied(bitmap.pixels).data());
-    SetSampling(settings);
-    if (settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling();
 }
 
 GlTexture::GlTexture(int width, int height) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    SetSampling({});
+    SetSampling();
 }
 
 void GlTexture::Bind(int unit) const {

@@ -98,7 +98,7 @@ private:
 class GlTexture {
 public:
     /// Its colours get multiplied by their alpha.
-    explicit GlTexture(const Bitmap& bitmap, TextureSettings settings = {});
+    explicit GlTexture(const Bitmap& bitmap);
     /// Empty, to be filled by `Update`.
     GlTexture(int width, int height);
 

@@ -47,8 +47,7 @@ const GlMesh& GpuCache::Get(const Mesh& mesh) {
 
 const GlTexture& GpuCache::Get(const Texture& texture) {
     if (!texture) return white;
-    const auto& shared = texture.shared;
-    return textures.try_emplace(shared.get(), shared, shared->bitmap, shared->settings).first->second.copy;
+    return textures.try_emplace(texture.shared.get(), texture.shared, texture.GetBitmap()).first->second.copy;
 }
 
 void GpuCache::DropOrphans() {

@@ -35,9 +35,8 @@ public:
 private:
     template <class Copy>
     struct Entry {
-        template <class... Args>
-        explicit Entry(std::weak_ptr<const void> original, const Args&... args)
-            : original(std::move(original)), copy(args...) {}
+        template <class Source>
+        Entry(std::weak_ptr<const void> original, const Source& source) : original(std::move(original)), copy(source) {}
 
         std::weak_ptr<const void> original;  // also keeps its address from being used again
         Copy copy;

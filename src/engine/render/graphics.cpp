@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int photographSamples = 4;
-
 RenderTarget::Format FormatFor(const PixelRect& viewport, const PipelineSettings& pipeline) {
     const auto scaled = [&](int pixels) { return std::max(RoundToInt(pixels * double{pipeline.renderScale}), 1); };
     return {scaled(viewport.width), scaled(viewport.height), pipeline.multisampling};
@@ -45,12 +43,6 @@ void Graphics::Draw() {
 Bitmap Graphics::Capture() {
     Draw();
     return ReadPixels(viewport);
-}
-
-Bitmap Graphics::Photograph(const Camera& camera, int width, int height) {
-    const RenderTarget photograph({width, height, photographSamples});
-    worldPass->Draw(camera, photograph);
-    return photograph.Read();
 }
 
 void Graphics::Finish() {

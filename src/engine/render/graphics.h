@@ -5,7 +5,6 @@
 #include "engine/render/gl_objects.h"
 #include "engine/scene/system.h"
 
-class Camera;
 class GpuCache;
 class RenderTarget;
 class WorldPass;
@@ -37,8 +36,6 @@ public:
     void Draw();
     /// Draws the screen afresh and reads it back.
     Bitmap Capture();
-    /// The world alone, through any camera, enabled or not.
-    Bitmap Photograph(const Camera& camera, int width, int height);
     /// Waits until all that was asked for has been drawn.
     static void Finish();
 

@@ -36,11 +36,6 @@ void RenderTarget::Present(const PixelRect& viewport) const {
                       viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, isStretched ? GL_LINEAR : GL_NEAREST);
 }
 
-Bitmap RenderTarget::Read() const {
-    Resolve();
-    return ReadPixels({0, 0, format.width, format.height});
-}
-
 void RenderTarget::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer.Id());
     if (!resolved) return;

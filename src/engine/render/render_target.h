@@ -21,7 +21,6 @@ public:
     void BeginDrawing() const;
     /// Stretches the picture over a part of the window.
     void Present(const PixelRect& viewport) const;
-    Bitmap Read() const;
 
 private:
     struct Surface {

@@ -28,9 +28,9 @@ ShadowMap::ShadowMap(int size) : size(size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
 }
 
-void ShadowMap::Fit(const RenderView& view, Vec3 sunDirection, float distance) {
+void ShadowMap::Fit(const RenderView& view, Vec3 sunDirection, float distance, float limit) {
     const Vec3 lowestRay = Normalized(view.RayThrough({0, -1}));
-    reach = DepthAtHeight(view.eye, lowestRay, 0, distance) + distance;
+    reach = std::min(DepthAtHeight(view.eye, lowestRay, 0, distance) + distance, limit);
     const Vec3 center = EncircleGround(view);
 
     // Seen from the sun, the circle is an ellipse, and what stands on it rises above that.
@@ -55,7 +55,10 @@ Vec3 ShadowMap::EncircleGround(const RenderView& view) {
 
     const Vec3 ahead = Cross(view.rotation * axis::right, axis::up);
     const auto [nearest, farthest] = std::ranges::minmax(corners, {}, [&](Vec3 point) { return Dot(point, ahead); });
-    const Vec3 center = ahead * (Dot(nearest + farthest, ahead) / 2);
+    // The point of the view's middle line that is as far from the one as from the other.
+    const float span = std::max(Dot(farthest - nearest, ahead), 0.01f);
+    const float between = (SqrLength(farthest) - SqrLength(nearest)) / (2 * span);
+    const Vec3 center = ahead * Clamp(between, Dot(nearest, ahead), Dot(farthest, ahead));
     float needed = 1;
     for (const Vec3& corner : corners) needed = std::max(needed, Distance(corner, center));
     if (needed > radius * radiusSlack || needed < radius / radiusSlack) radius = needed;

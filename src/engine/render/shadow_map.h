@@ -12,8 +12,8 @@ public:
     explicit ShadowMap(int size);
 
     int Size() const { return size; }
-    /// `distance` is counted from the nearest ground in view.
-    void Fit(const RenderView& view, Vec3 sunDirection, float distance);
+    /// `distance` is counted from the nearest ground in view, `limit` from the eye.
+    void Fit(const RenderView& view, Vec3 sunDirection, float distance, float limit);
 
     const Mat4& ViewProjection() const { return viewProjection; }
     /// The distance from the eye at which shadows have faded out.

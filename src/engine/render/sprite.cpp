@@ -11,7 +11,6 @@ struct Sprite::Shared {
     std::string name;
     Vec2 size;
     SpriteBorders borders;
-    TextureSettings settings;
     std::string svg;
     Texture fixed;
     std::map<int, Texture> steps;
@@ -45,11 +44,11 @@ Vec2 SizeOfSvg(const std::string& svg) {
 
 }  // namespace
 
-Sprite::Sprite(std::string assetName, SpriteBorders borders, TextureSettings settings) {
+Sprite::Sprite(std::string assetName, SpriteBorders borders) {
     std::string svg = ReadAsset(assetName);
     const Vec2 size = SizeOfSvg(svg);
     if (!(size.x > 0 && size.y > 0)) throw AssetError(fmt::format("{} is not a drawing with a size.", assetName));
-    shared = std::make_shared<Shared>(std::move(assetName), size, borders, settings, std::move(svg));
+    shared = std::make_shared<Shared>(std::move(assetName), size, borders, std::move(svg));
 }
 
 Sprite::Sprite(std::string name, Texture texture, Vec2 size, SpriteBorders borders)
@@ -81,7 +80,7 @@ Texture Sprite::TextureFor(float pixelsPerUnit) const {
 
     const Vec2 pixels = shared->size * std::min(std::exp2(step / stepsPerOctave), largestSide / longSide);
     try {
-        texture = Texture(Bitmap::FromSvg(shared->svg, CeilToInt(pixels.x), CeilToInt(pixels.y)), shared->settings);
+        texture = Texture(Bitmap::FromSvg(shared->svg, CeilToInt(pixels.x), CeilToInt(pixels.y)));
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("{}: {}", shared->name, error.what()));
     }

@@ -22,7 +22,7 @@ class Sprite {
 public:
     Sprite() = default;
     /// From an asset such as "sprites/coin.svg", whose width and height are screen units. Throws `AssetError`.
-    explicit Sprite(std::string assetName, SpriteBorders borders = {}, TextureSettings settings = {});
+    explicit Sprite(std::string assetName, SpriteBorders borders = {});
     /// From pixels that exist already; `size` is in screen units.
     Sprite(std::string name, Texture texture, Vec2 size, SpriteBorders borders = {});
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float longShadowDistance = 40;  // metres, beyond which the larger map is used
 constexpr float shadowFadeShare = 0.15f;
+constexpr float shadowlessFog = 0.3f;  // no texels are spent on what lies in thicker fog
 
 void SetEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -91,7 +92,7 @@ void WorldPass::PlanShadows(const Camera& camera, Frame& frame) {
 
     const int size = distance > longShadowDistance ? 2048 : 1024;
     if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
-    shadowMap->Fit(frame.view, frame.lighting.SunDirection(), distance);
+    shadowMap->Fit(frame.view, frame.lighting.SunDirection(), distance, frame.lighting.DistanceOfFog(shadowlessFog));
     frame.view.shadowFrustum = Frustum::Of(shadowMap->ViewProjection());
 }
 

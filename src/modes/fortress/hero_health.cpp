@@ -1,5 +1,6 @@
 #include "modes/fortress/hero_health.h"
 
+#include "engine/particles/particle_system.h"
 #include "foundation/audio/vibration.h"
 #include "foundation/graphics/camera_manager.h"
 #include "modes/fortress/hero_die.h"
@@ -10,6 +11,7 @@ void HeroHealth::GetDamage(float damage, Vec3 hitDirection) {
     health -= damage;
 
     hitSound.Play(*this);
+    if (hitEffect) hitEffect->Play();
     Vibrate(isVibrate, hitVibratePattern);
     if (const auto camera = CameraManager::CurrentCam()) ShakeLocalPosition(camera->GetNode(), hitCameraShakeSettings);
     ScoreSystem::instance->BadShot(false);

@@ -7,6 +7,7 @@
 
 class BoolSO;
 class HeroDie;
+class ParticleSystem;
 
 class HeroHealth : public Component {
 public:
@@ -18,6 +19,7 @@ public:
     HapticPattern hitVibratePattern;
     ShakeSettings hitCameraShakeSettings;
     SoundSetting hitSound;
+    Handle<ParticleSystem> hitEffect;  // optional
 
     /// Where enemy bullets fly to.
     Node& BulletTarget() const { return bulletTarget ? *bulletTarget : GetNode(); }

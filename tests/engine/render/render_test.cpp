@@ -45,15 +45,15 @@ TEST_F(MeshTest, ChangingOnesOwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_EQ(second.GetMaterial().color, colors::white);
 }
 
-TEST(BitmapTest, ADrawingSurvivesThePngFormat) {
+TEST(BitmapTest, ADrawingComesAtTheSizeAskedForAndEncodesAsPng) {
     const Bitmap drawn =
         Bitmap::FromSvg(R"(<svg width="4" height="2"><rect width="4" height="1" fill="#ff0000"/></svg>)", 16, 8);
-    const Bitmap read = Bitmap::FromPng(drawn.EncodePng());
 
-    ASSERT_EQ(read.width, 16);
-    EXPECT_EQ(read.At(8, 1), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(read.At(8, 6).a, 0);
-    EXPECT_THROW(Bitmap::FromPng("no picture"), std::runtime_error);
+    ASSERT_EQ(drawn.width, 16);
+    EXPECT_EQ(drawn.At(8, 1), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(drawn.At(8, 6).a, 0);
+    EXPECT_THAT(drawn.EncodePng(), testing::AllOf(testing::StartsWith("\x89PNG"), testing::HasSubstr("IEND")));
+    EXPECT_THROW(drawn.SavePng("/no such folder/a.png"), std::runtime_error);
 }
 
 struct WithSurface {

@@ -19,11 +19,11 @@ struct Hit {
     float yaw = 180;
 };
 
-/// Plays three acts over and over: shots and hits, explosions, and the bursts of the interface.
+/// Plays three acts over and over: shots and hits, things that blow up or break, and the bursts of the interface.
 class EffectsShow final : public Component {
 public:
     std::vector<Hit> hits;
-    std::vector<Handle<ParticleSystem>> explosions;
+    std::vector<Handle<ParticleSystem>> bangs;
     std::vector<Handle<ParticleSystem>> bursts;
     Handle<Node> bullet;
     Handle<Node> missile;
@@ -37,9 +37,9 @@ private:
             for (const Hit& hit : hits) Data().prefabs.GetPrefab(hit.effect).Create(hit.position, Euler(0, hit.yaw, 0));
             Fly(*bullet, {0, 2, 2}, {1, 2, 50}, 0.4f);
             co_await Seconds(actSeconds / 2);
-            Fly(*missile, {-9, 14, 22}, explosions.back()->GetNode().Position(), actSeconds / 2);
+            Fly(*missile, {-9, 14, 22}, bangs.back()->GetNode().Position(), actSeconds / 2);
             co_await Seconds(actSeconds / 2);
-            for (const auto* act : {&explosions, &bursts}) {
+            for (const auto* act : {&bangs, &bursts}) {
                 for (const auto& effect : *act) effect->Play();
                 co_await Seconds(actSeconds);
             }
@@ -58,8 +58,6 @@ private:
 void AddHits(Node& scene, EffectsShow& show) {
     const Person hero = AddHeroModel(scene.AddChild("Hero"));
     show.hits = {{effects::muzzleFlash, hero.muzzle->Position(), 0},
-                 {effects::heroHit, {2.6f, 1.6f, 0}},
-                 {effects::shatteringGlass, {-3, 1.5f, 4}},
                  {effects::groundHit, {-3.5f, 0, 10}},
                  {effects::coverHit, {0, 1, 10}},
                  {effects::dust, {3.5f, 0, 10}}};
@@ -88,7 +86,9 @@ void BuildEffectsGallery(Node& scene) {
     auto& show = scene.AddChild("Show").Add<EffectsShow>();
     AddHits(scene, show);
     AddProjectiles(scene, show);
-    show.explosions = {AddBarrelExplosion(scene.AddChild("Barrel", {-2, 0, 13})),
+    show.bangs = {AddHeroHit(scene.AddChild("Wound", {0, 1.6f, 0})),
+AddShatteringGlass(scene.AddChild("Bottle", {-2, 1.5f, 3}), Rgb(0x4fd08a)),
+AddBarrelExplosion(scene.AddChild("Barrel", {-2, 0, 13})),
                        AddMissileExplosion(scene.AddChild("Strike", {5, 0, 36}))};
 
     Node& canvas = AddCanvas(scene, "Canvas").GetNode();
