@@ -50,6 +50,17 @@ TEST_F(DailyMissionTest, TheFirstShotStartsTheClockAndAHitAddsASecondAndANewBott
     EXPECT_FALSE(first);
 }
 
+TEST_F(DailyMissionTest, ANewBottleGrowsFromNothing) {
+    StartRound();
+    BottleCreator::Instance->CreateBottle();
+    const Node& model = *Standing().back()->t;
+    EXPECT_EQ(model.LocalScale().y, 0);
+    Play("wait 0.05");
+    EXPECT_THAT(model.LocalScale().y, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    Play("wait 1");
+    EXPECT_EQ(model.LocalScale().y, 1);
+}
+
 TEST_F(DailyMissionTest, OnceTimeIsUpALateHitOnlyScoresAndTheRifleIsSilent) {
     StartRound();
     Play("turn 90 0.3\nwait 0.5\ntap Shoot\nturn -90 0.3");

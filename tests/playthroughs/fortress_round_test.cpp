@@ -76,8 +76,13 @@ TEST_F(FortressRoundTest, AFreshInstallPlaysTwoRoundsIsPaidItsScoresAndKeepsTheS
         return result.score;
     };
 
+    DailyTaskSO& tasks = Data().fortress.tasks;
+    tasks.allTasks = {{.name = "Kills", .conditions = {&Data().fortress.tags.kill}, .numberNeedMinMax = {900, 900}}};
+    tasks.GenerateNewTasksForToday();
+
     const int first = playRound();
     EXPECT_GT(first, 0);
+    EXPECT_GE(tasks.GetTask(0)->currentNumber, Score().KilledEnemy());  // a barrel's kills are no good shots
     EXPECT_EQ(Data().coins.Value(), first);
     EXPECT_EQ(Data().fortress.records.score.Value(), 0);
     Play("tap Restart\nuntil scene Main Menu");  // after the first game it leads to the menu
@@ -194,6 +199,15 @@ TEST_F(FortressRoundTest, DeathEndsTheRoundOnceAndATiedKillRecordKeepsItsAccurac
     EXPECT_EQ(data.tasks.GetTask(1)->currentNumber, 20);
     EXPECT_EQ(data.records.accuracy.Value(), 40);
     EXPECT_EQ(Data().coins.Value(), 20);
+}
+
+TEST_F(FortressRoundTest, AnEnemyWhoEntersInTheLastFrameOfTheRoundIsStoppedToo) {
+    StartQuietRound();
+    Enemy& latecomer = PlaceEnemy(20, true);
+    SpawnerManager::Instance->n60spawners.front()->InitializeEnemy(latecomer.GetNode());
+    GameplayManager::Instance->EndGame();
+    Play("wait 0.5");
+    EXPECT_FALSE(latecomer.IsMoving());
 }
 
 TEST_F(FortressRoundTest, AFingerLiftedBehindTheLoadingScreenDoesNotFreezeTheMenu) {

@@ -39,20 +39,13 @@ struct Soldier {
     const EnemyKind& kind;
     Person person;
     CharacterVariables& variables = node.Add<CharacterVariables>();
-    CharacterModel& model = node.Add<CharacterModel>();
+    CharacterModel& model = AddCharacterModel(node, person);
     NavAgent& agent = node.Add<NavAgent>();
     DestinationFollower& follower = node.Add<DestinationFollower>();
     LocalAvoidance& avoidance = node.Add<LocalAvoidance>();
 };
 
 CharacterShoot& AddShooting(const Soldier& soldier) {
-    auto& gun = soldier.person.gun->Add<Gun>();
-    gun.t = soldier.person.gun;
-    gun.bulletSpawnPoint = soldier.person.muzzle;
-    gun.rb = soldier.person.gunBody;
-    gun.minMaxThrowUpForceY = {7, 11};
-    soldier.model.gun = gun;
-
     auto& shoot = soldier.node.Add<CharacterShoot>();
     shoot.enemyVariables = soldier.variables;
     shoot.t = soldier.node;
@@ -102,6 +95,8 @@ FadeOutMaterial& AddFade(const Soldier& soldier) {
 
 CharacterDie& AddDeath(const Soldier& soldier, Collider& target) {
     const FortressTags& tags = Data().fortress.tags;
+    soldier.model.gun->minMaxThrowUpForceY = {7, 11};
+
     auto& die = soldier.node.Add<CharacterDie>();
     die.enemyVariables = soldier.variables;
     die.model = soldier.model;

@@ -38,8 +38,9 @@ Fortress& AddFortress(Node& node, const FortressPoints& points) {
     fortress.prefab = &Data().prefabs;
     for (const auto& place : points.cover) place->Add<PathPoint>().t = place;
     fortress.FixPathPoints();
-    for (const auto& place : points.explosive)
+    for (const auto& place : points.explosive) {
         KeepClear(*place, {1.6f * barrelRadius, barrelHeight, 1.6f * barrelRadius});
+    }
     return fortress;
 }
 

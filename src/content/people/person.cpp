@@ -3,6 +3,7 @@
 #include "content/layers.h"
 #include "content/people/humanoid.h"
 #include "content/people/soldier_clips.h"
+#include "modes/shared/character_model.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const 
         person.animator->Evaluate(0);
     });
     return person;
+}
+
+CharacterModel& AddCharacterModel(Node& owner, const Person& person) {
+    auto& gun = person.gun->Add<Gun>();
+    gun.t = person.gun;
+    gun.bulletSpawnPoint = person.muzzle;
+    gun.rb = person.gunBody;
+
+    auto& model = owner.Add<CharacterModel>();
+    model.gun = gun;
+    return model;
 }
 
 Person AddHeroModel(Node& parent) {

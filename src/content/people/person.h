@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 
+class CharacterModel;
+
 /// What the rules need of a person's model.
 struct Person {
     static constexpr float scale = 1.35f;  // people are drawn larger than life, to be read from afar
@@ -24,6 +26,9 @@ struct Person {
 
 /// Adds a child "Model" that stands on the parent's origin, already in the first pose of the graph's default state.
 Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph);
+
+/// Puts on `owner` what lets the rules fire the person's gun and throw it away.
+CharacterModel& AddCharacterModel(Node& owner, const Person& person);
 
 // The cast of the fortress. Their states and parameters are named in `soldier_clips.h`.
 Person AddHeroModel(Node& parent);

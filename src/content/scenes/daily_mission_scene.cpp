@@ -66,6 +66,7 @@ void BuildBottle(Node& node) {
     bottle.brokenPieces = parts.shards;
     for (const Handle<Node>& shard : parts.shards) bottle.brokenPieceRBs.emplace_back(MakeDebris(*shard, fade));
     AddShatteringGlass(*parts.shards.back(), bottleGlass).playOnEnable = true;
+    bottle.t->SetLocalScale(0);  // it is drawn once before its first frame, and must not flash up at full size
 }
 
 void AddRange(Node& scene) {

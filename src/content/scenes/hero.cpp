@@ -26,7 +26,6 @@
 #include "modes/fortress/hero_shoot_bottle.h"
 #include "modes/fortress/hero_sniper.h"
 #include "modes/fortress/player_model_shadows.h"
-#include "modes/shared/gun.h"
 
 namespace {
 
@@ -83,13 +82,8 @@ HeroMagazine& AddMagazine(Node& hero) {
 }
 
 HeroDie& AddDeath(Node& hero, const Person& person) {
-    auto& gun = person.gun->Add<Gun>();
-    gun.t = person.gun;
-    gun.bulletSpawnPoint = person.muzzle;
-    gun.rb = person.gunBody;
-    gun.throwUpTorque = 1;
-    auto& model = hero.Add<CharacterModel>();
-    model.gun = gun;
+    CharacterModel& model = AddCharacterModel(hero, person);
+    model.gun->throwUpTorque = 1;
 
     auto& die = hero.Add<HeroDie>();
     die.characterVariables = hero.Get<CharacterVariables>();
@@ -200,7 +194,7 @@ void Equip(Projectile& bullet, const char* name, float speed, void (*buildModel)
     bullet.speed = speed;
     bullet.prefab = &Data().prefabs;
     bullet.prefabName = name;
-    AddTracer(*bullet.model, tracer);
+    AddTracer(bullet.GetNode(), tracer);  // not on the model, so that it fades out after the hit
 }
 
 void BuildHeroBullet(Node& node) {

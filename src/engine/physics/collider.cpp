@@ -3,10 +3,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
-Handle<RigidBody> Collider::AttachedBody() const {
-    return GetNode().FindInParents<RigidBody>();
-}
-
 void Collider::OnEnable() {
     Service<Physics>().Enlist(*this);
 }

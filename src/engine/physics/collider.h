@@ -3,8 +3,6 @@
 #include "engine/physics/solid.h"
 #include "engine/scene/node.h"
 
-class RigidBody;
-
 /// A shape that follows its node, scale included, and lies on its node's layer. It belongs to the `RigidBody` on its
 /// node or on the nearest ancestor that has one; with none, nothing can move it. While disabled it costs nothing.
 class Collider : public Component {
@@ -16,7 +14,6 @@ public:
 
     /// Its shape as it stands now.
     virtual Solid GetSolid() const = 0;
-    Handle<RigidBody> AttachedBody() const;
 
 protected:
     void OnEnable() override;

@@ -5,6 +5,14 @@
 #include "engine/scene/world.h"
 #include "foundation/prefabs/prefabs_so.h"
 
+void ReleaseOrDestroy(Node& object, PrefabsSO* prefab, std::string_view prefabName) {
+    if (prefab && !prefabName.empty()) {
+        prefab->GetPrefab(prefabName).Destroy(object);
+    } else {
+        object.Destroy();
+    }
+}
+
 void SelfRelease::Release() {
     if (!prefab) throw std::logic_error(GetNode().Path() + " has no registry to return to.");
     prefab->GetPrefab(prefabName).Destroy(objectToDisable);

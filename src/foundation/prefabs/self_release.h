@@ -8,6 +8,9 @@
 class PrefabsSO;
 class SpriteRenderer;
 
+/// Hands the object back to the template of that name. With no registry or no name it is destroyed instead.
+void ReleaseOrDestroy(Node& object, PrefabsSO* prefab, std::string_view prefabName);
+
 /// Hands an object back to the template that it was made from.
 class SelfRelease : public Component {
 public:

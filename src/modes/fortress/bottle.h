@@ -14,7 +14,7 @@ class RigidBody;
 class Bottle : public Component {
 public:
     Handle<Node> t;  // the part that grows in
-    TweenSettings<float> scaleUp{.to = 1};
+    TweenSettings<float> scaleUp{.from = 0, .to = 1};
     Handle<Node> bottle;
     Handle<Node> cap;
     Handle<RigidBody> capRB;

@@ -44,7 +44,6 @@ public:
 
     /// Only the first call counts.
     void Die(bool shouldRagdoll, bool applyDeathForce, const TaskTags& damageTaskTypes) override;
-    bool IsRagdollActive() const { return isRagdollActive; }
 
 protected:
     void OnFirstFrame() override {

@@ -9,6 +9,7 @@ void EnemyInit::StopForGameEnd() {
 
 void EnemyInit::OnWake() {
     if (!mover) mover = GetNode().Find<EnemyPathfindingMoverFortress>();
+    Register();  // the round may end before its first frame
 }
 
 void EnemyInit::OnDestroy() {

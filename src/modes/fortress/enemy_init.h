@@ -13,7 +13,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnFirstFrame() override { Register(); }
+    void OnFirstFrame() override { Register(); }  // for one that woke before the manager
     void OnDestroy() override;
 
 private:

@@ -81,9 +81,21 @@ void EnemyPathfindingMoverFortress::OnDestroy() {
 
 // Settings
 
-void EnemyPathfindingMoverFortress::ApplySettings() {
+void EnemyPathfindingMoverFortress::ApplySettings() const {
+    ApplyAnimatorSettings();
+    ApplyAvoidanceSettings();
+    ApplyGroundMaskSettings();
+}
+
+void EnemyPathfindingMoverFortress::ApplyAnimatorSettings() const {
     if (anim && disableAnimatorRootMotion) anim->applyRootMotion = false;
+}
+
+void EnemyPathfindingMoverFortress::ApplyAvoidanceSettings() const {
     if (rvo) rvo->lockWhenNotMoving = true;
+}
+
+void EnemyPathfindingMoverFortress::ApplyGroundMaskSettings() const {
     if (ai && excludeOwnLayerFromGroundMask) ai->groundMask.bits &= ~LayerMask::Of(GetNode().layer).bits;
 }
 

@@ -76,7 +76,10 @@ private:
         std::optional<double> stuckStartTime;
     };
 
-    void ApplySettings();
+    void ApplySettings() const;
+    void ApplyAnimatorSettings() const;
+    void ApplyAvoidanceSettings() const;
+    void ApplyGroundMaskSettings() const;
     void ApplyPhysicsCollisionSettings() const;
     void SelectCoverCountBeforeShoot();
     void ApplyMoveSpeed();

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "foundation/graphics/camera_manager.h"
-#include "foundation/prefabs/prefabs_so.h"
+#include "foundation/prefabs/self_release.h"
 #include "modes/shared/blast.h"
 
 void ExplosiveBarrel::Explode() {
@@ -46,9 +46,5 @@ void ExplosiveBarrel::SetIntact(bool intact) {
 Routine ExplosiveBarrel::DestroyAfterDelay() {
     Released.Raise(*this);
     if (destroyDelay > 0) co_await Seconds(destroyDelay);
-    if (prefab && !barrelPrefabName.empty()) {
-        prefab->GetPrefab(barrelPrefabName).Destroy(GetNode());
-    } else {
-        GetNode().Destroy();
-    }
+    ReleaseOrDestroy(GetNode(), prefab, barrelPrefabName);
 }

@@ -27,7 +27,7 @@ public:
 
     Handle<ParticleSystem> explodeFX;
     SoundSetting explodeSound;
-    BoolSO* isVibrate = nullptr;
+    const BoolSO* isVibrate = nullptr;
     HapticPattern explodeVibratePattern;
     ShakeSettings explodeCameraShakeSettings;
 

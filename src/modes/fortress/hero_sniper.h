@@ -9,10 +9,6 @@ public:
     LayerMask enemyLayer;
 
     LayerMask AimEnemyLayer() const { return enemyLayer; }
-    /// The line on the ground along which targets are sought.
-    Ray AimRay() const;
-    /// The nearest in line that can be hit, or else the nearest that cannot.
-    Handle<ISniperTarget> FindTarget() const;
     ScopeTarget GetAimTarget() const override;
 
 protected:
@@ -20,4 +16,8 @@ protected:
 
 private:
     Vec3 GetCamToGroundPoint(Vec3 point) const;
+    /// The line on the ground along which targets are sought.
+    Ray AimRay() const;
+    /// The nearest in line that can be hit, or else the nearest that cannot.
+    Handle<ISniperTarget> FindTarget() const;
 };

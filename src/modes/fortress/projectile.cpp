@@ -1,7 +1,7 @@
 #include "modes/fortress/projectile.h"
 
 #include "engine/scene/world.h"
-#include "foundation/prefabs/prefabs_so.h"
+#include "foundation/prefabs/self_release.h"
 
 namespace {
 
@@ -30,11 +30,7 @@ Routine Projectile::Flight() {
     if (model) model->SetActive(false);
 
     co_await Seconds(waitToDie);
-    if (prefab && !prefabName.empty()) {
-        prefab->GetPrefab(prefabName).Destroy(GetNode());
-    } else {
-        GetNode().Destroy();
-    }
+    ReleaseOrDestroy(GetNode(), prefab, prefabName);
 }
 
 Routine Projectile::FlyStraight() {

@@ -3,7 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "foundation/graphics/camera_manager.h"
-#include "foundation/prefabs/prefabs_so.h"
+#include "foundation/prefabs/self_release.h"
 #include "modes/shared/blast.h"
 #include "modes/shared/tank_enemy.h"
 
@@ -78,9 +78,5 @@ void Missile::ShowExplosion(int magazineCount) {
 }
 
 void Missile::DestroyMissile() {
-    if (prefab && !missilePrefabName.empty()) {
-        prefab->GetPrefab(missilePrefabName).Destroy(GetNode());
-    } else {
-        GetNode().Destroy();
-    }
+    ReleaseOrDestroy(GetNode(), prefab, missilePrefabName);
 }
