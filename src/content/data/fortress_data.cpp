@@ -43,7 +43,7 @@ TaskSO MakeTask(const TaskRow& row) {
 
 }  // namespace
 
-FortressData::FortressData(IntSO& coins) : unlockPrices{0, 3000, 9000, 20000} {
+FortressData::FortressData(IntSO& coins) : unlockPrices{0, 3400, 9000, 20000} {
     tasks.coin = &coins;
     SetUpTracks();
     SetUpTasks();

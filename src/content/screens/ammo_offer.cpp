@@ -24,7 +24,9 @@ Node& AddChoice(Node& row, int column, const char* name, int magazines, const ch
     for (int i = 0; i < magazines; ++i) {
         const float offCentre = static_cast<float>(i) - static_cast<float>(magazines - 1) / 2;
         const Placement place = Centered({210, 210}, Vec2{offCentre * spacing, -std::abs(offCentre) * 14});
-        AddIcon(picture, "Magazine", place, icons::Magazine()).GetNode().SetLocalRotation(Euler(0, 0, offCentre * tilt));
+        AddIcon(picture, "Magazine", place, icons::Magazine())
+            .GetNode()
+            .SetLocalRotation(Euler(0, 0, offCentre * tilt));
     }
     AddText(card, "Caption", BottomBand(186, 76, 16), caption, lettering::heading);
     return card;
@@ -59,6 +61,7 @@ UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IMagazine> magazine) {
     auto& offer = screen.Add<UINoBulletEnd>();
     offer.canvas = canvas;
     offer.heroMagazine = magazine;
+    offer.pricePerMagazine = 30;  // a refill then costs somewhat less than a round earns
     offer.coinText = AddCoinCounter(screen);
 
     Node& panel = AddPanel(screen, "Panel", Centered({960, 1000}, {0, -40}), texts::offer::title);
