@@ -1,7 +1,7 @@
 #include "foundation/rewards/particle_ui.h"
 
 #include "engine/scene/world.h"
-#include "foundation/prefabs/prefabs_so.h"
+#include "foundation/prefabs/self_release.h"
 
 namespace {
 
@@ -29,11 +29,7 @@ void ParticleUI::PlayArrivalSound() {
 
 void ParticleUI::ReturnToPool() {
     soundType = ParticleUISoundType::None;
-    if (prefab && !prefabName.empty()) {
-        prefab->GetPrefab(prefabName).Destroy(GetNode());
-    } else {
-        GetNode().Destroy();
-    }
+    ReleaseOrDestroy(GetNode(), prefab, prefabName);
 }
 
 Routine ParticleUI::Fly(Vec3 end, float time, Arrival onArrive, int arrivalValue, bool useUnscaledTime) {

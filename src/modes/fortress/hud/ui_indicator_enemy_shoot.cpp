@@ -2,7 +2,7 @@
 
 #include "engine/math/smooth_damp.h"
 #include "engine/scene/world.h"
-#include "foundation/prefabs/prefabs_so.h"
+#include "foundation/prefabs/self_release.h"
 #include "modes/fortress/hud/ui_indicator.h"
 
 ShotWarning::ShotWarning(UIIndicatorEnemyShoot& marker, int use) : marker(marker), use(use) {}
@@ -41,11 +41,7 @@ ShotWarning UIIndicatorEnemyShoot::Initialize(float time, Handle<Node> followed,
 void UIIndicatorEnemyShoot::Hide() {
     if (std::exchange(isHidden, true)) return;
     fillRoutine.Stop();
-    if (prefab && !prefabName.empty()) {
-        prefab->GetPrefab(prefabName).Destroy(GetNode());
-    } else {
-        GetNode().Destroy();
-    }
+    ReleaseOrDestroy(GetNode(), prefab, prefabName);
 }
 
 void UIIndicatorEnemyShoot::OnWake() {
