@@ -61,7 +61,6 @@ UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IMagazine> magazine) {
     auto& offer = screen.Add<UINoBulletEnd>();
     offer.canvas = canvas;
     offer.heroMagazine = magazine;
-    offer.pricePerMagazine = 30;  // a refill then costs somewhat less than a round earns
     offer.coinText = AddCoinCounter(screen);
 
     Node& panel = AddPanel(screen, "Panel", Centered({960, 1000}, {0, -40}), texts::offer::title);
