@@ -5,9 +5,9 @@
 #include "app/graphics_capture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/offscreen_surface.h"
-#include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 
 namespace {
@@ -53,14 +53,14 @@ std::string UserFolder(const char* variable, const char* belowHome) {
     return fmt::format("{}/{}/tulvarin", home, belowHome);
 }
 
-void ShowIcon(Window& window) {
+void ShowIcon(DesktopWindow& window) {
     constexpr int side = 128;
     const Bitmap icon = Bitmap::FromSvg(ReadAsset("sprites/app_icon.svg"), side, side);
     window.SetIcon({icon.width, icon.height}, std::as_bytes(std::span(icon.pixels)));
 }
 
 void Play(std::optional<PixelSize> size) {
-    Window window("Tulvarin", size);
+    DesktopWindow window("Tulvarin", size);
     ShowIcon(window);
 
     const SystemTimeSource clock;

@@ -1,8 +1,8 @@
 #pragma once
 
 /// The node layers that the scenes use. Physics queries, collisions and the navigation bake choose by them.
+/// What is only seen stays on layer 0.
 namespace layers {
-inline constexpr int scenery = 0;   // seen, and never in the way
 inline constexpr int ground = 1;    // walked on
 inline constexpr int obstacle = 2;  // walked around
 inline constexpr int enemy = 3;     // what the hero's aim can find: soldiers, barrels, bottles

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "drive/temporary_folder.h"
+#include "engine/core/files.h"
 #include "engine/input/input.h"
-#include "engine/platform/window.h"
-#include "engine/storage/files.h"
+#include "engine/platform/desktop_window.h"
 #include "support/world_test.h"
 
 namespace {
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(ProgramTest, TheWindowTakesClicksAndKeysAndFollowsItsSize) {
     StartDisplay();
-    Window window("Tulvarin", PixelSize{270, 480});
+    DesktopWindow window("Tulvarin", PixelSize{270, 480});
     const Input& input = Service<Input>();
     const auto pumpUntil = [&](const std::function<bool()>& condition) {
         return Eventually([&] {

@@ -1,6 +1,6 @@
 #include "drive/temporary_folder.h"
+#include "engine/core/files.h"
 #include "engine/platform/file_notifications.h"
-#include "engine/storage/files.h"
 #include "frontend/frontend_test.h"
 #include "frontend/menu/daily_mission_gate.h"
 #include "frontend/notifications/notification_manager.h"

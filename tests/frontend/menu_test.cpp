@@ -2,9 +2,9 @@
 
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/files.h"
 #include "engine/platform/score_share_platform.h"
 #include "engine/platform/screen_capture.h"
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "frontend/credits/ui_score_share.h"
 #include "frontend/menu/ui_main_menu_game_mode_windows.h"

@@ -4,15 +4,14 @@
 #include "engine/storage/preferences.h"
 #include "modes/fortress/bottle.h"
 #include "modes/fortress/bottle_creator.h"
-#include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_shoot_bottle.h"
 #include "modes/fortress/score_system.h"
 #include "modes/fortress/timer_system.h"
-#include "support/playthrough_test.h"
+#include "playthroughs/round_test.h"
 
 namespace {
 
-class DailyMissionTest : public PlaythroughTest {
+class DailyMissionTest : public RoundTest {
 protected:
     void StartRound() {
         Launch();
@@ -21,7 +20,6 @@ protected:
 
     static TimerSystem& Timer() { return *TimerSystem::Instance; }
     static int Score() { return ScoreSystem::instance->Score(); }
-    static Node& Hero() { return *GameplayManager::Instance->HeroT(); }
     static Handle<Bottle> AimedBottle() { return Hero().Get<HeroShootBottle>().GetAimBottle(); }
 
     static std::vector<Handle<Bottle>> Standing() {

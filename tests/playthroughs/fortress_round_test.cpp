@@ -1,7 +1,7 @@
 #include "content/arena/enemies.h"
 #include "content/arena/field_templates.h"
+#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
-#include "content/scenes/hero.h"
 #include "drive/bot.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
@@ -13,26 +13,15 @@
 #include "modes/fortress/hero_sniper.h"
 #include "modes/fortress/score_system.h"
 #include "modes/fortress/spawner_manager.h"
-#include "support/playthrough_test.h"
+#include "playthroughs/round_test.h"
 
 namespace {
 
 using Enemy = EnemyPathfindingMoverFortress;
 using testing::Contains;
 
-class FortressRoundTest : public PlaythroughTest {
+class FortressRoundTest : public RoundTest {
 protected:
-    /// A round in play whose waves never come. The hero faces away from the arena, where only the test's targets stand.
-    void StartQuietRound(int earlierPlays = 1) {
-        Launch();
-        Prefs().SetInt("PlayCount_Fortress", earlierPlays);
-        Play("start Sniper Easy");
-        SpawnerManager::Instance->minMaxN60Delays.clear();
-        Play("tap Continue\nturn 180 0.5\nwait 1");
-    }
-
-    static Node& Hero() { return *GameplayManager::Instance->HeroT(); }
-    static HeroMagazine& Magazine() { return Hero().Get<HeroMagazine>(); }
     static ScoreSystem& Score() { return *ScoreSystem::instance; }
 
     /// He stands still either way; one who is exposed counts as running.

@@ -4,7 +4,7 @@
 #include "content/data/publishing.h"
 #include "content/texts/start_texts.h"
 #include "engine/audio/audio.h"
-#include "engine/storage/files.h"
+#include "engine/core/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "support/playthrough_test.h"

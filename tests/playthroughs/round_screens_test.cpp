@@ -4,25 +4,13 @@
 #include "engine/render/camera.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/gameplay_manager.h"
-#include "modes/fortress/hero_magazine.h"
 #include "modes/fortress/score_system.h"
-#include "modes/fortress/spawner_manager.h"
-#include "support/playthrough_test.h"
+#include "playthroughs/round_test.h"
 
 namespace {
 
-class RoundScreensPlaythrough : public PlaythroughTest {
+class RoundScreensPlaythrough : public RoundTest {
 protected:
-    /// A round whose waves never come, with the hero facing open ground.
-    void StartQuietRound() {
-        Launch();
-        Play("start Sniper Easy");
-        SpawnerManager::Instance->minMaxN60Delays.clear();
-        Play("tap Continue\nturn 180 0.5\nwait 1");
-    }
-
-    static HeroMagazine& Magazine() { return GameplayManager::Instance->HeroT()->Get<HeroMagazine>(); }
-
     /// Drags from the missile button through the points, and lets go at the last.
     void DragMissile(std::initializer_list<Vec2> path) {
         driver->Touch(PointerEvent::Kind::Down, driver->FindTouchPoint("Missile Button").value());
@@ -39,7 +27,7 @@ protected:
 };
 
 TEST_F(RoundScreensPlaythrough, AMissileKillsWhereItIsDroppedAndCostsNothingWhenBroughtBack) {
-    StartQuietRound();
+    StartQuietRound(/*earlierPlays=*/0);
     constexpr Vec3 spot{2, 0, -25};
     Data().prefabs.GetPrefab(enemies::weak).Create(spot).Get<EnemyPathfindingMoverFortress>().ai->isStopped = true;
     const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(spot));
@@ -56,7 +44,7 @@ TEST_F(RoundScreensPlaythrough, AMissileKillsWhereItIsDroppedAndCostsNothingWhen
 }
 
 TEST_F(RoundScreensPlaythrough, ADryHeroGoesOnByCoinsThenByAnAd) {
-    StartQuietRound();
+    StartQuietRound(/*earlierPlays=*/0);
     const int full = Magazine().MaxMagazineNumber();
     Data().coins.SetValue(full * 100 + 30);
     RunDry();
@@ -86,7 +74,7 @@ TEST_F(RoundScreensPlaythrough, AHeroWhoDeclinesTheOfferHasNothingToPressUntilHe
 }
 
 TEST_F(RoundScreensPlaythrough, ThePlayerPausesChangesSettingsGoesOnWithTheOtherThumbAndLeaves) {
-    StartQuietRound();
+    StartQuietRound(/*earlierPlays=*/0);
     EXPECT_FALSE(IsVisible("Scope"));
     Play("tap Pause\nwait 0.5");
     const double pausedAt = Time().Now();
@@ -109,7 +97,7 @@ TEST_F(RoundScreensPlaythrough, ThePlayerPausesChangesSettingsGoesOnWithTheOther
 }
 
 TEST_F(RoundScreensPlaythrough, AnOfferThatOpensBehindThePauseMenuCanStillBeTaken) {
-    StartQuietRound();
+    StartQuietRound(/*earlierPlays=*/0);
     Magazine().TrySpendMagazines(Magazine().MagazineNumber() - 1);
     for (int i = 0; i < Magazine().bulletPerMag; ++i) Play("tap Shoot\nwait 1.5");
     Play("tap Pause\nwait 0.5");

@@ -20,7 +20,7 @@ public:
     std::string shownId;
     bool throws = false;
 
-    bool IsEditor() const override { return false; }
+    bool IsDevelopmentBuild() const override { return false; }
     bool IsSupported() const override { return true; }
 
     void Initialize(const std::string&, TextCallback started, TextCallback failed) override {

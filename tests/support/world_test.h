@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/event.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 /// An empty world with no window, sound or disk, whose frames last a sixtieth of a second.
@@ -27,6 +28,12 @@ protected:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30) {
         for (const double end = clock.Seconds() + seconds; !condition() && clock.Seconds() < end;) RunFrames(1);
         return condition();
+    }
+
+    /// One thing that a finger does, and the frame that sees it.
+    void Touch(PointerEvent::Kind kind, Vec2 position, int finger = 0) {
+        Service<Input>().Push({kind, finger, position});
+        RunFrames(1);
     }
 
     Node& Spawn(const Template& build, Vec3 position = {}) { return world.Instantiate("Spawned", build, position); }

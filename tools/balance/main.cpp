@@ -18,7 +18,6 @@ namespace {
 using enum GameDifficultyType;
 
 constexpr int seedCount = 20;
-constexpr float casual = 0.5f;
 constexpr double longestRound = 1200;  // seconds
 constexpr int mostRounds = 30;
 
@@ -88,9 +87,9 @@ void BuyEverything() {
 void ReportRounds() {
     for (GameDifficultyType difficulty : allDifficulties) {
         Report(NameOf(difficulty) + ", no upgrades", {"s", "points"},
-               [=](Driver& driver) { return PlayRound(driver, difficulty, casual); });
+               [=](Driver& driver) { return PlayRound(driver, difficulty, casualSkill); });
     }
-    for (float skill : {casual, 1.0f}) {
+    for (float skill : {casualSkill, 1.0f}) {
         Report(fmt::format("Easy, full upgrades, skill {}", skill), {"s", "points"}, [=](Driver& driver) {
             BuyEverything();
             return PlayRound(driver, Easy, skill);
@@ -106,7 +105,7 @@ void ReportRounds() {
         });
     }
     Report("Daily mission", {"s", "points"},
-           [](Driver& driver) { return PlayRound(driver, Easy, casual, GameType::DailyMission); });
+           [](Driver& driver) { return PlayRound(driver, Easy, casualSkill, GameType::DailyMission); });
 }
 
 void ReportSavings() {
@@ -116,7 +115,7 @@ void ReportSavings() {
         Figures rounds{};
         for (double coins = 0; coins < data.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
             if (coins < cheapest->GetUpgradePrice()) ++rounds[0];
-            coins += PlayRound(driver, Easy, casual)[1];
+            coins += PlayRound(driver, Easy, casualSkill)[1];
         }
         return rounds;
     });
@@ -136,7 +135,7 @@ Figures RoundsToFinish(Driver& driver, std::size_t taskIndex) {
     if (forExperts) BuyEverything();
     int rounds = 0;
     for (int coins = 0; data.tasks.CountClaimableRewards() == 0 && rounds < mostRounds; ++rounds) {
-        coins += RoundToInt(PlayRound(driver, Easy, forExperts ? 1 : casual)[1]);
+        coins += RoundToInt(PlayRound(driver, Easy, forExperts ? 1 : casualSkill)[1]);
         StoredTrack& cheapest = *std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
         if (task.conditions[0] == &data.tags.upgrade && cheapest.IsAffordable(coins)) cheapest.Upgrade();
     }

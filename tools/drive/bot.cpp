@@ -15,6 +15,10 @@ namespace {
 using Kind = PointerEvent::Kind;
 using Enemy = EnemyPathfindingMoverFortress;
 
+constexpr float shooterUrgency = 200;        // more than any turn: whoever is about to fire comes first
+constexpr double bulletFlightSeconds = 0.6;  // a target is left alone for so long after a shot at it
+constexpr double longestHunt = 6;            // seconds
+
 /// How well a player of some skill plays.
 struct Talent {
     explicit Talent(float skill)
@@ -46,7 +50,7 @@ int LivingEnemiesNear(Vec3 point, float radius) {
 std::vector<Quarry> ListQuarry() {
     std::vector<Quarry> all;
     for (Handle<Enemy> enemy : Enemy::ActiveMovers()) {
-        const float urgency = enemy->shoot->IsShooting() ? 200 : -Length(enemy->GetNode().Position());
+        const float urgency = enemy->shoot->IsShooting() ? shooterUrgency : -Length(enemy->GetNode().Position());
         all.push_back({enemy->hitPoint, [enemy] { return enemy && enemy->CanBeHit(); }, urgency});
     }
     for (const auto& barrel : World::Current().FindAll<ExplosiveBarrel>()) {
@@ -63,7 +67,7 @@ std::vector<Quarry> ListQuarry() {
 }
 
 /// Plays from a routine of its own, on a node of the scene.
-class Bot : public Component {
+class Bot final : public Component {
 public:
     Driver* driver = nullptr;
     Talent talent{0};
@@ -94,7 +98,8 @@ private:
         std::optional<Quarry> best;
         const auto appeal = [&](const Quarry& quarry) { return quarry.urgency - std::abs(TurnTo(*quarry.point)); };
         for (Quarry& quarry : ListQuarry()) {
-            const bool bulletOnItsWay = quarry.point == lastFiredAt && Time().Now() < lastShotTime + 0.6;
+            const bool bulletOnItsWay =
+                quarry.point == lastFiredAt && Time().Now() < lastShotTime + bulletFlightSeconds;
             if (!bulletOnItsWay && quarry.isWorthIt() && (!best || appeal(quarry) > appeal(*best))) best = quarry;
         }
         return best;
@@ -107,7 +112,7 @@ private:
 
         constexpr float closeEnough = 1;  // degrees
         constexpr float eagerness = 12;   // degrees a second for each degree that is left
-        const double giveUpAt = Time().Now() + 6;
+        const double giveUpAt = Time().Now() + longestHunt;
         float onTarget = 0;
         for (float lastHeading = NAN;; co_await NextFrame()) {
             const bool committed = onTarget > talent.settling / 2 && !talent.careful;

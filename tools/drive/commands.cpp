@@ -9,10 +9,9 @@
 #include "drive/monkey.h"
 #include "drive/words.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/window.h"
 #include "engine/ui/label.h"
-#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_health.h"
 #include "modes/fortress/hero_magazine.h"
@@ -82,9 +81,8 @@ void Start(Call& call) {
 }
 
 void PlayByBot(Call& call) {
-    constexpr double casual = 0.5;
     const double seconds = call.Seconds();
-    const double skill = call.Last(call.words.IsEmpty() ? casual : call.words.Number("a skill", 0, 1));
+    const double skill = call.Last(call.words.IsEmpty() ? casualSkill : call.words.Number("a skill", 0, 1));
     const BotResult result = Autoplay(call.driver, seconds, static_cast<float>(skill));
     call.answer.update({{"seconds", Rounded(result.seconds)}, {"score", result.score}, {"ended", result.ended}});
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-class CrowdKeeper : public Component {
+class CrowdKeeper final : public Component {
 public:
     int size = 0;
 

@@ -5,9 +5,9 @@
 #include "content/scenes/scenes.h"
 #include "drive/galleries/galleries.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/gyroscope.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "frontend/boot/ui_loading.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/storage/files.h"
+#include "engine/core/files.h"
 
 thread_local std::uint64_t allocationCount = 0;
 

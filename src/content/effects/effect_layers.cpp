@@ -6,11 +6,6 @@
 namespace {
 
 constexpr float groundClearance = 0.09f;  // above the patches and tracks
-constexpr Between anyAngle{0, 360};
-
-Curve Falling() {
-    return Curve::Linear({{0, 1}, {1, 0}});
-}
 
 }  // namespace
 
@@ -92,8 +87,9 @@ ParticleSystem& AddDebris(Node& effect, const Spray& spray) {
 }
 
 ParticleSystem& AddFlutter(Node& effect, const Spray& spray, const Mesh& shape) {
-    ParticleSystem& flutter = AddLayer(effect, "Flutter", spray,
-                                       {.shape = shape, .facing = ParticleFacing::Tumbling, .sizeOverLife = HoldAndVanish()});
+    ParticleSystem& flutter =
+        AddLayer(effect, "Flutter", spray,
+                 {.shape = shape, .facing = ParticleFacing::Tumbling, .sizeOverLife = HoldAndVanish()});
     flutter.motion = {.gravity = 7, .drag = 4.5f, .angle = anyAngle, .spin = {400, 900}, .bounce = 0};
     flutter.floorHeight = groundClearance;
     return flutter;
@@ -119,4 +115,8 @@ Curve HoldAndVanish() {
 
 Curve FastThenSlow() {
     return Curve({{0, 0.15f, 0, 2.4f}, {1, 1}});
+}
+
+Curve Falling() {
+    return Curve::Linear({{0, 1}, {1, 0}});
 }

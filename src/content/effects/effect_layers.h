@@ -5,6 +5,8 @@
 // The layers from which the effects in the world are put together. Each adds a child to an effect's node and answers
 // with its system, for adjusting. Sizes are metres, and are meant to be read from 60 m away.
 
+inline constexpr Between anyAngle{0, 360};
+
 /// Particles thrown out at once, around the effect's +z.
 struct Spray {
     int count = 1;
@@ -37,6 +39,7 @@ ParticleSystem& AddFlutter(Node& effect, const Spray& spray, const Mesh& shape);
 ParticleSystem& AddStain(Node& effect, float size, Color color, float seconds);
 
 // Shapes of a value over a particle's life
+Curve Falling();
 Curve SwellAndShrink();
 Curve HoldAndVanish();
 Curve FastThenSlow();

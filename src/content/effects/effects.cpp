@@ -26,7 +26,8 @@ Node& AddUpright(Node& effect) {
 }
 
 void BuildLightEnemyHit(Node& hit) {
-    const std::vector<Color> party{Rgb(0xff3d7f), Rgb(0xffe02e), Rgb(0x2ee06a), Rgb(0x22b8ff), Rgb(0xa855f7), colors::white};
+    const std::vector<Color> party{Rgb(0xff3d7f), Rgb(0xffe02e), Rgb(0x2ee06a),
+                                   Rgb(0x22b8ff), Rgb(0xa855f7), colors::white};
     AddRing(hit, 4, colors::white, 0.25f).look.alwaysOnTop = true;
     Node& up = AddRaised(hit, 75);
     AddFlutter(up, {44, {0, 85}, {7, 17}, {0.34f, 0.5f}, {0.8f, 1.3f}, party}, shapes::Scrap());
@@ -60,14 +61,6 @@ void BuildCoverHit(Node& hit) {
     AddDebris(back, {7, {10, 65}, {4, 8}, {0.16f, 0.3f}, {0.6f, 0.9f}, {Rgb(0x8a7358), Rgb(0x5f5348)}});
 }
 
-void BuildGroundHit(Node& hit) {
-    Node& up = AddUpright(hit);
-    AddDust(up, {6, {0, 16}, {3, 11}, {0.45f, 0.8f}, {0.4f, 0.6f}}).motion.gravity = 4;
-    AddDust(up, {6, {75, 85}, {3, 5}, {0.4f, 0.6f}, {0.35f, 0.5f}});
-    AddDebris(up, {5, {10, 40}, {6, 10}, {0.14f, 0.24f}, {0.6f, 0.8f}, {Rgb(0x96683c), Rgb(0x74502e)}});
-    AddStain(up, 0.9f, Rgb(0x5a3a1e, 0.5f), 1.4f);
-}
-
 void BuildHeroHit(Node& hit) {
     constexpr Color danger = Rgb(0xff4030);
     AddFlash(hit, 2.2f, danger, 0.14f);
@@ -84,16 +77,12 @@ void BuildMuzzleFlash(Node& muzzle) {
     AddPuffs(muzzle, {5, {0, 25}, {2, 9}, {0.22f, 0.42f}, {0.3f, 0.55f}, {colors::white, Rgb(0xe2e2e8)}});
 }
 
-void BuildDust(Node& dust) {
-    AddDust(AddUpright(dust), {9, {70, 88}, {3, 6}, {0.5f, 0.9f}, {0.4f, 0.7f}});
-}
-
 void BuildShatteringGlass(Node& hit, Color glass) {
     const Color pale = Lerp(glass, colors::white, 0.6f);
     AddRing(hit, 2.6f, pale, 0.22f);
     Node& up = AddUpright(hit);
     AddFlutter(up, {20, {0, 120}, {3, 8}, {0.16f, 0.34f}, {0.6f, 1}, {glass, pale}}, shapes::Shard()).motion = {
-        .gravity = 16, .drag = 1, .angle = {0, 360}, .spin = {400, 900}};
+        .gravity = 16, .drag = 1, .angle = anyAngle, .spin = {400, 900}};
     AddFlutter(up, {7, {0, 150}, {3, 7}, {0.35f, 0.6f}, {0.25f, 0.5f}}, shapes::Twinkle()).look.facing =
         ParticleFacing::Camera;
 }
@@ -129,9 +118,7 @@ void RegisterEffectTemplates(PrefabsSO& prefabs) {
     Register(prefabs, effects::enemyHitDefault, BuildDefaultEnemyHit);
     Register(prefabs, effects::enemyHitFull, BuildFullEnemyHit);
     Register(prefabs, effects::coverHit, BuildCoverHit);
-    Register(prefabs, effects::groundHit, BuildGroundHit);
     Register(prefabs, effects::muzzleFlash, BuildMuzzleFlash);
-    Register(prefabs, effects::dust, BuildDust);
 }
 
 ParticleSystem& AddMuzzleFlash(Node& muzzle) {
@@ -160,7 +147,7 @@ ParticleSystem& AddTracer(Node& bullet, Color color) {
                       {.shape = shapes::Spark(),
                        .facing = ParticleFacing::Stretched,
                        .stretch = 200,
-                       .sizeOverLife = Curve::Linear({{0, 1}, {1, 0}}),
+                       .sizeOverLife = Falling(),
                        .colorOverLife = {Color{4, 4, 4}, colors::white, Color{1, 0.6f, 0.4f}}}),
              2);
     return effect;
@@ -169,9 +156,13 @@ ParticleSystem& AddTracer(Node& bullet, Color color) {
 ParticleSystem& AddSmokeTrail(Node& nozzle) {
     ParticleSystem& effect = AddRunningEffect(nozzle, "Smoke Trail");
     Node& trail = effect.GetNode();
-    Trailing(AddPuffs(trail, {.speed = {0.5f, 2.5f}, .size = {0.7f, 1.2f}, .lifetime = {0.5f, 0.9f},
-                              .palette = {colors::white, Rgb(0xd8d8e0)}}), 2.2f);
-    ParticleSystem& fire = Trailing(AddPuffs(trail, {.size = {0.7f, 1}, .lifetime = {0.06f, 0.1f}, .palette = {Rgb(0x80701c)}}), 3);
+    Trailing(AddPuffs(trail, {.speed = {0.5f, 2.5f},
+                              .size = {0.7f, 1.2f},
+                              .lifetime = {0.5f, 0.9f},
+                              .palette = {colors::white, Rgb(0xd8d8e0)}}),
+             2.2f);
+    ParticleSystem& fire =
+        Trailing(AddPuffs(trail, {.size = {0.7f, 1}, .lifetime = {0.06f, 0.1f}, .palette = {Rgb(0x80701c)}}), 3);
     fire.look.emission = Rgb(0xd04a00);
     fire.look.sizeOverLife = Curve::Linear({{0, 1}, {1, 0.4f}});
     return effect;

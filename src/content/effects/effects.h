@@ -10,9 +10,7 @@ inline constexpr const char* enemyHitLight = "Bullet Hit Enemy Fun";  // confett
 inline constexpr const char* enemyHitDefault = "Bullet Hit Enemy Default";
 inline constexpr const char* enemyHitFull = "Bullet Hit Enemy";
 inline constexpr const char* coverHit = "Bullet Hit World";
-inline constexpr const char* groundHit = "Bullet Hit Ground";
 inline constexpr const char* muzzleFlash = "Muzzle Flash";
-inline constexpr const char* dust = "Dust";
 }  // namespace effects
 
 void RegisterEffectTemplates(PrefabsSO& prefabs);
@@ -32,7 +30,7 @@ ParticleSystem& AddUpgradeBurst(Node& element);
 
 // Each of these adds a child that shows for as long as it is active.
 
-/// The glowing streak of a bullet, with the faint line that it leaves.
+/// The glowing streak of a bullet.
 ParticleSystem& AddTracer(Node& bullet, Color color);
 /// A missile's flame and smoke.
 ParticleSystem& AddSmokeTrail(Node& nozzle);

@@ -27,13 +27,13 @@ ParticleSystem& AddBurst(Node& element, std::string name, const Template& addLay
 
 void AddShine(Node& burst, float size, Color color) {
     AddLayer(burst, "Shine", {.size = size, .lifetime = 0.4f, .palette = {color}},
-             {.shape = shapes::Glow(), .shading = Shading::Additive, .alphaOverLife = Curve::Linear({{0, 1}, {1, 0}})});
+             {.shape = shapes::Glow(), .shading = Shading::Additive, .alphaOverLife = Falling()});
     AddRing(burst, size, colors::white, 0.45f);
 }
 
 ParticleSystem& AddThrown(Node& burst, const Mesh& shape, const Spray& spray, float gravity) {
     ParticleSystem& thrown = AddLayer(burst, "Thrown", spray, {.shape = shape, .sizeOverLife = SwellAndShrink()});
-    thrown.motion = {.gravity = gravity, .drag = 4, .angle = {0, 360}, .spin = {90, 300}};
+    thrown.motion = {.gravity = gravity, .drag = 4, .angle = anyAngle, .spin = {90, 300}};
     return thrown;
 }
 

@@ -233,6 +233,10 @@ Form Patch(const std::vector<Vec2>& outline) {
     return form;
 }
 
+Form Rectangle(Vec2 half) {
+    return Patch({half, {half.x, -half.y}, -half, {-half.x, half.y}});
+}
+
 Form Loft(const std::vector<Ring>& rings, int sides) {
     Form form;
     std::vector<Loop> loops;

@@ -43,6 +43,8 @@ Form Lathe(const std::vector<ProfilePoint>& profile, int sides = 8);
 Form Rock(Vec3 size, int seed, int detail = 0);
 /// An outline of (x, z) points, facing up.
 Form Patch(const std::vector<Vec2>& outline);
+/// A patch that reaches `half` each way along x and z.
+Form Rectangle(Vec2 half);
 
 // Placed by their points
 

@@ -124,10 +124,7 @@ Form Awning(Vec2 size, Color stripe) {
 
 Form Rug(Vec2 size, Color field, Color border) {
     constexpr float pile = 0.012f;
-    const auto rectangle = [&](float inset) {
-        const Vec2 half = size / 2.0f - inset;
-        return Patch({half, {half.x, -half.y}, -half, {-half.x, half.y}});
-    };
+    const auto rectangle = [&](float inset) { return Rectangle(size / 2.0f - inset); };
     const Vec2 fieldHalf = size / 2.0f - 0.26f;
     const Form motifs = Diamond({0.11f, 0.11f}).At({fieldHalf.x - 0.17f, 0, fieldHalf.y - 0.17f}).Paired().Around(2);
     const Form fringe = Diamond({0.05f, 0.12f}).Row(RoundToInt(size.x / 0.13f), {0.125f, 0, 0}).At({0, 0, size.y / 2});

@@ -19,7 +19,10 @@ struct Species {
     };
 
     Species(const Quadruped& frame, const Form& form, Manner manner)
-        : scale(manner.scale), skeleton(frame.MakeSkeleton()), mesh(skeleton.Skin(form)), idle(frame.Idle(manner.stoop)),
+        : scale(manner.scale),
+          skeleton(frame.MakeSkeleton()),
+          mesh(skeleton.Skin(form)),
+          idle(frame.Idle(manner.stoop)),
           run(frame.Gallop(manner.boundSeconds, animalRunSpeed / scale)) {}
 
     float scale;
@@ -31,7 +34,7 @@ struct Species {
 };
 
 /// A tube that runs along z, with its radii across and upward.
-Form Barrel(const std::vector<forms::Ring>& rings, int sides = 6) {
+Form Lengthwise(const std::vector<forms::Ring>& rings, int sides = 6) {
     return Tube(rings, sides, axis::up);
 }
 
@@ -64,19 +67,19 @@ Form GazelleForm() {
         if (face.normal.z < -0.8f) return cream;
         return std::abs(face.normal.y) < 0.3f && std::abs(face.center.z) < 0.3f ? Rgb(0x5c3320) : color;
     };
-    const Form trunk = Barrel({{{0, 0.98f, -0.57f}, {0.1f, 0.11f}},
-                               {{0, 0.96f, -0.36f}, {0.18f, 0.19f}},
-                               {{0, 0.95f, -0.05f}, {0.17f, 0.17f}},
-                               {{0, 0.93f, 0.33f}, {0.18f, 0.22f}},
-                               {{0, 0.97f, 0.54f}, {0.1f, 0.13f}}},
-                              8);
+    const Form trunk = Lengthwise({{{0, 0.98f, -0.57f}, {0.1f, 0.11f}},
+                                   {{0, 0.96f, -0.36f}, {0.18f, 0.19f}},
+                                   {{0, 0.95f, -0.05f}, {0.17f, 0.17f}},
+                                   {{0, 0.93f, 0.33f}, {0.18f, 0.22f}},
+                                   {{0, 0.97f, 0.54f}, {0.1f, 0.13f}}},
+                                  8);
     const Form neck = Tube({{{0, 0.98f, 0.38f}, {0.11f, 0.14f}, coat, {Quadruped::Chest, Quadruped::Neck, 0.6f}},
                             {{0, 1.25f, 0.53f}, {0.072f, 0.085f}, coat, {Quadruped::Neck}},
                             {gazelle.head, {0.065f, 0.075f}, coat, {Quadruped::Neck}}});
-    const Form skull = Barrel({{{0, 0.02f, -0.1f}, {0.06f, 0.06f}, coat},
-                               {{0, 0.02f, 0.03f}, {0.1f, 0.105f}, coat},
-                               {{0, -0.04f, 0.24f}, {0.048f, 0.05f}, coat},
-                               {{0, -0.045f, 0.29f}, {0.03f, 0.03f}, soot}});
+    const Form skull = Lengthwise({{{0, 0.02f, -0.1f}, {0.06f, 0.06f}, coat},
+                                   {{0, 0.02f, 0.03f}, {0.1f, 0.105f}, coat},
+                                   {{0, -0.04f, 0.24f}, {0.048f, 0.05f}, coat},
+                                   {{0, -0.045f, 0.29f}, {0.03f, 0.03f}, soot}});
     const Form horn = Tube({{{0.045f, 0.09f, 0.03f}, Vec2{0.026f}},
                             {{0.075f, 0.27f, -0.03f}, Vec2{0.022f}},
                             {{0.11f, 0.39f, -0.13f}, Vec2{0.015f}},
@@ -100,24 +103,24 @@ constexpr Quadruped fox{.legLength = 0.46f,
 
 Form FoxForm() {
     constexpr Color coat = Rgb(0xe0601c);
-    const Form trunk = Barrel({{{0, 0.52f, -0.41f}, {0.07f, 0.08f}},
-                               {{0, 0.5f, -0.25f}, {0.135f, 0.135f}},
-                               {{0, 0.5f, 0}, {0.125f, 0.125f}},
-                               {{0, 0.49f, 0.25f}, {0.145f, 0.16f}},
-                               {{0, 0.52f, 0.4f}, {0.09f, 0.1f}}});
+    const Form trunk = Lengthwise({{{0, 0.52f, -0.41f}, {0.07f, 0.08f}},
+                                   {{0, 0.5f, -0.25f}, {0.135f, 0.135f}},
+                                   {{0, 0.5f, 0}, {0.125f, 0.125f}},
+                                   {{0, 0.49f, 0.25f}, {0.145f, 0.16f}},
+                                   {{0, 0.52f, 0.4f}, {0.09f, 0.1f}}});
     const Form neck = Tube({{{0, 0.5f, 0.28f}, {0.125f, 0.14f}, coat, {Quadruped::Chest, Quadruped::Neck, 0.6f}},
                             {fox.head, {0.095f, 0.1f}, coat, {Quadruped::Neck}}});
-    const Form skull = Barrel({{{0, 0.01f, -0.11f}, {0.08f, 0.07f}, coat},
-                               {{0, 0.01f, 0.01f}, {0.155f, 0.12f}, coat},
-                               {{0, -0.02f, 0.14f}, {0.062f, 0.062f}, coat},
-                               {{0, -0.035f, 0.26f}, {0.032f, 0.03f}, coat}});
+    const Form skull = Lengthwise({{{0, 0.01f, -0.11f}, {0.08f, 0.07f}, coat},
+                                   {{0, 0.01f, 0.01f}, {0.155f, 0.12f}, coat},
+                                   {{0, -0.02f, 0.14f}, {0.062f, 0.062f}, coat},
+                                   {{0, -0.035f, 0.26f}, {0.032f, 0.03f}, coat}});
     const Form head = PaleBelow(skull) + Eyes({0.075f, 0.055f, 0.092f}) +
                       forms::Sphere(0.034f, 4, 2).Painted(soot).At({0, -0.022f, 0.268f});
-    const Form tail = Barrel({{{}, Vec2{0.04f}, coat},
-                              {{0, -0.04f, -0.2f}, Vec2{0.105f}, coat},
-                              {{0, -0.06f, -0.4f}, Vec2{0.105f}, coat},
-                              {{0, -0.06f, -0.4f}, Vec2{0.105f}, cream},
-                              {{0, -0.03f, -0.64f}, {}, cream}});
+    const Form tail = Lengthwise({{{}, Vec2{0.04f}, coat},
+                                  {{0, -0.04f, -0.2f}, Vec2{0.105f}, coat},
+                                  {{0, -0.06f, -0.4f}, Vec2{0.105f}, coat},
+                                  {{0, -0.06f, -0.4f}, Vec2{0.105f}, cream},
+                                  {{0, -0.03f, -0.64f}, {}, cream}});
     return fox.BoundAsTrunk(PaleBelow(trunk.Painted(coat))) + PaleBelow(neck) +
            head.At(fox.head).BoundTo(Quadruped::Head) + Ears(fox, {0.07f, 0.2f, 0}, 0.058f, coat, soot) +
            tail.At(fox.tail).BoundTo(Quadruped::Tail) + fox.Legs(0.065f, coat, soot, soot);

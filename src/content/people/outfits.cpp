@@ -22,8 +22,7 @@ int RoundSides(Detail detail) {
 /// A soft box that stands out from the body along +z.
 Form Pouch(Vec3 size, Color color, Detail detail) {
     const float bevel = detail == Detail::Near ? std::min(size.x, size.z) * 0.3f : 0;
-    const Vec2 half = Vec2{size} / 2.0f;
-    const Form back = forms::Patch({half, {half.x, -half.y}, -half, {-half.x, half.y}}).Turned(-90, 0, 0);
+    const Form back = forms::Rectangle(Vec2{size} / 2.0f).Turned(-90, 0, 0);
     const Form pouch = forms::Block({size.x, size.z, size.y}, bevel).Turned(90, 0, 0) + back;
     return pouch.Painted(color.Shaded(0.85f), color.Shaded(1.1f));
 }
@@ -77,7 +76,9 @@ Form Moustache(Color hair) {
 
 /// Lies round the neck.
 Form Scarf(Color color, float radius) {
-    const Form roll = Loft({{{0, 1.34f, 0.01f}, Vec2{radius * 0.8f}}, {{0, 1.405f, 0}, Vec2{radius}}, {{0, 1.47f, -0.01f}, Vec2{radius * 0.7f}}});
+    const Form roll = Loft({{{0, 1.34f, 0.01f}, Vec2{radius * 0.8f}},
+                            {{0, 1.405f, 0}, Vec2{radius}},
+                            {{0, 1.47f, -0.01f}, Vec2{radius * 0.7f}}});
     return roll.Painted(color).BoundTo(Spine2);
 }
 
@@ -109,7 +110,8 @@ Form HeroPack(Detail detail) {
 
 /// In the head's space, tucked into a helmet's band.
 Form Sprig() {
-    const Form leaf = forms::Loft({{{}, {}}, {{0, 0.11f, 0}, {0.04f, 0.012f}}, {{0, 0.24f, 0.03f}, {}}}, 4).Painted(Rgb(0x5da02e), Rgb(0xb4e05a));
+    const Form leaf = forms::Loft({{{}, {}}, {{0, 0.11f, 0}, {0.04f, 0.012f}}, {{0, 0.24f, 0.03f}, {}}}, 4)
+                          .Painted(Rgb(0x5da02e), Rgb(0xb4e05a));
     const Form fan = leaf + leaf.Scaled(0.8f).Turned(0, 0, 36).Paired();
     return fan.Turned(8, 0, 0).At({0, 0.24f, 0.195f}).Turned(0, -100, 0);
 }
@@ -131,7 +133,8 @@ Form HeroForm(Detail detail) {
 
     const Form scarfTail = ChequeredCloth(0.24f).Turned(29, 180, 0).At({0, 1.475f, -0.04f}).BoundTo(Spine2);
     const Form canteen = Pouch({0.13f, 0.15f, 0.08f}, Rgb(0xb9a574), detail).At({0, 0.92f, 0.19f}).Turned(0, 115, 0);
-    return form + WornOn(Head, Moustache(looks.hair) + Sprig()) + Scarf(Rgb(0xf4f1ea), 0.185f) + scarfTail + canteen.BoundTo(Hips) + Buckle(looks.bulk);
+    return form + WornOn(Head, Moustache(looks.hair) + Sprig()) + Scarf(Rgb(0xf4f1ea), 0.185f) + scarfTail +
+           canteen.BoundTo(Hips) + Buckle(looks.bulk);
 }
 
 // The enemies
@@ -164,16 +167,17 @@ Form WeakEnemyForm(Detail detail) {
 
     const Form pocket = Pouch({0.09f, 0.09f, 0.025f}, looks.shirt.Shaded(0.8f), detail).At({0.075f, 1.23f, 0.13f});
     const Form satchel = Pouch({0.17f, 0.16f, 0.08f}, leather, detail).At({0, 0.9f, 0.17f}).Turned(0, -110, 0);
-    return form + WornOnTrunk(pocket.Paired()) + satchel.BoundTo(Hips) +
-           Scarf(charcoal, 0.14f) + Buckle(looks.bulk);
+    return form + WornOnTrunk(pocket.Paired()) + satchel.BoundTo(Hips) + Scarf(charcoal, 0.14f) + Buckle(looks.bulk);
 }
 
 Form NormalEnemyForm(Detail detail) {
     constexpr Looks looks{.skin = Rgb(0xd9a074),
                           .hair = Rgb(0x2b1d18),
-                          .shirt = Rgb(0x3d6fe0), .trousers = Rgb(0x2c4a9e),
+                          .shirt = Rgb(0x3d6fe0),
+                          .trousers = Rgb(0x2c4a9e),
                           .belt = charcoal,
-                          .boots = charcoal, .hands = Rgb(0x8a96b8),
+                          .boots = charcoal,
+                          .hands = Rgb(0x8a96b8),
                           .frown = 0.9f};
     constexpr Color webbing = Rgb(0x1d2a5c);
 

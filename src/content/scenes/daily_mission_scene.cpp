@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr HeroView view{.offset = {0, 7.5f, -9}, .lookAhead = 11, .fieldOfView = 54, .aimLineSize = {0.6f, 24}};
 constexpr const char* bottleTemplate = "Bottle";
 constexpr float startingSeconds = 12;
 
@@ -112,7 +111,7 @@ void BuildDailyMissionScene(Node& scene) {
     AddRange(scene);
     AddCountdown(scene);
     const PlayHud hud = AddBottleHud(scene);
-    const Hero hero = AddBottleShooter(scene, view, hud);
+    const Hero hero = AddBottleShooter(scene, hud);
     IssueTrainingRifle(hero);
     AddRound(scene, scenes::dailyMission, hero, hud, Data().dailyMissionRecords);
 

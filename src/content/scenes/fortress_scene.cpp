@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr HeroView view{.offset = {0, 15, -9}, .lookAhead = 12, .fieldOfView = 56, .aimLineSize = {0.84f, 76}};
-
 void ReportToDailyTasks(GameplayManager& manager) {
     FortressData& data = Data().fortress;
     manager.dailyTaskEntity = &data.tasks;
@@ -34,7 +32,7 @@ void ReportToDailyTasks(GameplayManager& manager) {
 void BuildFortressScene(Node& scene) {
     const Arena arena = AddArena(scene);
     const PlayHud hud = AddFortressHud(scene);
-    const Hero hero = AddSniper(scene, view, hud);
+    const Hero hero = AddSniper(scene, hud);
 
     GameplayManager& manager = AddRound(scene, scenes::fortress, hero, hud, Data().fortress.records);
     manager.navGraph = arena.navGraph;

@@ -1,9 +1,9 @@
 #include "content/scenes/hero.h"
 
+#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/layers.h"
-#include "content/models/ordnance.h"
 #include "content/people/person.h"
 #include "content/people/soldier_clips.h"
 #include "content/sounds/sounds.h"
@@ -13,13 +13,10 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/gyroscope.h"
 #include "engine/render/sprite_renderer.h"
-#include "foundation/audio/sound_on_enable.h"
 #include "foundation/graphics/camera_manager.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "foundation/gyro/gyro_controller.h"
 #include "foundation/gyro/player_gyro_rotator.h"
-#include "modes/fortress/bullet.h"
-#include "modes/fortress/enemy_bullet.h"
 #include "modes/fortress/hero_die.h"
 #include "modes/fortress/hero_health.h"
 #include "modes/fortress/hero_init.h"
@@ -29,8 +26,6 @@
 
 namespace {
 
-constexpr float heroBulletSpeed = 140;  // metres a second
-constexpr float enemyBulletSpeed = 36;
 constexpr float sniperHitRadius = 0.35f;  // metres
 constexpr float bottleHitRadius = 0.42f;
 
@@ -189,50 +184,22 @@ Hero Complete(Node& scene, HeroShooter& shooter, const HeroView& view, const Pla
     return {hero, magazine, shooter, graphics};
 }
 
-void Equip(Projectile& bullet, const char* name, float speed, void (*buildModel)(Node&), Color tracer) {
-    bullet.model = bullet.GetNode().Instantiate("Model", buildModel);
-    bullet.speed = speed;
-    bullet.prefab = &Data().prefabs;
-    bullet.prefabName = name;
-    AddTracer(bullet.GetNode(), tracer);  // not on the model, so that it fades out after the hit
-}
-
-void BuildHeroBullet(Node& node) {
-    auto& bullet = node.Add<Bullet>();
-    Equip(bullet, bullets::hero, heroBulletSpeed, BuildHeroBulletModel, palette::gold);
-    bullet.endDistance = 70;  // a miss is counted when it gets there, and that should not keep the player waiting
-    bullet.isVibrate = &Data().settings.vibration;
-    bullet.hitEnemyVibratePattern = vibrations::EnemyHit();
-    bullet.hitWorldVibratePattern = vibrations::CoverHit();
-}
-
-void BuildEnemyBullet(Node& node) {
-    Equip(node.Add<EnemyBullet>(), bullets::enemy, enemyBulletSpeed, BuildEnemyBulletModel, palette::danger);
-    AddMuzzleFlash(node).playOnEnable = true;
-    node.Add<SoundOnEnable>().sound = sounds::EnemyShot();
-}
-
 }  // namespace
 
-Hero AddSniper(Node& scene, const HeroView& view, const PlayHud& hud) {
+Hero AddSniper(Node& scene, const PlayHud& hud) {
     Node& hero = scene.AddChild("Hero");
     auto& sniper = hero.Add<HeroSniper>();
     sniper.enemyLayer = LayerMask::Of(layers::enemy);
     sniper.hitRadius = sniperHitRadius;
     hero.Add<SniperInit>().sniper = sniper;
-    return Complete(scene, sniper, view, hud);
+    return Complete(scene, sniper, views::fortress, hud);
 }
 
-Hero AddBottleShooter(Node& scene, const HeroView& view, const PlayHud& hud) {
+Hero AddBottleShooter(Node& scene, const PlayHud& hud) {
     Node& hero = scene.AddChild("Hero");
     auto& shooter = hero.Add<HeroShootBottle>();
     shooter.bottleLayer = LayerMask::Of(layers::enemy);
     shooter.hitRadius = bottleHitRadius;
     hero.Add<HeroShootBottleInit>().shootBottle = shooter;
-    return Complete(scene, shooter, view, hud);
-}
-
-void RegisterBulletTemplates(PrefabsSO& prefabs) {
-    prefabs.Add(bullets::hero, BuildHeroBullet, Pooling::On);
-    prefabs.Add(bullets::enemy, BuildEnemyBullet, Pooling::On);
+    return Complete(scene, shooter, views::bottles, hud);
 }

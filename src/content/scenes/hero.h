@@ -5,7 +5,6 @@
 class GraphicManager;
 class HeroMagazine;
 class HeroShooter;
-class PrefabsSO;
 
 /// Where the camera stands behind the hero, and where it looks.
 struct HeroView {
@@ -15,6 +14,13 @@ struct HeroView {
     Vec2 aimLineSize;       // metres: width and length, when fully grown
 };
 
+namespace views {
+inline constexpr HeroView fortress{
+    .offset = {0, 15, -9}, .lookAhead = 12, .fieldOfView = 56, .aimLineSize = {0.84f, 76}};
+inline constexpr HeroView bottles{
+    .offset = {0, 7.5f, -9}, .lookAhead = 11, .fieldOfView = 54, .aimLineSize = {0.6f, 24}};
+}  // namespace views
+
 struct Hero {
     Node& node;
     HeroMagazine& magazine;
@@ -23,12 +29,5 @@ struct Hero {
 };
 
 // Each puts the hero at the origin, with the camera that follows him, and binds the controls to him.
-Hero AddSniper(Node& scene, const HeroView& view, const PlayHud& hud);
-Hero AddBottleShooter(Node& scene, const HeroView& view, const PlayHud& hud);
-
-namespace bullets {
-inline constexpr const char* hero = "Bullet";
-inline constexpr const char* enemy = "EnemyBullet";
-}  // namespace bullets
-
-void RegisterBulletTemplates(PrefabsSO& prefabs);
+Hero AddSniper(Node& scene, const PlayHud& hud);
+Hero AddBottleShooter(Node& scene, const PlayHud& hud);

@@ -95,7 +95,7 @@ void AddModes(Node& scene, MainMenuManager& menu, const MenuPage& page) {
 void AddSettingsAndCredits(Node& scene, MainMenuManager& menu) {
     UICredit& credit = AddCreditsWindow(scene);
     const Window settings = AddSettingsWindow(scene, [&credit] { credit.OpenCredit(); });
-    Bind(Sounding(AddCloseButton(settings), sounds::Close()), menu, &MainMenuManager::ClickOnSetting, false);
+    Bind(AddCloseButton(settings), menu, &MainMenuManager::ClickOnSetting, false);
     credit.settingWindow = settings.popup;
     menu.uiSettings = settings.popup;
 }
@@ -108,7 +108,7 @@ void AddSoundAndMusic(Node& scene) {
 
 }  // namespace
 
-void BuildMainMenu(Node& scene) {
+void BuildMainMenuScene(Node& scene) {
     auto& menu = scene.AddChild("Menu").Add<MainMenuManager>();
     menu.gameLevelSettings = &Data().levelSettings;
     menu.coin = &Data().coins;

@@ -2,4 +2,5 @@
 
 class Node;
 
-void BuildMainMenu(Node& scene);
+/// The page on which a mode is chosen, and all its windows.
+void BuildMainMenuScene(Node& scene);

@@ -1,28 +1,26 @@
 #include "content/scenes/scenes.h"
 
 #include "content/arena/arena.h"
+#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/scenes/daily_mission_scene.h"
 #include "content/scenes/fortress_scene.h"
-#include "content/scenes/hero.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
-#include "content/screens/missile_button.h"
 #include "content/screens/play_hud.h"
 #include "content/ui/coins.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
-    RegisterBulletTemplates(Data().prefabs);
+    RegisterProjectileTemplates(Data().prefabs);
     RegisterEffectTemplates(Data().prefabs);
     RegisterHudTemplates(Data().prefabs);
     RegisterRewardTemplates(Data().prefabs);
-    RegisterMissileTemplate(Data().prefabs);
     RegisterArenaTemplates(Data().prefabs);
     RegisterBottleTemplate(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
-    world.scenes.Register(scenes::mainMenu, BuildMainMenu);
+    world.scenes.Register(scenes::mainMenu, BuildMainMenuScene);
     world.scenes.Register(scenes::fortress, BuildFortressScene);
     world.scenes.Register(scenes::dailyMission, BuildDailyMissionScene);
 }

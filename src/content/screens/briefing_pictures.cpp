@@ -96,7 +96,7 @@ void DrawTimeBonus(Node& field) {
     PopUpAt(AddFigure(field, icons::Blast(), bottle, 124), hit);
 
     AddFigure(field, icons::Clock(), {70, -32}, 116);
-    Label& bonus = AddText(field, "Bonus", Centered({140, 90}, {70, 58}), texts::secondAdded,
+    Label& bonus = AddText(field, "Bonus", Centered({140, 90}, {70, 58}), texts::timer::secondAdded,
                            lettering::title.Sized(70).In(palette::gainText));
     TweenUniformScale(bonus.GetNode(), {1.0f, 1.35f, Keyed({{hit, 0}, {hit + 0.06f, 1}, {hit + 0.3f, 0}})});
 }

@@ -1,24 +1,18 @@
 #include "content/screens/missile_button.h"
 
+#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
-#include "content/effects/effects.h"
 #include "content/layers.h"
-#include "content/models/ordnance.h"
 #include "content/sounds/vibrations.h"
 #include "content/ui/buttons.h"
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/fortress/hud/ui_missile.h"
-#include "modes/shared/missile.h"
 
 namespace {
 
-constexpr const char* missileTemplate = "Missile";
 constexpr Vec2 buttonPosition{132, 850};  // above the magazine
-// Of the blast, in metres.
-constexpr float startRadius = 5;
-constexpr float radiusPerMagazine = 1;
 
 /// Flat on the ground, with a radius of 1.
 SpriteRenderer& AddGroundPicture(Node& marker, const char* name, const Sprite& sprite, Color color) {
@@ -65,7 +59,8 @@ void ForwardTouches(PointerArea& area, UIMissile& button) {
 /// Each press sizes `picture` to the blast on offer. After the strike it keeps the size that was paid for.
 void PreviewBlast(PointerArea& area, const UIMissile& button, Node& picture) {
     area.Pressed.Subscribe(picture, [&button, &picture](const PointerEvent&) {
-        picture.SetLocalScale(startRadius + radiusPerMagazine * static_cast<float>(button.GetMagazineNeeded()));
+        picture.SetLocalScale(missiles::startRadius +
+                              missiles::radiusPerMagazine * static_cast<float>(button.GetMagazineNeeded()));
     });
 }
 
@@ -77,41 +72,6 @@ void SetFeedback(UIMissile& button) {
     button.clickStartVibratePattern = vibrations::MissileAim();
     button.clickEndSound = sounds::MissileConfirm();
     button.clickEndVibratePattern = vibrations::MissileConfirm();
-}
-
-void AddFallingModel(Node& strike, Missile& missile) {
-    // It comes in over the hero's shoulder in a second, the length of its whistle, and buries itself out of sight.
-    constexpr Vec3 approach{5, 20, -16};
-    missile.startModelOffset = approach;
-    missile.endModelOffset = Normalized(approach) * -3.6f;
-    missile.moveSpeed = 29;
-
-    Node& model = strike.AddChild("Model", approach, LookRotation(-approach));
-    BuildMissileModel(model);
-    AddSmokeTrail(model.GetChild("Exhaust"));
-    missile.modelHolder = model;
-}
-
-void BuildMissile(Node& strike) {
-    auto& missile = strike.Add<Missile>();
-    missile.prefab = &Data().prefabs;
-    missile.missilePrefabName = missileTemplate;
-    AddFallingModel(strike, missile);
-
-    missile.enemyLayerMask = LayerMask::Of(layers::enemy);
-    missile.damageStartRadius = startRadius;
-    missile.damageRadiusAddPerMagazine = radiusPerMagazine;
-    missile.explosionForce = 70;  // for limbs of about 5 kg
-    missile.killTaskTypes = {&Data().fortress.tags.missileKill};
-
-    missile.explodeFX = AddMissileExplosion(strike);
-    missile.explodeFXT = missile.explodeFX->GetNode();
-    missile.groundHitCameraShakeSettings = {.strength = {0.5f, 0.6f, 0.3f}, .duration = 0.7f, .frequency = 16};
-    missile.isVibrate = &Data().settings.vibration;
-    missile.startSound = sounds::MissileLaunch();
-    missile.startVibratePattern = vibrations::MissileLaunch();
-    missile.explodeSound = sounds::MissileExplosion();
-    missile.explodeVibratePattern = vibrations::MissileExplosion();
 }
 
 }  // namespace
@@ -127,7 +87,7 @@ UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> m
     SetFeedback(button);
 
     button.prefab = &Data().prefabs;
-    button.missilePrefabName = missileTemplate;
+    button.missilePrefabName = missiles::strike;
     button.targetGO = button.targetT = AddMarker(scene);
     button.targetLayerMask = LayerMask::Of(layers::ground);
 
@@ -135,8 +95,4 @@ UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> m
     ForwardTouches(area, button);
     PreviewBlast(area, button, button.targetT->GetChild("Blast Area"));
     return button;
-}
-
-void RegisterMissileTemplate(PrefabsSO& prefabs) {
-    prefabs.Add(missileTemplate, BuildMissile, Pooling::On);
 }

@@ -7,5 +7,3 @@ class UIMissile;
 
 /// The button among the controls, on the side away from the shooting thumb, and its marker in the scene.
 UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> magazine);
-
-void RegisterMissileTemplate(PrefabsSO& prefabs);

@@ -45,7 +45,7 @@ UIGamePauseMenu& AddPauseMenu(Node& scene, Node& controls, GraphicManager& graph
     AddChoices(panel, menu);
 
     const Window settings = AddSettingsWindow(scene);
-    Bind(AddCloseButton(settings), menu, &UIGamePauseMenu::ClickOnCloseSettings);
+    Bind(AddSilentCloseButton(settings), menu, &UIGamePauseMenu::ClickOnCloseSettings);
     menu.settingWindow = settings.popup;
     menu.graphicManager = graphics;
 

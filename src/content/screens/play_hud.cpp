@@ -75,12 +75,12 @@ void AddTimer(Node& scene) {
     timer.timerScaleTS = {1.0f, 1.2f, motion::Blip()};
     timer.timerColorTS = {palette::gainText, palette::text, {0.6f, Ease::InQuad}};
 
-    const Label& bonus = AddText(plate, "Time Added", At(anchors::left, {-72, 0}, {130, 100}), texts::secondAdded,
-                                 lettering::title.Sized(76).In(palette::gainText));
+    const Label& bonus = AddText(plate, "Time Added", At(anchors::left, {-72, 0}, {130, 100}),
+                                 texts::timer::secondAdded, lettering::title.Sized(76).In(palette::gainText));
     timer.timerAddCG = bonus.GetNode().Add<CanvasGroup>();
     timer.timerAlphaTS = {1.0f, 0, {0.8f, Ease::InCubic}};
 
-    Label& hint = AddText(plate, "Timer Hint", At(anchors::bottom, {0, -72}, {900, 80}), texts::timerHint,
+    Label& hint = AddText(plate, "Timer Hint", At(anchors::bottom, {0, -72}, {900, 80}), texts::timer::hint,
                           lettering::heading.In(palette::gold));
     timer.tutorialTextGO = hint.GetNode();
     TweenUniformScale(hint.GetNode(), motion::Pulse(1.05f));

@@ -26,10 +26,6 @@ constexpr float mottoDelay = 0.4f;
 constexpr float buttonsDelay = 0.7f;
 constexpr float reportDelay = 1.1f;
 
-TweenSettings<float> FadeIn(float delay) {
-    return {0.0f, 1, motion::Fade(delay)};
-}
-
 void AddNightfall(Node& screen) {
     Image& backdrop = AddBackdrop(screen);
     backdrop.color = Rgb(0x141a4a, 0.9f);
@@ -49,11 +45,11 @@ void AddMedallion(Node& panel, UIEnd& results, const Sprite& emblem) {
 void AddPerson(Node& panel, UIEnd& results, const char* introduction) {
     results.personGenerator = &Data().personGenerator;
     results.shahidLabel = AddText(panel, "Introduction", TopBand(92, 56), introduction, lettering::caption.Sized(38));
-    results.shahidLabelAlphaTS = FadeIn(0);
+    results.shahidLabelAlphaTS = motion::FadeIn(0);
     results.nameText = AddRibbon(panel, TopBand(148, 150, -30), "");
-    results.nameTextAlphaTS = FadeIn(nameDelay);
+    results.nameTextAlphaTS = motion::FadeIn(nameDelay);
     results.dateText = AddText(panel, "Years", TopBand(276, 56), "", lettering::body.In(palette::quietText));
-    results.dateTextAlphaTS = FadeIn(2 * nameDelay);
+    results.dateTextAlphaTS = motion::FadeIn(2 * nameDelay);
 }
 
 void AddBestScore(Node& panel, UIEndScore& tally, const IntSO& best) {
@@ -152,7 +148,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     results.secondSayText = results.sayLines.sayLabel2->GetNode().Get<Label>();
 
     results.killText = AddText(screen, "Report", reportPlace, "", lettering::body.Sized(42).Wrapped().Outlined());
-    results.killTextAlphaTS = FadeIn(reportDelay);
+    results.killTextAlphaTS = motion::FadeIn(reportDelay);
     results.killTextSound = sounds::Report();
 
     AddButtons(screen, results);

@@ -1,12 +1,11 @@
 #pragma once
 
-namespace texts {
-
-inline constexpr const char* timerHint = "زمان با اولین شلیک راه می‌افتد";
+namespace texts::timer {
+inline constexpr const char* hint = "زمان با اولین شلیک راه می‌افتد";
 inline constexpr const char* secondAdded = "+1";
+}  // namespace texts::timer
 
-namespace briefing {
-
+namespace texts::briefing {
 inline constexpr const char* fortressTitle = "دفاع از قلعه";
 inline constexpr const char* bottlesTitle = "میدان تیر";
 inline constexpr const char* start = "بزن بریم!";
@@ -33,7 +32,4 @@ inline constexpr const char* time = "هر بطری، یک ثانیه";
 inline constexpr const char* timeDetail =
     "با اولین شلیک زمان راه می‌افتد.\n<color=#8cf06a>پشت سر هم</color> بزن تا وقت کم "
     "نیاوری.";
-
-}  // namespace briefing
-
-}  // namespace texts
+}  // namespace texts::briefing

@@ -10,7 +10,7 @@ void Entrance::OnLateFrame() {
 
     group->alpha = 0;
     panel->SetLocalScale(startScale);
-    TweenAlpha(*group, {0.0f, 1, motion::Fade()});
+    TweenAlpha(*group, motion::FadeIn());
     TweenUniformScale(*panel, {startScale, 1, motion::Arrive()});
     Begun.Raise();
 }

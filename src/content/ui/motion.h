@@ -42,6 +42,11 @@ inline TweenSettings<float> PopIn(float delay = 0) {
     return {0.0f, 1, Arrive(delay)};
 }
 
+/// An opacity that rises from nothing.
+inline TweenSettings<float> FadeIn(float delay = 0) {
+    return {0.0f, 1, Fade(delay)};
+}
+
 /// A scale that asks for attention.
 inline TweenSettings<float> Pulse(float peak = 1.08f) {
     return {1.0f, peak, Breathe()};

@@ -5,7 +5,6 @@
 /// The colours of the interface. The drawings in `assets/sprites` use the same ones.
 namespace palette {
 inline constexpr Color ink = Rgb(0x1b1f3a);
-inline constexpr Color panel = Rgb(0x2c3a86);
 inline constexpr Color button = Rgb(0x4a5cb8);
 inline constexpr Color gold = Rgb(0xffd23e);
 inline constexpr Color go = Rgb(0x45c24c);

@@ -13,15 +13,10 @@ Placement MiddleBand(float height, float margin = 0) {
     return {anchors::left, anchors::right, anchors::center, {}, {-2 * margin, height}};
 }
 
-Node& AddTrack(Node& parent, std::string name, const Placement& placement) {
-    Node& node = AddElement(parent, std::move(name), placement);
-    AddImage(node, "Track", MiddleBand(trackHeight), sprites::SliderTrack());
-    return node;
-}
-
 /// The fill reaches beyond its area by its round ends, so that at the minimum it is a dot.
 Slider& AddFilledTrack(Node& parent, std::string name, const Placement& placement, const Sprite& fill) {
-    Node& node = AddTrack(parent, std::move(name), placement);
+    Node& node = AddElement(parent, std::move(name), placement);
+    AddImage(node, "Track", MiddleBand(trackHeight), sprites::SliderTrack());
     Node& area = AddElement(node, "Fill Area", MiddleBand(fillHeight, trackHeight / 2));
     UIRect& bar = AddImage(area, "Fill", Stretched(-fillHeight / 2, 1, -fillHeight / 2, -1), fill).GetRect();
     return node.Add<Slider>([&](Slider& slider) { slider.fill = bar; });
@@ -109,11 +104,4 @@ Slider& AddGauge(Node& parent, std::string name, const Placement& placement) {
     Slider& gauge = AddFilledTrack(parent, std::move(name), placement, sprites::GreenFill());
     gauge.interactable = false;
     return gauge;
-}
-
-Image& AddProgressBar(Node& parent, std::string name, const Placement& placement) {
-    Node& node = AddTrack(parent, std::move(name), placement);
-    Image& fill = AddImage(node, "Fill", MiddleBand(fillHeight, (trackHeight - fillHeight) / 2), sprites::GoldFill());
-    fill.fill = ImageFill::FromRight;
-    return fill;
 }

@@ -33,5 +33,3 @@ Label& AddAmount(Node& parent, std::string name, const Placement& placement, con
 Slider& AddSlider(Node& parent, std::string name, const Placement& placement);
 /// A slider with no knob, which only shows its value.
 Slider& AddGauge(Node& parent, std::string name, const Placement& placement);
-/// A track that fills from the right with the `fillAmount` of the image returned.
-Image& AddProgressBar(Node& parent, std::string name, const Placement& placement);

@@ -31,9 +31,13 @@ Window AddWindow(Node& parent, std::string name, std::string title, float bodyHe
     return {popup, AddElement(panel, "Body", Stretched(sideMargin, bottomMargin, sideMargin, topMargin))};
 }
 
-Button& AddCloseButton(const Window& window) {
+Button& AddSilentCloseButton(const Window& window) {
     return AddRoundButton(window.popup.window->GetNode(), "Close", At(anchors::topLeft, {50, -14}, {120, 120}),
                           sprites::RedDisc(), icons::Close());
+}
+
+Button& AddCloseButton(const Window& window) {
+    return Sounding(AddSilentCloseButton(window), sounds::Close());
 }
 
 MainMenuSoundManager& AddButtonSounds(Node& scene) {

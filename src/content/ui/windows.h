@@ -24,6 +24,8 @@ struct Window {
 Window AddWindow(Node& parent, std::string name, std::string title, float bodyHeight);
 
 /// A red cross on the window's corner, silent and bound to nothing.
+Button& AddSilentCloseButton(const Window& window);
+/// The same with the sound of closing, for a handler that makes none.
 Button& AddCloseButton(const Window& window);
 
 /// The click, close, error and buy sounds that the scene's rules ask for.

@@ -1,10 +1,10 @@
 #include "engine/core/assets.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/core.h>
+
+#include "engine/core/files.h"
 
 std::string AssetPath(std::string_view name) {
     static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
@@ -17,10 +17,7 @@ std::string AssetPath(std::string_view name) {
 }
 
 std::string ReadAsset(std::string_view name) {
-    std::ifstream file(AssetPath(name), std::ios::binary | std::ios::ate);
-    std::string bytes(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) {
-        throw AssetError(fmt::format("The asset \"{}\" cannot be read.", name));
-    }
-    return bytes;
+    std::optional<std::string> bytes = ReadFile(AssetPath(name));
+    if (!bytes) throw AssetError(fmt::format("The asset \"{}\" cannot be read.", name));
+    return std::move(*bytes);
 }

@@ -22,8 +22,8 @@ public:
         TextCallback failed;
     };
 
-    /// In the editor rewarded ads are acted out, so that whatever they pay for can be tried.
-    virtual bool IsEditor() const { return true; }
+    /// A development build acts rewarded ads out, so that whatever they pay for can be tried.
+    virtual bool IsDevelopmentBuild() const { return true; }
     /// There is a network behind the calls below.
     virtual bool IsSupported() const { return false; }
 

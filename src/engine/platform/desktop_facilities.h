@@ -11,5 +11,5 @@ struct DesktopSettings {
 };
 
 /// Gives the world a desktop's stand-ins for the phone's notifications, sharing and links. Ads need none: a desktop
-/// counts as the editor for them.
+/// counts as a development build for them.
 void InstallDesktopFacilities(World& world, const DesktopSettings& settings);

@@ -1,7 +1,7 @@
 #include "engine/platform/file_notifications.h"
 
+#include "engine/core/files.h"
 #include "engine/scene/world.h"
-#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
 namespace {

@@ -10,7 +10,7 @@ public:
     /// A file that is missing or unreadable holds none.
     explicit FileNotifications(std::string path);
 
-    bool IsEditor() const override { return false; }
+    bool IsDevelopmentBuild() const override { return false; }
     bool IsPermitted() const override { return true; }
 
     void RegisterChannel(const NotificationChannel& channel) override;

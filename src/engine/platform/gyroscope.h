@@ -36,7 +36,7 @@ private:
 
 /// While it is enabled, A and D and the arrows turn the phone: slowly at first, for fine aim, and faster when held.
 /// For scenes that have no turning keys of their own.
-class TurningKeys : public Component {
+class TurningKeys final : public Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -31,10 +31,10 @@ struct Notification {
 
 /// The phone's local notifications. Every call may throw.
 ///
-/// This class itself stands for the editor, where there are none.
+/// This class itself stands for a development build, where there are none.
 class Notifications : public System {
 public:
-    virtual bool IsEditor() const { return true; }
+    virtual bool IsDevelopmentBuild() const { return true; }
 
     virtual bool IsPermitted() const { return false; }
     /// Asks the player, who answers later.

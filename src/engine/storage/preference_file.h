@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/files.h"
+#include "engine/core/files.h"
 #include "engine/storage/preferences.h"
 
 struct PreferenceFileSettings {

@@ -10,9 +10,7 @@ void Button::OnPointerDown(const PointerEvent& event) {
 
     UIRect& faceRect = RectOf(*face);
     faceRestPosition = faceRect.AnchoredPosition();
-    faceRestScale = face->LocalScale();
     faceRect.SetAnchoredPosition(faceRestPosition - Vec2{0, sinkDepth});
-    face->SetLocalScale(faceRestScale * pressedScale);
 }
 
 void Button::OnPointerUp(const PointerEvent& event) {
@@ -35,5 +33,4 @@ void Button::Influence(UIContext& context) const {
 void Button::LetGo() {
     if (!std::exchange(finger, std::nullopt) || !face) return;
     RectOf(*face).SetAnchoredPosition(faceRestPosition);
-    face->SetLocalScale(faceRestScale);
 }

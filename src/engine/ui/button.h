@@ -6,9 +6,8 @@
 class Button final : public PointerHandler {
 public:
     bool interactable = true;
-    Handle<Node> face;                      // optional: a child that sinks and shrinks while the button is held
+    Handle<Node> face;                      // optional: a child that sinks while the button is held
     float sinkDepth = 10;                   // screen units
-    float pressedScale = 1;                 // of the face
     Color pressedTint{0.9f, 0.9f, 0.9f};    // of the node and all below it
     Color disabledTint{0.6f, 0.6f, 0.66f};  // while `interactable` is off
     Event<> Clicked;
@@ -28,5 +27,4 @@ private:
 
     std::optional<int> finger;
     Vec2 faceRestPosition;
-    Vec3 faceRestScale;
 };

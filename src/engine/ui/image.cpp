@@ -51,12 +51,12 @@ Rect Covering(const Rect& area, Vec2 shape) {
     return Rect::Around(area.Center(), shape * std::max(scale.x, scale.y));
 }
 
-void PaintSliced(const Painter& painter, const Rect& area, const Sprite& sprite, float scale) {
+void PaintSliced(const Painter& painter, const Rect& area, const Sprite& sprite) {
     const SpriteBorders borders = sprite.Borders();
     const Vec2 low{borders.left, borders.bottom};
     const Vec2 high{borders.right, borders.top};
     const Vec2 room = area.Size() / (low + high);
-    const float fitting = std::min({scale, room.x, room.y});  // the same both ways, so that corners stay round
+    const float fitting = std::min({1.0f, room.x, room.y});  // the same both ways, so that corners stay round
 
     const std::array cuts{area.min, area.min + low * fitting, area.max - high * fitting, area.max};
     const std::array parts{Vec2{0}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1}};
@@ -107,7 +107,7 @@ void Image::Draw(Batch2D& batch) const {
     if (sprite) {
         if (mode == ImageMode::Cropped) area = Covering(area, sprite.Size());
         const Vec2 stretch = area.Size() / sprite.Size();
-        painter.texture = TextureAtScale(sprite, batch, isStretched ? std::max(stretch.x, stretch.y) : detailScale);
+        painter.texture = TextureAtScale(sprite, batch, isStretched ? std::max(stretch.x, stretch.y) : 1);
     }
 
     if (fill == ImageFill::Clockwise || fill == ImageFill::CounterClockwise) {
@@ -115,9 +115,9 @@ void Image::Draw(Batch2D& batch) const {
     } else if (isStretched) {
         painter.Add(area);
     } else if (mode == ImageMode::Sliced) {
-        PaintSliced(painter, area, sprite, detailScale);
+        PaintSliced(painter, area, sprite);
     } else {
-        PaintTiled(painter, area, glm::max(sprite.Size() * detailScale, smallestTile));
+        PaintTiled(painter, area, glm::max(sprite.Size(), smallestTile));
     }
 }
 

@@ -23,7 +23,6 @@ public:
     Sprite sprite;
     ImageMode mode = ImageMode::Stretched;
     bool keepAspect = false;  // of a stretched image: it is fitted inside the rectangle
-    float detailScale = 1;    // size of the borders or tiles, against the sprite's own
     ImageFill fill = ImageFill::None;
     float fillAmount = 1;
 

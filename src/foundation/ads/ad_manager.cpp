@@ -28,7 +28,7 @@ auto WhileAlive(const Tracked& owner, Callback callback) {
 }  // namespace
 
 bool AdManager::IsRewardedAvailable() const {
-    return Service<AdNetwork>().IsEditor() ? !isShowing : IsHolding(rewarded);
+    return Service<AdNetwork>().IsDevelopmentBuild() ? !isShowing : IsHolding(rewarded);
 }
 
 void AdManager::OnWake() {
@@ -55,7 +55,7 @@ void AdManager::OnFixedStep() {
 void AdManager::Initialize() {
     if (Instance != this || initializationStarted) return;
     AdNetwork& network = Service<AdNetwork>();
-    if (network.IsEditor() || !network.IsSupported()) {
+    if (network.IsDevelopmentBuild() || !network.IsSupported()) {
         Report(InitializationFailed, "Network ads require an Android device build.");
         return;
     }
@@ -144,7 +144,7 @@ void AdManager::ScheduleRetry(AdState& state) const {
 }
 
 bool AdManager::ShowRewarded(std::function<void()> onReward) {
-    return Service<AdNetwork>().IsEditor() ? SimulateRewarded(onReward) : Show(rewarded, std::move(onReward));
+    return Service<AdNetwork>().IsDevelopmentBuild() ? SimulateRewarded(onReward) : Show(rewarded, std::move(onReward));
 }
 
 bool AdManager::SimulateRewarded(const std::function<void()>& onReward) {

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "engine/platform/score_share_platform.h"
 #include "engine/platform/screen_capture.h"
 #include "engine/platform/unique_id.h"
 #include "engine/scene/world.h"
-#include "engine/storage/files.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ Notification MakeReminder(int id, const NotificationChannel& channel, DateTime f
 void WithNotifications(std::string_view caller, const std::function<void(Notifications&)>& steps) {
     try {
         Notifications& notifications = Service<Notifications>();
-        if (!notifications.IsEditor()) steps(notifications);
+        if (!notifications.IsDevelopmentBuild()) steps(notifications);
     } catch (const std::exception& error) {
         Log::Warning("[{}] {}", caller, error.what());
     }

@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/screen_fit.h"
-#include "engine/platform/window.h"
 #include "support/world_test.h"
 
 namespace {

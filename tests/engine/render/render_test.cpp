@@ -1,11 +1,9 @@
-#include "engine/platform/offscreen_surface.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/sprite_renderer.h"
-#include "support/world_test.h"
+#include "support/drawing_test.h"
 
 namespace {
 
@@ -56,14 +54,10 @@ TEST(BitmapTest, ADrawingComesAtTheSizeAskedForAndEncodesAsPng) {
     EXPECT_THROW(drawn.SavePng("/no such folder/a.png"), std::runtime_error);
 }
 
-struct WithSurface {
-    OffscreenSurface surface{{108, 192}};
-};
-
 /// A white floor under half a unit each of sun and ambient light, seen from straight above.
-class DrawingTest : private WithSurface, public WorldTest {
+class WorldDrawingTest : public DrawingTest {
 protected:
-    DrawingTest() {
+    WorldDrawingTest() {
         camera.GetNode().SetPose({0, 20, 0}, downward);
         camera.postProcessing = false;
         sun.color = colors::white;
@@ -88,12 +82,11 @@ protected:
 
     static constexpr float tolerance = 0.03f;
     const Quat downward = Euler(90, 0, 0);
-    Graphics& graphics = world.Provide<Graphics>(PixelRect{0, 0, 108, 192});
     Camera& camera = SpawnWith<Camera>();
     SunLight& sun = SpawnWith<SunLight>();
 };
 
-TEST_F(DrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
+TEST_F(WorldDrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
     MeshRenderer& roof = AddTile({2, 3, 4}, 2, colors::black);
     roof.shadowCasting = ShadowCasting::ShadowsOnly;
 
@@ -105,7 +98,7 @@ TEST_F(DrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
     EXPECT_THAT(ColorAt({2, 0, 4}), IsNear(Vec3{1}, tolerance));
 }
 
-TEST_F(DrawingTest, CopiesShareADrawAndWhatIsOutOfViewCostsNone) {
+TEST_F(WorldDrawingTest, CopiesShareADrawAndWhatIsOutOfViewCostsNone) {
     graphics.Draw();
     const DrawStats before = graphics.stats;
     for (const float x : {-2.0f, 2.0f, 500.0f}) AddTile({x, 0.01f, 0}, 1, {x > 0 ? 1.0f : 0.0f, 0, 1});
@@ -116,7 +109,7 @@ TEST_F(DrawingTest, CopiesShareADrawAndWhatIsOutOfViewCostsNone) {
     EXPECT_EQ(graphics.stats.triangles, before.triangles + 4);
 }
 
-TEST_F(DrawingTest, ASkinFollowsItsBoneAndFades) {
+TEST_F(WorldDrawingTest, ASkinFollowsItsBoneAndFades) {
     MeshData data = Mesh::Quad().Data();
     data.weights.resize(data.positions.size());
     data.bindPoses = {Mat4()};
@@ -132,7 +125,7 @@ TEST_F(DrawingTest, ASkinFollowsItsBoneAndFades) {
     EXPECT_THAT(ColorAt(bone.Position()), IsNear(Vec3{1, 0.75f, 0.75f}, tolerance));
 }
 
-TEST_F(DrawingTest, ASpriteStandsUprightAndPointLightsObeyTheirLimit) {
+TEST_F(WorldDrawingTest, ASpriteStandsUprightAndPointLightsObeyTheirLimit) {
     Bitmap picture(1, 8, Pixel{0, 0, 255, 255});
     for (int y = 0; y < 4; ++y) picture.At(0, y) = {255, 0, 0, 255};
     auto& sprite = SpawnWith<SpriteRenderer>();

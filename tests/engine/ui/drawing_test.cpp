@@ -1,24 +1,16 @@
-#include "engine/platform/offscreen_surface.h"
-#include "engine/render/graphics.h"
+#include "support/drawing_test.h"
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "support/world_test.h"
 
 namespace {
 
-constexpr int pictureWidth = 108;  // a pixel to ten screen units
-constexpr int pictureHeight = 192;
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel white{255, 255, 255, 255};
 constexpr Pixel black{0, 0, 0, 255};
 
-/// A base of its own, so that the context outlives the world.
-struct WithSurface {
-    OffscreenSurface surface{{pictureWidth, pictureHeight}};
-};
-
-class UIDrawingTest : WithSurface, public WorldTest {
+class UIDrawingTest : public DrawingTest {
 protected:
     UIDrawingTest() { AddImage(root, "Ground", Stretched(), {}, colors::black); }
 
@@ -28,7 +20,6 @@ protected:
                                      FloorToInt(pictureHeight / 2.0f - offset.y / 10));
     }
 
-    Graphics& graphics = world.Provide<Graphics>(PixelRect{0, 0, pictureWidth, pictureHeight});
     Node& root = AddCanvas(world.SceneRoot(), "Canvas").GetNode();
 };
 
@@ -57,7 +48,8 @@ TEST_F(UIDrawingTest, FillsClipsAndGroupsLeaveTheRightPartOfAnImage) {
 TEST_F(UIDrawingTest, ASlicedImageKeepsItsBordersAndStandsUpright) {
     Bitmap bitmap(30, 30, white);
     std::fill_n(bitmap.pixels.begin(), 30 * 10, red);
-    AddImage(root, "Panel", Centered({900, 1200}), Sprite("Panel", Texture(bitmap), {300, 300}, SpriteBorders::All(100)));
+    AddImage(root, "Panel", Centered({900, 1200}),
+             Sprite("Panel", Texture(bitmap), {300, 300}, SpriteBorders::All(100)));
     EXPECT_EQ(Seen({0, 520}), red);
     EXPECT_EQ(Seen({0, 400}), white);
     EXPECT_EQ(Seen({0, -520}), white);

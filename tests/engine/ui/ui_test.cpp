@@ -14,11 +14,6 @@ constexpr Vec2 corner{10, 10};
 
 class UITest : public WorldTest {
 protected:
-    void Finger(PointerEvent::Kind kind, Vec2 position, int id = 0) {
-        Service<Input>().Push({kind, id, position});
-        RunFrames(1);
-    }
-
     std::string NameAt(Vec2 point) {
         const std::optional<UIElement> element = Service<UIScene>().ElementAt(point);
         return element ? element->GetNode().name : "";
@@ -88,26 +83,26 @@ TEST_F(UITest, AButtonClicksOnlyWhenItsOwnFingerIsLiftedOverIt) {
     button.face = AddElement(button.GetNode(), "Face");
     const auto clicks = CountRaises(button.Clicked);
 
-    Finger(Down, middle);
-    Finger(Down, middle, 1);
-    Finger(Up, middle, 1);
+    Touch(Down, middle);
+    Touch(Down, middle, 1);
+    Touch(Up, middle, 1);
     EXPECT_LT(button.face->Position().y, middle.y);
-    Finger(Up, corner);
+    Touch(Up, corner);
     EXPECT_EQ(button.face->Position().y, middle.y);
 
-    Finger(Down, middle);
+    Touch(Down, middle);
     Service<Input>().ReleaseAll();
     RunFrames(1);
 
     auto& group = root.Add<CanvasGroup>();
-    Finger(Down, middle);
+    Touch(Down, middle);
     group.interactable = false;
-    Finger(Up, middle);
+    Touch(Up, middle);
     EXPECT_EQ(*clicks, 0);
 
     group.interactable = true;
     Service<Input>().Push({Down, 0, middle});
-    Finger(Up, middle);
+    Touch(Up, middle);
     EXPECT_EQ(*clicks, 1);
 }
 
@@ -117,12 +112,12 @@ TEST_F(UITest, DragAndReleaseReachTheElementThatTookThePressAfterItWasHidden) {
     const auto drags = CountRaises(area.Dragged);
     const auto releases = CountRaises(area.Released);
 
-    Finger(Down, middle);
+    Touch(Down, middle);
     canvas.SetEnabled(false);
-    Finger(Move, corner);
-    Finger(Up, corner);
-    Finger(Down, middle);
-    Finger(Up, middle);
+    Touch(Move, corner);
+    Touch(Up, corner);
+    Touch(Down, middle);
+    Touch(Up, middle);
     EXPECT_EQ(std::tuple(*presses, *drags, *releases), std::tuple(1, 1, 1));
 }
 
@@ -133,10 +128,10 @@ TEST_F(UITest, ASliderGrowsFromTheRightAndReportsOnlyNewValues) {
     std::vector<float> values;
     slider.ValueChanged.Subscribe([&](float value) { values.push_back(value); });
 
-    Finger(Down, middle + Vec2{90, 0});
+    Touch(Down, middle + Vec2{90, 0});
     EXPECT_EQ(slider.fill->ScreenRect(), (Rect{{640, 910}, {740, 1010}}));
-    Finger(Move, middle + Vec2{110, 0});
-    Finger(Move, corner);
+    Touch(Move, middle + Vec2{110, 0});
+    Touch(Move, corner);
     slider.SetValueWithoutNotify(2);
     EXPECT_THAT(values, testing::ElementsAre(1, 4));
 }

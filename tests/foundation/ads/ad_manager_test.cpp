@@ -138,7 +138,7 @@ TEST_F(AdManagerTest, OutlivesScenesAndIgnoresTheNetworkOnceDestroyed) {
     EXPECT_EQ(rewards, 0);
 }
 
-TEST_F(WorldTest, TheEditorActsOutARewardedAdAndHasNoInterstitials) {
+TEST_F(WorldTest, ADevelopmentBuildActsOutARewardedAdAndHasNoInterstitials) {
     auto& ads = SpawnWith<AdManager>();
     RunFrames(1);
     std::vector<std::string> steps;

@@ -1,10 +1,14 @@
 #include "content/effects/effects.h"
 
 #include "content/data/game_data.h"
+#include "content/models/bottle_model.h"
+#include "content/models/ground.h"
 #include "content/models/ordnance.h"
 #include "content/people/person.h"
-#include "drive/galleries/fortress_view.h"
+#include "content/scenes/hero.h"
+#include "content/ui/palette.h"
 #include "drive/galleries/galleries.h"
+#include "drive/galleries/stage.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -57,10 +61,7 @@ private:
 
 void AddHits(Node& scene, EffectsShow& show) {
     const Person hero = AddHeroModel(scene.AddChild("Hero"));
-    show.hits = {{effects::muzzleFlash, hero.muzzle->Position(), 0},
-                 {effects::groundHit, {-3.5f, 0, 10}},
-                 {effects::coverHit, {0, 1, 10}},
-                 {effects::dust, {3.5f, 0, 10}}};
+    show.hits = {{effects::muzzleFlash, hero.muzzle->Position(), 0}, {effects::coverHit, {0, 1, 10}}};
     for (const float z : {18.0f, 50.0f}) {
         float x = -z / 4;
         for (const char* effect : {effects::enemyHitLight, effects::enemyHitDefault, effects::enemyHitFull}) {
@@ -73,7 +74,7 @@ void AddHits(Node& scene, EffectsShow& show) {
 
 void AddProjectiles(Node& scene, EffectsShow& show) {
     show.bullet = scene.Instantiate("Bullet", BuildHeroBulletModel);
-    AddTracer(*show.bullet, Rgb(0xffd23e));
+    AddTracer(*show.bullet, palette::gold);
     show.missile = scene.Instantiate("Missile", BuildMissileModel);
     AddSmokeTrail(show.missile->GetChild("Exhaust"));
     show.missile->SetActive(false);
@@ -82,14 +83,15 @@ void AddProjectiles(Node& scene, EffectsShow& show) {
 }  // namespace
 
 void BuildEffectsGallery(Node& scene) {
-    AddFortressView(scene);
+    scene.Instantiate("Ground", BuildGround);
+    AddStage(scene, {{StageView::Behind(views::fortress)}});
     auto& show = scene.AddChild("Show").Add<EffectsShow>();
     AddHits(scene, show);
     AddProjectiles(scene, show);
     show.bangs = {AddHeroHit(scene.AddChild("Wound", {0, 1.6f, 0})),
-AddShatteringGlass(scene.AddChild("Bottle", {-2, 1.5f, 3}), Rgb(0x4fd08a)),
-AddBarrelExplosion(scene.AddChild("Barrel", {-2, 0, 13})),
-                       AddMissileExplosion(scene.AddChild("Strike", {5, 0, 36}))};
+                  AddShatteringGlass(scene.AddChild("Bottle", {-2, 1.5f, 3}), bottleGlass),
+                  AddBarrelExplosion(scene.AddChild("Barrel", {-2, 0, 13})),
+                  AddMissileExplosion(scene.AddChild("Strike", {5, 0, 36}))};
 
     Node& canvas = AddCanvas(scene, "Canvas").GetNode();
     show.bursts = {AddUnlockBurst(AddElement(canvas, "Unlock", Centered({}, {0, 350}))),

@@ -9,6 +9,4 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Effects", BuildEffectsGallery);
     scenes.Register("Gallery World", BuildWorldGallery);
     scenes.Register("Gallery Props", BuildPropsGallery);
-    scenes.Register("Gallery Arena", BuildArenaGallery);
-    scenes.Register("Gallery Range", BuildRangeGallery);
 }

@@ -42,9 +42,8 @@ void AddButtons(Node& page, Rows& rows) {
 
 void AddBars(Node& panel) {
     Node& row = AddElement(panel, "Bars", BottomBand(40, 110, 40));
-    AddSlider(row, "Slider", Column(0, 3, 40)).SetValue(0.6f);
-    AddGauge(row, "Gauge", Column(1, 3, 40)).SetValue(0.4f);
-    AddProgressBar(row, "Progress", Column(2, 3, 40)).fillAmount = 0.75f;
+    AddSlider(row, "Slider", Column(0, 2, 40)).SetValue(0.6f);
+    AddGauge(row, "Gauge", Column(1, 2, 40)).SetValue(0.4f);
 }
 
 void AddLetterings(Node& panel) {

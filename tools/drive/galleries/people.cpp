@@ -1,13 +1,11 @@
-#include "content/layers.h"
+#include "content/models/ground.h"
 #include "content/models/fortresses.h"
-#include "content/models/light_rigs.h"
 #include "content/people/animals.h"
 #include "content/people/person.h"
 #include "content/people/soldier_clips.h"
+#include "content/scenes/hero.h"
 #include "drive/galleries/galleries.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/scene/world.h"
+#include "drive/galleries/stage.h"
 #include "modes/shared/ragdoll.h"
 
 namespace {
@@ -17,31 +15,8 @@ constexpr Color sand = Rgb(0xd8b078);
 using Cast = Person (*)(Node&);
 constexpr Cast cast[] = {AddHeroModel, AddWeakEnemyModel, AddNormalEnemyModel, AddHardEnemyModel};
 
-/// Shows one page at a time: the first, or the one whose digit is pressed.
-class PageTurner : public Component {
-public:
-    std::vector<Template> pages;
-
-protected:
-    void OnEnable() override { Show(0); }
-
-    void OnFrame() override {
-        for (int i = 0; i < std::ssize(pages); ++i) {
-            if (Service<Input>().WasPressed(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) Show(i);
-        }
-    }
-
-private:
-    void Show(int page) {
-        if (shown) shown->DestroyNow();
-        shown = GetNode().Instantiate("Page", pages[page]);
-    }
-
-    Handle<Node> shown;
-};
-
 /// Lets a person go limp after a moment, with a push on the chest.
-class Toppler : public Component {
+class Toppler final : public Component {
 public:
     Person person;
     Vec3 push;
@@ -59,12 +34,6 @@ private:
         PushRagdoll(push, person.ragdoll.bodies, person.ragdoll.chest);
     }
 };
-
-void AddView(Node& page, Vec3 position, Vec3 target, float fieldOfView) {
-    Node& view = page.AddChild("Camera", position);
-    view.LookAt(target);
-    view.Add<Camera>().fieldOfView = fieldOfView;
-}
 
 Node& AddStand(Node& page, Vec3 position, float yaw) {
     return page.AddChild("Stand", position, Euler(0, yaw, 0));
@@ -87,13 +56,8 @@ void AddPoseRow(Node& page, int row, Cast add, const char* state, float yaw) {
     AddPoseRow(page, row, [add](Node& stand) -> Animator& { return *add(stand).animator; }, state, yaw);
 }
 
-void AddRowsView(Node& page) {
-    AddView(page, {0, 12, -32}, {0, 5.4f, 4.5f}, 26.5f);
-}
-
 void AddLineUp(Node& page, float yaw) {
     for (int i = 0; i < std::ssize(cast); ++i) cast[i](AddStand(page, {i % 2 * 2.0f - 1, 0, i / 2 * 7.5f}, yaw));
-    AddView(page, {0, 6.5f, -11}, {0, 1.1f, 2.9f}, 25);
 }
 
 void BuildFronts(Node& page) {
@@ -109,7 +73,6 @@ void BuildHeroClips(Node& page) {
     AddPoseRow(page, 1, AddHeroModel, animations::reload, 0);
     AddPoseRow(page, 2, AddHeroModel, animations::shoot, 130);
     AddPoseRow(page, 3, AddHeroModel, animations::aim, 180);
-    AddRowsView(page);
 }
 
 void BuildEnemyClips(Node& page) {
@@ -117,7 +80,6 @@ void BuildEnemyClips(Node& page) {
     AddPoseRow(page, 1, AddWeakEnemyModel, animations::takeCover, 140);
     AddPoseRow(page, 2, AddHardEnemyModel, animations::shoot, 130);
     AddPoseRow(page, 3, AddWeakEnemyModel, animations::idle, 180);
-    AddRowsView(page);
 }
 
 void BuildAnimals(Node& page) {
@@ -125,7 +87,6 @@ void BuildAnimals(Node& page) {
     AddPoseRow(page, 1, AddGazelleModel, "run", 105);
     AddPoseRow(page, 2, AddFoxModel, "idle", 130);
     AddPoseRow(page, 3, AddGazelleModel, "idle", 130);
-    AddRowsView(page);
 }
 
 void BuildFalls(Node& page) {
@@ -136,7 +97,6 @@ void BuildFalls(Node& page) {
         toppler.push = DirectionOfYaw(i * 15.0f - 50) * 120.0f;
         if (i > 4) toppler.person.animator->Play(animations::run, i * 0.15f);
     }
-    AddView(page, {0, 11, -13}, {0, 0.5f, 6.3f}, 42);
 }
 
 /// As the fortress's camera sees them: at each wall one who hides, one who aims, and one who runs by.
@@ -155,17 +115,21 @@ void BuildPlayingDistance(Node& page) {
     }
     AddGazelleModel(AddStand(page, {3, 0, 8}, 250));
     AddFoxModel(AddStand(page, {-3, 0, 6}, 70));
-    AddView(page, {0, 15, -9}, {0, 0, 12}, 56);
 }
 
 }  // namespace
 
 void BuildPeopleGallery(Node& scene) {
-    AddLightRig(scene, TimeOfDay::Morning);
-    Node& floor = scene.AddChild("Floor", {0, -1, 0});
-    floor.layer = layers::ground;
-    AddMesh(floor, ToMesh(forms::Box({400, 2, 400}).Painted(sand)));
-    AddBoxCollider(floor, {400, 2, 400});
-    scene.AddChild("Pages").Add<PageTurner>().pages = {BuildFronts,  BuildBacks, BuildHeroClips,      BuildEnemyClips,
-                                                       BuildAnimals, BuildFalls, BuildPlayingDistance};
+    scene.Instantiate("Ground", BuildSweptGround);
+
+    constexpr StageView lineUp{{0, 6.5f, -11}, {0, 1.1f, 2.9f}, 25};
+    constexpr StageView terraces{{0, 12, -32}, {0, 5.4f, 4.5f}, 26.5f};
+    constexpr StageView fromAbove{{0, 11, -13}, {0, 0.5f, 6.3f}, 42};
+    AddStage(scene, {{lineUp, BuildFronts},
+                     {lineUp, BuildBacks},
+                     {terraces, BuildHeroClips},
+                     {terraces, BuildEnemyClips},
+                     {terraces, BuildAnimals},
+                     {fromAbove, BuildFalls},
+                     {StageView::Behind(views::fortress), BuildPlayingDistance}});
 }

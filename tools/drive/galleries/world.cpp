@@ -3,13 +3,15 @@
 #include "content/effects/effects.h"
 #include "content/layers.h"
 #include "content/models/fortresses.h"
+#include "content/models/ground.h"
 #include "content/models/hero_nest.h"
 #include "content/models/ordnance.h"
 #include "content/models/scenery.h"
 #include "content/people/person.h"
 #include "content/people/soldier_clips.h"
-#include "drive/galleries/fortress_view.h"
+#include "content/scenes/hero.h"
 #include "drive/galleries/galleries.h"
+#include "drive/galleries/stage.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_graph.h"
@@ -113,7 +115,8 @@ void AddObstacles(Node& scene) {
 }  // namespace
 
 void BuildWorldGallery(Node& scene) {
-    AddFortressView(scene);
+    scene.Instantiate("Ground", BuildGround);
+    AddStage(scene, {{StageView::Behind(views::fortress)}});
     AddObstacles(scene);
     AddHeroModel(scene.Instantiate("Hero", BuildHeroNest));
 

@@ -21,7 +21,8 @@ struct Link {
 void AddLinks(Node& row, UICredit& credit, std::initializer_list<Link> links) {
     for (int column = 0; const Link& link : links) {
         const Placement placement = Column(column++, static_cast<int>(links.size()), Rows::usualGap);
-        Bind(Sounding(AddTextButton(row, link.nodeName, placement, Tone::Blue, link.text, link.icon)), credit, link.open);
+        Bind(Sounding(AddTextButton(row, link.nodeName, placement, Tone::Blue, link.text, link.icon)), credit,
+             link.open);
     }
 }
 
@@ -71,6 +72,6 @@ UICredit& AddCreditsWindow(Node& parent) {
     credit.secondStoreButton =
         AddStoreButton(stores, credit, {"Second Store", words::rate, icons::Star(), &UICredit::OpenSecondStore});
 
-    Bind(Sounding(AddCloseButton(window), sounds::Close()), window.popup, &UIWindowPopUp::Show, false, false);
+    Bind(AddCloseButton(window), window.popup, &UIWindowPopUp::Show, false, false);
     return credit;
 }

@@ -16,6 +16,6 @@ UIWindowPopUp& AddGuideWindow(Node& parent, MainMenuManager& menu, std::initiali
     const Window window =
         AddWindow(parent, "Guide Window", texts::guide_window::title, rows.HeightOf(guide.size(), rowHeight));
     for (const Advice& advice : guide) AddAdvice(window.body, rows.Next(rowHeight), advice);
-    Bind(Sounding(AddCloseButton(window), sounds::Close()), menu, &MainMenuManager::ClickOnShowInfoWindow, false);
+    Bind(AddCloseButton(window), menu, &MainMenuManager::ClickOnShowInfoWindow, false);
     return window.popup;
 }

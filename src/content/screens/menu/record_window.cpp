@@ -29,8 +29,8 @@ void AddShareButton(const Window& window) {
     auto& share = window.body.Add<UIScoreShare>();
     share.page = window.popup.canvas;
     share.shareText = words::shareMessage;
-    Button& button = AddTextButton(window.body, "Share", BottomBand(12, 136, 130), Tone::Green, words::share,
-                                   icons::Share());
+    Button& button =
+        AddTextButton(window.body, "Share", BottomBand(12, 136, 130), Tone::Green, words::share, icons::Share());
     Bind(Sounding(button), share, &UIScoreShare::Share);
 }
 
@@ -42,6 +42,6 @@ UIWindowPopUp& AddRecordWindow(Node& parent, MainMenuManager& menu, std::initial
         AddWindow(parent, "Record Window", words::title, rows.HeightOf(records.size(), rowHeight) + footerHeight);
     for (const RecordListing& record : records) AddRecordRow(window, rows.Next(rowHeight), record);
     AddShareButton(window);
-    Bind(Sounding(AddCloseButton(window), sounds::Close()), menu, &MainMenuManager::ClickOnScore, false);
+    Bind(AddCloseButton(window), menu, &MainMenuManager::ClickOnScore, false);
     return window.popup;
 }

@@ -18,7 +18,8 @@ void AddTreasure(Node& body, const Placement& placement) {
     Node& treasure = AddElement(body, "Treasure", placement);
     AddSunburst(treasure, Centered({520, 520}, {0, -30}));
     Node& heap = AddIcon(treasure, "Heap", Centered({480, 360}), sprites::CoinPile()).GetNode();
-    heap.Add<ShopSecretReward>().clicksPerGroup.assign(publishing::secretGestureTaps.begin(), publishing::secretGestureTaps.end());
+    heap.Add<ShopSecretReward>().clicksPerGroup.assign(publishing::secretGestureTaps.begin(),
+                                                       publishing::secretGestureTaps.end());
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ UIWindowPopUp& AddShopWindow(Node& parent, MainMenuManager& menu) {
         AddAdvice(window.body, rows.Next(154), advice);
     }
 
-    Button& close = Sounding(AddCloseButton(window), sounds::Close());
+    Button& close = AddCloseButton(window);
     Bind(close, menu, &MainMenuManager::ClickOnShop, false);
     Bind(close, menu, &MainMenuManager::RefreshCoinBalance);
     return window.popup;

@@ -71,6 +71,6 @@ UIWindowPopUp& AddTaskWindow(Node& parent, DailyTaskSO& pool) {
                   countdownHeight + Rows::usualGap + rows.HeightOf(DailyTaskSO::TaskCount, rowHeight));
     AddCountdown(window, rows.Next(countdownHeight, 120), pool);
     for (int index = 0; index < DailyTaskSO::TaskCount; ++index) AddTaskRow(window, rows.Next(rowHeight), pool, index);
-    Bind(Sounding(AddCloseButton(window), sounds::Close()), window.popup, &UIWindowPopUp::Show, false, false);
+    Bind(AddCloseButton(window), window.popup, &UIWindowPopUp::Show, false, false);
     return window.popup;
 }

@@ -78,7 +78,7 @@ UIWindowPopUp& AddUpgradeWindow(Node& parent, MainMenuManager& menu, Label& badg
     shelf.upgradeAvailableText = badge;
     for (const UpgradeListing& upgrade : upgrades) AddUpgradeRow(window, rows.Next(rowHeight), upgrade);
 
-    Button& close = Sounding(AddCloseButton(window), sounds::Close());
+    Button& close = AddCloseButton(window);
     Bind(close, menu, &MainMenuManager::ClickOnUpgrade, false);
     Bind(close, menu, &MainMenuManager::RefreshCoinBalance);
     return window.popup;

@@ -1,5 +1,6 @@
 #include "modes/shared/missile.h"
 
+#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
 #include "content/layers.h"
 #include "content/screens/missile_button.h"
@@ -36,7 +37,7 @@ struct StandInTankEnemy final : Component, ITankEnemy {
 class MissileTest : public WorldTest {
 protected:
     MissileTest() {
-        RegisterMissileTemplate(Data().prefabs);
+        RegisterProjectileTemplates(Data().prefabs);
         Data().prefabs.Initialize();
         LoadScene([&](Node& scene) {
             scene.AddChild("Camera", {0, 10, -30}, LookRotation({0, -10, 30})).Add<Camera>();
@@ -47,11 +48,6 @@ protected:
         });
         home = button->magT->ScreenRect().Center();
         Service<Audio>().played.Start();
-    }
-
-    void Touch(PointerEvent::Kind kind, Vec2 position, int finger = 0) {
-        Service<Input>().Push({kind, finger, position});
-        RunFrames(1);
     }
 
     void DragTo(Vec2 position) {

@@ -38,7 +38,7 @@ protected:
         });
     }
 
-    void Touch(Vec2 down, Vec2 up) {
+    void PressAndLift(Vec2 down, Vec2 up) {
         Service<Input>().Push({PointerEvent::Kind::Down, 0, down});
         Service<Input>().Push({PointerEvent::Kind::Up, 0, up});
         RunFrames(1);
@@ -152,18 +152,19 @@ TEST_F(PlayHudTest, TheCounterEndsOnTheCurrentNumberWhenAReloadAndAPrizeOverlap)
 TEST_F(PlayHudTest, AfterTheBriefingTheWidgetsKeepAwayFromTheShootingThumb) {
     const auto continued = CountRaises(UITutorial::Instance->Continued);
     const auto onTheLeft = [] {
-        return std::pair(Score().ringOff->GetNode().Position().x < 540, Magazine().pivotT->GetNode().Position().x < 540);
+        return std::pair(Score().ringOff->GetNode().Position().x < 540,
+                         Magazine().pivotT->GetNode().Position().x < 540);
     };
-    Touch({100, 1900}, {100, 1900});
+    PressAndLift({100, 1900}, {100, 1900});
     EXPECT_EQ(onTheLeft(), std::pair(true, true));
 
     const Vec2 button = world.SceneRoot().GetChild("Continue").Position();
-    Touch(button, button);
-    Touch(button, button);
+    PressAndLift(button, button);
+    PressAndLift(button, button);
     EXPECT_EQ(*continued, 1);
     EXPECT_EQ(onTheLeft(), std::pair(false, false));  // the middle counts as the left half
 
-    Touch({100, 900}, {541, 900});
+    PressAndLift({100, 900}, {541, 900});
     EXPECT_EQ(onTheLeft(), std::pair(true, true));
 }
 

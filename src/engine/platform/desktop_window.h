@@ -10,11 +10,11 @@
 class World;
 
 /// The desktop window with its OpenGL ES 3.0 context, and the source of the player's input.
-class Window {
+class DesktopWindow {
 public:
     /// Throws when there is no display or no usable GL. With no size, it takes the usual one, or less on a low display.
-    Window(const std::string& title, std::optional<PixelSize> size);
-    ~Window();
+    DesktopWindow(const std::string& title, std::optional<PixelSize> size);
+    ~DesktopWindow();
 
     /// Four bytes a pixel, the top row first.
     void SetIcon(PixelSize size, std::span<const std::byte> rgba);

@@ -1,4 +1,4 @@
-#include "engine/platform/window.h"
+#include "engine/platform/desktop_window.h"
 
 #include <chrono>
 #include <thread>
@@ -55,7 +55,7 @@ SDL_Sensor* OpenGyroscope() {
 
 }  // namespace
 
-struct Window::Backend {
+struct DesktopWindow::Backend {
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
@@ -134,7 +134,7 @@ struct Window::Backend {
     }
 };
 
-Window::Window(const std::string& title, std::optional<PixelSize> size) {
+DesktopWindow::DesktopWindow(const std::string& title, std::optional<PixelSize> size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -157,15 +157,15 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) {
     backend->gyroscope.reset(OpenGyroscope());
 }
 
-Window::~Window() = default;
+DesktopWindow::~DesktopWindow() = default;
 
-void Window::SetIcon(PixelSize size, std::span<const std::byte> rgba) {
+void DesktopWindow::SetIcon(PixelSize size, std::span<const std::byte> rgba) {
     const Owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::byte*>(rgba.data()), size.width, size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (icon) SDL_SetWindowIcon(backend->window.get(), icon.get());
 }
 
-void Window::PumpEvents(World& world) {
+void DesktopWindow::PumpEvents(World& world) {
     constexpr int signalCheckMs = 200;
     SDL_Event event;
     do {
@@ -176,13 +176,13 @@ void Window::PumpEvents(World& world) {
     world.screenSize = Fit().screenSize;
 }
 
-ScreenFit Window::Fit() const {
+ScreenFit DesktopWindow::Fit() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(backend->window.get(), &size.width, &size.height);
     return ScreenFit(size);
 }
 
-void Window::Present() {
+void DesktopWindow::Present() {
     SDL_GL_SwapWindow(backend->window.get());
 
     // Many drivers promise to wait for the display and do not. Where one does, this deadline has already passed: it

@@ -1,4 +1,4 @@
-#include "engine/storage/files.h"
+#include "engine/core/files.h"
 
 #include <cerrno>
 #include <cstdio>
