@@ -56,8 +56,10 @@ TEST_F(PrefabsTest, ResetsReleaseOrDestroyEverything) {
 TEST_F(PrefabsTest, TheFirstOfTwoNamesServesAndAnUnknownOneThrows) {
     prefabs.prefabs.emplace_back().name = "Pooled";
     EXPECT_EQ(&prefabs.GetPrefab("Pooled"), &pooled);
-    EXPECT_THAT(log.warnings, testing::ElementsAre("Duplicate prefab name 'Pooled' in 'Prefabs'. The first entry will be used."));
-    EXPECT_THAT([&] { prefabs.GetPrefab("pooled"); }, testing::ThrowsMessage<std::exception>("We don't have: \"pooled\""));
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre("Duplicate prefab name 'Pooled' in 'Prefabs'. The first entry will be used."));
+    EXPECT_THAT([&] { prefabs.GetPrefab("pooled"); },
+                testing::ThrowsMessage<std::exception>("We don't have: \"pooled\""));
 }
 
 }  // namespace

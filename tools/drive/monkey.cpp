@@ -52,7 +52,8 @@ private:
 
     Vec2 ChoosePoint() {
         auto targets = driver.VisibleElements();
-        std::erase_if(targets, [&](const UIElement& element) { return !element.pressable || !driver.IsUncovered(element); });
+        std::erase_if(targets,
+                      [&](const UIElement& element) { return !element.pressable || !driver.IsUncovered(element); });
         const bool aimed = !targets.empty() && random.Chance(0.85f);
         const Rect area = aimed ? random.Pick(targets).rect->ScreenRect() : Rect{{}, ScreenSize()};
         return {random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};

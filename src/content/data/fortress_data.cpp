@@ -83,28 +83,28 @@ void FortressData::SetUpTasks() {
     using enum TaskDifficultyType;
     using enum TaskTargetType;
     using enum Span;
-    namespace text = texts::tasks;
+    namespace words = texts::tasks;
     // clang-format off
     const TaskRow rows[] = {
         // id             slot    kind           counts             target from, to, step  coins
-        {"Kills",         Easy,   KillNumber,    tags.kill,         20,   40,   5,    200,  Day,     icons::Helmet(),     text::kills},
-        {"Rounds",        Easy,   End,           tags.roundEnd,     2,    3,    1,    200,  Day,     icons::Flag(),       text::rounds},
-        {"Score",         Easy,   Earn,          tags.score,        500,  1000, 100,  200,  Day,     icons::Star(),       text::score},
-        {"CloseKills",    Easy,   KillExpert,    tags.closeKill,    3,    6,    1,    250,  Day,     icons::Target(),     text::closeKills},
-        {"Upgrade",       Easy,   Upgrade,       tags.upgrade,      1,    1,    1,    250,  Day,     icons::Upgrade(),    text::upgrades,    &levelsLeft},
+        {"Kills",         Easy,   KillNumber,    tags.kill,         20,   40,   5,    200,  Day,     icons::Helmet(),     words::kills},
+        {"Rounds",        Easy,   End,           tags.roundEnd,     2,    3,    1,    200,  Day,     icons::Flag(),       words::rounds},
+        {"Score",         Easy,   Earn,          tags.score,        500,  1000, 100,  200,  Day,     icons::Star(),       words::score},
+        {"CloseKills",    Easy,   KillExpert,    tags.closeKill,    3,    6,    1,    250,  Day,     icons::Target(),     words::closeKills},
+        {"Upgrade",       Easy,   Upgrade,       tags.upgrade,      1,    1,    1,    250,  Day,     icons::Upgrade(),    words::upgrades,    &levelsLeft},
 
-        {"FarKills",      Medium, KillExpert,    tags.farKill,      10,   20,   5,    400,  Day,     icons::Binoculars(), text::farKills},
-        {"ShooterKills",  Medium, Precision,     tags.shooterKill,  8,    14,   2,    400,  Day,     icons::Warning(),    text::shooterKills},
-        {"BarrelKills",   Medium, Environment,   tags.barrelKill,   2,    4,    1,    450,  Day,     icons::Barrel(),     text::barrelKills},
-        {"MissileKills",  Medium, KillWithPower, tags.missileKill,  4,    8,    2,    450,  Day,     icons::Missile(),    text::missileKills},
-        {"Multiplier2",   Medium, ScoreX,        tags.multiplier2,  2,    3,    1,    400,  Day,     icons::Bolt(),       text::multiplier2},
+        {"FarKills",      Medium, KillExpert,    tags.farKill,      10,   20,   5,    400,  Day,     icons::Binoculars(), words::farKills},
+        {"ShooterKills",  Medium, Precision,     tags.shooterKill,  8,    14,   2,    400,  Day,     icons::Warning(),    words::shooterKills},
+        {"BarrelKills",   Medium, Environment,   tags.barrelKill,   2,    4,    1,    450,  Day,     icons::Barrel(),     words::barrelKills},
+        {"MissileKills",  Medium, KillWithPower, tags.missileKill,  4,    8,    2,    450,  Day,     icons::Missile(),    words::missileKills},
+        {"Multiplier2",   Medium, ScoreX,        tags.multiplier2,  2,    3,    1,    400,  Day,     icons::Bolt(),       words::multiplier2},
 
-        {"ManyKills",     Hard,   KillNumber,    tags.kill,         120,  180,  20,   800,  Day,     icons::Helmet(),     text::kills},
-        {"RoundKills",    Hard,   KillNumber,    tags.kill,         30,   40,   5,    800,  OneGame, icons::Helmet(),     text::roundKills},
-        {"RoundScore",    Hard,   Earn,          tags.score,        600,  900,  100,  800,  OneGame, icons::Star(),       text::roundScore},
-        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  5,    7,    1,    800,  OneGame, icons::Warning(),    text::roundShooterKills},
-        {"Multiplier5",   Hard,   ScoreX,        tags.multiplier5,  1,    1,    1,    1200, Day,     icons::Bolt(),       text::multiplier5,  &seasoned},
-        {"Multiplier10",  Hard,   ScoreX,        tags.multiplier10, 1,    1,    1,    2500, Day,     icons::Crown(),      text::multiplier10, &veteran},
+        {"ManyKills",     Hard,   KillNumber,    tags.kill,         120,  180,  20,   800,  Day,     icons::Helmet(),     words::kills},
+        {"RoundKills",    Hard,   KillNumber,    tags.kill,         30,   40,   5,    800,  OneGame, icons::Helmet(),     words::roundKills},
+        {"RoundScore",    Hard,   Earn,          tags.score,        600,  900,  100,  800,  OneGame, icons::Star(),       words::roundScore},
+        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  5,    7,    1,    800,  OneGame, icons::Warning(),    words::roundShooterKills},
+        {"Multiplier5",   Hard,   ScoreX,        tags.multiplier5,  1,    1,    1,    1200, Day,     icons::Bolt(),       words::multiplier5,  &seasoned},
+        {"Multiplier10",  Hard,   ScoreX,        tags.multiplier10, 1,    1,    1,    2500, Day,     icons::Crown(),      words::multiplier10, &veteran},
     };
     // clang-format on
     for (const TaskRow& row : rows) tasks.allTasks.push_back(MakeTask(row));

@@ -50,7 +50,8 @@ ParticleSystem& AddBarrelExplosion(Node& parent) {
     Node& core = effect.GetNode().GetChild("Core");
     AddFire(core, {14, {10, 95}, {6, 15}, {1.6f, 3}, {0.45f, 0.8f}});
     AddSmoke(core, {10, {0, 55}, {5, 13}, {1.2f, 2.4f}, {0.7f, 1.15f}});
-    AddDebris(core, {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
+    AddDebris(core,
+              {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
     return effect;
 }
 
@@ -60,6 +61,7 @@ ParticleSystem& AddMissileExplosion(Node& parent) {
     AddFire(core, {10, {65, 95}, {9, 16}, {2, 3}, {0.4f, 0.6f}});
     AddFire(core, {8, {0, 14}, {6, 30}, {2.2f, 3.4f}, {0.5f, 0.8f}});
     AddSmoke(core, {12, {0, 35}, {4, 19}, {1.5f, 2.9f}, {0.8f, 1.25f}});
-    AddDebris(core, {16, {10, 55}, {12, 21}, {0.35f, 0.75f}, {1.4f, 1.9f}, {Rgb(0x96683c), Rgb(0x74502e), Rgb(0x4a3a30)}});
+    AddDebris(core,
+              {16, {10, 55}, {12, 21}, {0.35f, 0.75f}, {1.4f, 1.9f}, {Rgb(0x96683c), Rgb(0x74502e), Rgb(0x4a3a30)}});
     return effect;
 }

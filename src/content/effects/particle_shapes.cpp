@@ -34,7 +34,8 @@ Mesh Fan(const std::vector<Vec2>& outline, Color rim = colors::white) {
     Form form;
     const int center = form.AddVertex({});
     const int count = static_cast<int>(outline.size());
-    for (int i = 0; i < count; ++i) form.triangles.push_back({center, form.AddVertex({outline[i], 0}, rim), (i + 1) % count + 1});
+    for (int i = 0; i < count; ++i)
+        form.triangles.push_back({center, form.AddVertex({outline[i], 0}, rim), (i + 1) % count + 1});
     return ToMesh(form);
 }
 

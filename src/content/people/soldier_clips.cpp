@@ -240,8 +240,7 @@ const AnimationGraph& Hero() {
 const AnimationGraph& Enemy() {
     static const AnimationClip watching = CycleClip(3.6f, EnemyWatching);
     static const AnimationClip running = CycleClip(runSeconds, Running);
-    static const AnimationClip cowering =
-        CycleClip(3, EnemyHiding);
+    static const AnimationClip cowering = CycleClip(3, EnemyHiding);
     static const AnimationClip shot = EnemyShot();
     static const AnimationGraph graph{{
         {.name = idle, .clip = &watching},

@@ -35,7 +35,8 @@ Form Scope() {
                                     {0.042f, 0.05f, steel},
                                     {0.028f, 0.08f, blackSteel},
                                     {0.028f, 0.22f, blackSteel},
-                                    {0.058f, 0.28f, steel}, {0.058f, 0.38f, brightSteel}},
+                                    {0.058f, 0.28f, steel},
+                                    {0.058f, 0.38f, brightSteel}},
                                    6);
     const auto glazed = [&](const Form::Face& face, Color color) {
         return std::abs(face.normal.y) > 0.99f ? lens : color;
@@ -50,7 +51,8 @@ Weapon Assembled(const Form& outline, const Form& details) {
 }
 
 Weapon MakeScopedRifle() {
-    const Form forestock = Slab({{-0.05f, 0.04f}, {0.2f, 0.035f}, {0.68f, 0.065f}, {0.68f, 0.125f}, {-0.05f, 0.115f}}, 0.095f, walnut, 0.012f);
+    const Form forestock = Slab({{-0.05f, 0.04f}, {0.2f, 0.035f}, {0.68f, 0.065f}, {0.68f, 0.125f}, {-0.05f, 0.115f}},
+                                0.095f, walnut, 0.012f);
     const Form bolt = forms::Limb({0, 0.13f, 0.06f}, {0.085f, 0.13f, 0.05f}, 0.01f, 0.018f, 4).Painted(brightSteel);
     const Form outline = forestock + Butt(walnut, 0.01f) + Pipe(0.2f, 0.98f, 0.023f, steel, 6) +
                          Pipe(0.94f, 1.06f, 0.038f, blackSteel, 6) + Scope();

@@ -77,10 +77,10 @@ UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson
     AddBackdrop(canvas.GetNode()).color.a = 0.55f;
 
     const std::size_t rowCount = lessons.size() + (banner ? 1 : 0);
-const float height = headroom + static_cast<float>(rowCount) * (cardHeight + cardGap) + footroom;
+    const float height = headroom + static_cast<float>(rowCount) * (cardHeight + cardGap) + footroom;
     Node& panel = AddPanel(canvas.GetNode(), "Panel", Centered({panelWidth, height}, {0, -24}), std::move(title));
     Rows rows(cardGap, headroom);
-if (banner) AddFramedPicture(panel, "Banner", rows.Next(cardHeight, 230), banner);
+    if (banner) AddFramedPicture(panel, "Banner", rows.Next(cardHeight, 230), banner);
     for (const Lesson& lesson : lessons) AddLesson(panel, rows.Next(cardHeight, 40), lesson);
 
     Button& start = AddTextButton(panel, "Continue", At(anchors::bottom, {0, 136}, {560, 150}), Tone::Green,
@@ -104,5 +104,6 @@ UITutorial& AddBottleBriefing(Node& scene) {
     return AddBriefing(scene, texts::briefing::bottlesTitle,
                        {Turning(icons::Bottle()),
                         Firing(icons::Bottle()),
-                        {DrawTimeBonus, texts::briefing::time, texts::briefing::timeDetail}}, sprites::BottlesPicture());
+                        {DrawTimeBonus, texts::briefing::time, texts::briefing::timeDetail}},
+                       sprites::BottlesPicture());
 }

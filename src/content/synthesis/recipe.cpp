@@ -28,7 +28,8 @@ std::vector<std::int16_t> Recipe::Bake() const {
 
     std::vector<std::int16_t> samples;
     samples.reserve(finished.samples.size());
-    for (const float sample : finished.samples) samples.push_back(static_cast<std::int16_t>(RoundToInt(sample * 32767)));
+    for (const float sample : finished.samples)
+        samples.push_back(static_cast<std::int16_t>(RoundToInt(sample * 32767)));
     return samples;
 }
 

@@ -74,8 +74,9 @@ void ParticleSystem::Submit(DrawList& list) const {
     const float scale = isLocal ? GetNode().WorldScale().x : 1;
     const Material material{.shading = look.shading, .emission = look.emission, .alwaysOnTop = look.alwaysOnTop};
     for (const Particle& particle : particles) {
-        const Mat4 pose = PoseOf(particle, look, look.SizeOf(particle) * scale, TransformPoint(toWorld, particle.position),
-                                 TransformVector(toWorld, particle.velocity), view);
+        const Mat4 pose =
+            PoseOf(particle, look, look.SizeOf(particle) * scale, TransformPoint(toWorld, particle.position),
+                   TransformVector(toWorld, particle.velocity), view);
         const Appearance appearance{pose, look.shape.GetBounds().Transformed(pose), look.ColorOf(particle), {}, false};
         if (view.Sees(appearance.bounds)) list.Add(look.shape, 0, material, appearance);
         if (look.castShadows && view.NeedsShadowOf(appearance.bounds)) list.AddCaster(look.shape, appearance);

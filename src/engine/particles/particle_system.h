@@ -82,8 +82,8 @@ private:
     bool emitting = false;
     bool burstDone = false;
     float age = 0;
-    float owed = 0;        // particles that the rate has earned
-    float travelled = 0;   // since the last particle that travelling earned
+    float owed = 0;       // particles that the rate has earned
+    float travelled = 0;  // since the last particle that travelling earned
     std::optional<Vec3> lastPosition;
     int born = 0;
 };

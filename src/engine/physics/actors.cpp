@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr float sleepSpeed = 0.25f;        // metres a second
-constexpr float sleepAngularSpeed = 0.8f;  // radians a second
+constexpr float sleepSpeed = 0.25f;         // metres a second
+constexpr float sleepAngularSpeed = 0.8f;   // radians a second
 constexpr float leastInertiaShare = 0.35f;  // of the largest axis; a thinner limb makes its joints jitter
 
 /// Bullet's angles lose their meaning where the middle one nears 90 degrees, so the narrowest axis goes there.
@@ -124,7 +124,8 @@ void MovingActor::BeginStep(Vec3 gravity) {
     std::swap(touching, touchedBefore);
     touching.clear();
 
-    const btVector3 kick = object->getInvInertiaTensorWorld() * ToBullet(std::exchange(body->pendingAngularImpulse, {}));
+    const btVector3 kick =
+        object->getInvInertiaTensorWorld() * ToBullet(std::exchange(body->pendingAngularImpulse, {}));
     const btVector3 velocity = ToBullet(body->velocity);
     const btVector3 spin = ToBullet(body->angularVelocity) + kick;
     const btVector3 pull = ToBullet(body->useGravity ? gravity : Vec3{});

@@ -14,8 +14,7 @@
 namespace {
 
 void Require(bool succeeded) {
-    if (!succeeded)
-        throw FatalError(fmt::format("OpenGL ES 3.0 is not available: EGL error {:#x}", eglGetError()));
+    if (!succeeded) throw FatalError(fmt::format("OpenGL ES 3.0 is not available: EGL error {:#x}", eglGetError()));
 }
 
 /// The GL driver keeps some memory for good. Were it unloaded, a leak checker would blame us for that.

@@ -103,7 +103,8 @@ void DrawList::Enqueue(BatchQueue& queue, std::size_t firstToJoin, const Mesh& m
 void DrawList::Sort() {
     for (MeshBatch& batch : solid.Batches()) batch.order = SqrLength(batch.mesh.GetBounds().Size());
     for (MeshBatch& batch : blended.Batches()) {
-        batch.order = batch.material.alwaysOnTop ? 1 / (1 + Length(batch.bounds.Size())) : -Distance(batch.bounds.Center(), view->eye);
+        batch.order = batch.material.alwaysOnTop ? 1 / (1 + Length(batch.bounds.Size()))
+                                                 : -Distance(batch.bounds.Center(), view->eye);
     }
     solid.SortByOrder();
     blended.SortByOrder();

@@ -19,7 +19,8 @@ protected:
     void OnDisable() override;
 };
 
-/// Lights vertices, so it needs triangles smaller than its range, and casts no shadows. Only the few that matter most to the view shine; see `QualitySettings::additionalLights`.
+/// Lights vertices, so it needs triangles smaller than its range, and casts no shadows. Only the few that matter most
+/// to the view shine; see `QualitySettings::additionalLights`.
 class PointLight final : public Component {
 public:
     Color color;

@@ -134,8 +134,7 @@ void WorldPass::WarmUp(Frame& frame) {
 }
 
 void WorldPass::DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended) {
-    for (const MeshBatch& batch : queue.Batches())
-        DrawSurface(frame, batch, FeaturesOf(batch, isBlended));
+    for (const MeshBatch& batch : queue.Batches()) DrawSurface(frame, batch, FeaturesOf(batch, isBlended));
 }
 
 void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned features) {

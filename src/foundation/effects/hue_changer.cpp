@@ -39,5 +39,6 @@ void HueChanger::OnFrame() {
 
 void HueChanger::Apply() const {
     if (image) image->color = FromHue(hue, saturation, brightness, image->color.a);
-    if (particle) particle->startColor = FromHue(hue + particleHueOffset, saturation, brightness, particle->startColor.a);
+    if (particle)
+        particle->startColor = FromHue(hue + particleHueOffset, saturation, brightness, particle->startColor.a);
 }

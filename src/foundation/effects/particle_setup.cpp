@@ -7,5 +7,6 @@ void ParticleColorManager::Initialize(Color color) {
 }
 
 void ParticleSetCollision::OnWake() {
-    if (GroundCollisionInstance::Instance) particleSystem->collisionPlane = GroundCollisionInstance::Instance->GetGround();
+    if (GroundCollisionInstance::Instance)
+        particleSystem->collisionPlane = GroundCollisionInstance::Instance->GetGround();
 }

@@ -88,7 +88,8 @@ void ScatterAndReturn::SampleSourceMesh() {
 }
 
 Vec3 ScatterAndReturn::DrawPointOnMesh() const {
-    const auto found = static_cast<std::size_t>(std::ranges::lower_bound(triCumAreas, Rng().Value()) - triCumAreas.begin());
+    const auto found =
+        static_cast<std::size_t>(std::ranges::lower_bound(triCumAreas, Rng().Value()) - triCumAreas.begin());
     const auto [a, b, c] = CornersOf(sampledMesh, std::min(found, triCumAreas.size() - 1));
     Vec2 share{Rng().Value(), Rng().Value()};
     if (share.x + share.y > 1) share = 1.0f - share;
@@ -127,6 +128,8 @@ Vec3 ScatterAndReturn::PositionAt(const Flight& flight, float age) const {
 
 Vec3 ScatterAndReturn::Wiggle(const Flight& flight) const {
     const float clock = static_cast<float>(Time().Now()) * globalTimeScale * flight.wiggleFrequency;
-    const auto noise = [&](float shift, float pace) { return 2 * PerlinNoise(flight.wigglePhase + shift, clock * pace) - 1; };
+    const auto noise = [&](float shift, float pace) {
+        return 2 * PerlinNoise(flight.wigglePhase + shift, clock * pace) - 1;
+    };
     return Vec3{noise(0, 1), noise(1.23f, 1.1f), noise(4.56f, 0.9f)} * flight.wiggleAmplitude;
 }

@@ -19,9 +19,18 @@ struct Tier {
 };
 
 constexpr std::array<Tier, 3> tiers{{
-    {0.6f, 1, AnisotropicFiltering::Off, {.multisampling = 1, .renderScale = 0.75f, .shadowDistance = 0, .additionalLights = 0}},
-    {1, 0, AnisotropicFiltering::On, {.multisampling = 2, .renderScale = 0.9f, .shadowDistance = 30, .additionalLights = 2}},
-    {2, 0, AnisotropicFiltering::ForcedOn, {.multisampling = 4, .renderScale = 1, .shadowDistance = 100, .additionalLights = 4}},
+    {0.6f,
+     1,
+     AnisotropicFiltering::Off,
+     {.multisampling = 1, .renderScale = 0.75f, .shadowDistance = 0, .additionalLights = 0}},
+    {1,
+     0,
+     AnisotropicFiltering::On,
+     {.multisampling = 2, .renderScale = 0.9f, .shadowDistance = 30, .additionalLights = 2}},
+    {2,
+     0,
+     AnisotropicFiltering::ForcedOn,
+     {.multisampling = 4, .renderScale = 1, .shadowDistance = 100, .additionalLights = 4}},
 }};
 
 /// Outlives the scenes, and so their managers.

@@ -63,6 +63,6 @@ void GyroDebugUI::UpdateReadout() {
     if (readout) readout->SetEnabled(shown);
     if (!shown) return;
     const Vec3 rate = gyroData->rotationRateRadPerSec;
-    readout->text = fmt::format("Yaw (deg): {:.1f}\nRate X: {:.3f}\nRate Y: {:.3f}\nRate Z: {:.3f}", gyroData->yawDegrees,
-                                rate.x, rate.y, rate.z);
+    readout->text = fmt::format("Yaw (deg): {:.1f}\nRate X: {:.3f}\nRate Y: {:.3f}\nRate Z: {:.3f}",
+                                gyroData->yawDegrees, rate.x, rate.y, rate.z);
 }

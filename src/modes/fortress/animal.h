@@ -20,7 +20,7 @@ public:
     float screenMargin = 0.08f;    // the share of the screen that it keeps out of on each side
     float maxGroundDistance = 40;  // from the camera
 
-    Handle<Animator> anim;  // the first on or below this node unless set
+    Handle<Animator> anim;       // the first on or below this node unless set
     float animFadeSpeed = 0.1f;  // seconds
     std::string idleAnimName = "idle";
     std::string walkAnimName = "run";

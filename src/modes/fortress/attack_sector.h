@@ -7,14 +7,10 @@
 template <class T>
 constexpr const T& ForSector(GameDifficultyType difficulty, const T& n60, const T& n120, const T& n180, const T& n360) {
     switch (difficulty) {
-        case GameDifficultyType::Easy:
-            return n60;
-        case GameDifficultyType::Normal:
-            return n120;
-        case GameDifficultyType::Hard:
-            return n180;
-        default:
-            return n360;
+        case GameDifficultyType::Easy: return n60;
+        case GameDifficultyType::Normal: return n120;
+        case GameDifficultyType::Hard: return n180;
+        default: return n360;
     }
 }
 

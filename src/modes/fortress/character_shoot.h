@@ -22,8 +22,8 @@ public:
     float warningTime = 1;               // seconds, whether or not the warning is shown
     IntSO* showSymbolSetting = nullptr;  // warnings are shown while it is above 0
     std::string warningPrefabName;
-    Handle<Node> warningObjectPos;  // none: `t`
-    Vec2 warningOffset;             // screen units
+    Handle<Node> warningObjectPos;    // none: `t`
+    Vec2 warningOffset;               // screen units
     TaskTags enemyShootingTaskTypes;  // reported for a kill while the warning shows
 
     void StartShoot();

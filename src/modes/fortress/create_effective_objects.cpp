@@ -19,7 +19,8 @@ void CreateEffectiveObjects::CollectSpawnPoints() {
         const auto fortress = object ? object->FindInChildren<Fortress>() : nullptr;
         if (!fortress) continue;
         for (const auto& point : fortress->ExplosivePoints) {
-            if (point && std::ranges::count(spawnPoints, point, &SpawnPoint::point) == 0) spawnPoints.push_back({point});
+            if (point && std::ranges::count(spawnPoints, point, &SpawnPoint::point) == 0)
+                spawnPoints.push_back({point});
         }
     }
 }

@@ -84,7 +84,8 @@ std::vector<Vec3> CreateFortressHolders::GenerateHolderPositions() const {
     for (std::int64_t attempt = 0; attempt < attempts && std::ssize(positions) < NumberOfHolders; ++attempt) {
         const Vec2 offset = Rng().InsideUnitCircle() * endRadius;
         const Vec3 candidate = GetNode().Position() + Vec3{offset.x, 0, offset.y};
-        if (Length(offset) >= startRadius && IsValidHolderPosition(candidate, positions)) positions.push_back(candidate);
+        if (Length(offset) >= startRadius && IsValidHolderPosition(candidate, positions))
+            positions.push_back(candidate);
     }
     return positions;
 }

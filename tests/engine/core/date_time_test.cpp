@@ -12,7 +12,8 @@ TEST(DateTimeTest, ReadsStoredDatesAsUtc) {
     };
     for (const auto& [text, utc] : cases) EXPECT_EQ(DateTime::Parse(text).value().ToRoundTripText(), utc);
 
-    for (const char* broken : {"", "soon", "2026-02-29", "0000-01-01", "2026-12-26T24:00:00Z", "2026-12-26T12:00", "2026-12-26 "}) {
+    for (const char* broken :
+         {"", "soon", "2026-02-29", "0000-01-01", "2026-12-26T24:00:00Z", "2026-12-26T12:00", "2026-12-26 "}) {
         EXPECT_FALSE(DateTime::Parse(broken)) << broken;
     }
 }

@@ -27,7 +27,8 @@ TEST(MathTest, DegenerateDirectionsGiveSoundAnswers) {
 }
 
 TEST(MathTest, RoundingTiesGoToEvenAndNeverOverflow) {
-    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {1e20, INT32_MAX}, {-infinity, INT32_MIN}, {NAN, 0}};
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {1e20, INT32_MAX}, {-infinity, INT32_MIN},
+                                            {NAN, 0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 

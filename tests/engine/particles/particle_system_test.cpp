@@ -52,7 +52,8 @@ TEST_F(ParticleSystemTest, FollowsItsNodesTurnAndScaleAndLandsOnTheFloorWithoutT
 }
 
 TEST_F(ParticleSystemTest, ATrailFillsTheWayButNotAJumpMadeWhileInactive) {
-    auto& trail = SpawnWith<ParticleSystem>([](ParticleSystem& made) { made.emission = {.ratePerMetre = 2, .loop = true}; });
+    auto& trail =
+        SpawnWith<ParticleSystem>([](ParticleSystem& made) { made.emission = {.ratePerMetre = 2, .loop = true}; });
     Node& node = trail.GetNode();
     RunFrames(1);
     node.SetPosition({0, 0, 2.1f});

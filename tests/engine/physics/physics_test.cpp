@@ -72,7 +72,8 @@ TEST_F(PhysicsTest, QueriesSeeThisFramesPoseAndChooseByLayerAndTrigger) {
     EXPECT_THAT(hit->point, IsNear(Vec3{0.8f, 2, 0}, 1e-3f));
     EXPECT_THAT(hit->normal, IsNear(axis::up, 1e-4f));
     EXPECT_THAT(physics.OverlapSphere({0, 3, 0}, 1.1f), ElementsAre(Handle<Collider>(box)));
-    EXPECT_THAT(physics.OverlapSphere({0, 3, 0}, 0.9f, {LayerMask::All(), true}), ElementsAre(Handle<Collider>(trigger)));
+    EXPECT_THAT(physics.OverlapSphere({0, 3, 0}, 0.9f, {LayerMask::All(), true}),
+                ElementsAre(Handle<Collider>(trigger)));
 
     box.SetEnabled(false);
     EXPECT_THAT(physics.OverlapSphere({}, 1), IsEmpty());

@@ -19,7 +19,9 @@ class PreferenceFileTest : public testing::Test {
 protected:
     static constexpr int stepsInAFlush = 10;  // five for the file and five for its copy
 
-    Preferences Open(WriteGate gate = {}) { return Preferences(OpenPreferenceFile({.folder = folder.Path(), .gate = std::move(gate)})); }
+    Preferences Open(WriteGate gate = {}) {
+        return Preferences(OpenPreferenceFile({.folder = folder.Path(), .gate = std::move(gate)}));
+    }
 
     /// Two values that belong together.
     void Store(int number, WriteGate gate = {}) {
@@ -100,7 +102,8 @@ TEST_F(PreferenceFileTest, NothingIsWrittenUnlessSomethingChanged) {
 TEST_F(PreferenceFileTest, AnUnreadableFileIsSetAsideAndTheCopyLoaded) {
     Store(1);
     int round = 0;
-    for (const std::string& damage : {ReadFile(file)->substr(0, 12), std::string(40, '\0'), std::string(), std::string("[1]")}) {
+    for (const std::string& damage :
+         {ReadFile(file)->substr(0, 12), std::string(40, '\0'), std::string(), std::string("[1]")}) {
         ReplaceFile(file, damage);
         ++round;
         EXPECT_THAT(Stored(), Pair(round, round));

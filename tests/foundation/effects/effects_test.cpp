@@ -1,6 +1,6 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "foundation/effects/body_effects.h"
@@ -135,7 +135,8 @@ TEST_F(SceneEffectTest, EveryScatteredParticleReturnsOnItsOwnPathThoughOthersDie
     float farthestAtDeath = 0;
     const auto watch = [&] {
         for (const Particle& particle : effect.ps->Particles()) {
-            if (particle.remainingLifetime < 0.02f) farthestAtDeath = std::max(farthestAtDeath, Length(particle.position));
+            if (particle.remainingLifetime < 0.02f)
+                farthestAtDeath = std::max(farthestAtDeath, Length(particle.position));
         }
         return !effect.ps->IsPlaying();
     };

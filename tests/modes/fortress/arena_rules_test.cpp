@@ -200,8 +200,8 @@ TEST(PickGroupTest, NeverFallsOnAGroupWithoutWeight) {
 class ArenaGenerationTest : public WorldTest {
 protected:
     ArenaGenerationTest() {
-        prefabs.Add("Wall", [](Node& node) { node.Add<Fortress>().ExplosivePoints = {node.AddChild("Point")}; },
-                    Pooling::On);
+        prefabs.Add(
+            "Wall", [](Node& node) { node.Add<Fortress>().ExplosivePoints = {node.AddChild("Point")}; }, Pooling::On);
         prefabs.Add("Tree", [](Node&) {}, Pooling::Off);
         prefabs.Add("Barrel", [this](Node& node) { node.Add<ExplosiveBarrel>().prefab = &prefabs; }, Pooling::On);
         generator.prefab = placer.prefab = &prefabs;
@@ -240,7 +240,9 @@ TEST_F(ArenaGenerationTest, EachDifficultyFillsItsShareOfASpacedRingWithinItsSec
         ASSERT_THAT(holders, SizeIs(100));
         for (const Node* holder : holders) {
             EXPECT_NEAR(Length(holder->Position()), 60, 40);
-            const auto isClose = [&](const Node* other) { return Distance(other->Position(), holder->Position()) < 10; };
+            const auto isClose = [&](const Node* other) {
+                return Distance(other->Position(), holder->Position()) < 10;
+            };
             EXPECT_EQ(std::ranges::count_if(holders, isClose), 1);
             inSector += std::abs(YawOf(holder->Position())) < halfAngle;
         }

@@ -1,5 +1,5 @@
-#include "content/models/ground.h"
 #include "content/models/fortresses.h"
+#include "content/models/ground.h"
 #include "content/people/animals.h"
 #include "content/people/person.h"
 #include "content/people/soldier_clips.h"

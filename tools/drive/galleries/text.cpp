@@ -43,13 +43,14 @@ void BuildTextGallery(Node& scene) {
 
     AddText(page, "Outlined", rows.Next(150), "تک‌تیرانداز", lettering::display.In(palette::gold));
     AddWeights(AddCard(page, "Weights", rows.Next(110, margin)));
-    AddText(AddCard(page, "Paragraph", rows.Next(330, margin)), "Wrapped", Stretched(36, 10, 36, 10),
-            "دشمن‌ها از سنگری به سنگر دیگر می‌دوند و نزدیک می‌شوند. با <color=#ffd23e>10 شلیک پیاپی</color> "
-            "ضریب امتیازت 2X می‌شود و +1 خشاب می‌گیری؛ اما <color=#ff7d6e>یک خطا</color> همه‌چیز را "
-            "(حتی با دقت 95٪) از نو آغاز می‌کند. آماده‌ای؟",
-            lettering::body.Right().Wrapped());
-    AddText(page, "Half-space", rows.Next(90), "می‌روم، می روم، میروم؛ <color=#8cf06a>پیو</color>سته",
-            lettering::title);
+    AddText(
+        AddCard(page, "Paragraph", rows.Next(330, margin)), "Wrapped", Stretched(36, 10, 36, 10),
+        "دشمن‌ها از سنگری به سنگر دیگر می‌دوند و نزدیک می‌شوند. با <color=#ffd23e>10 شلیک پیاپی</color> "
+        "ضریب امتیازت 2X می‌شود و +1 خشاب می‌گیری؛ اما <color=#ff7d6e>یک خطا</color> همه‌چیز را "
+        "(حتی با دقت 95٪) از نو آغاز می‌کند. آماده‌ای؟",
+        lettering::body.Right().Wrapped());
+    AddText(page, "Half-space", rows.Next(90),
+            "می‌روم، می روم، میروم؛ <color=#8cf06a>پیو</color>سته", lettering::title);
     AddText(page, "Digits", rows.Next(90), "0123456789", lettering::title);
     AddSampleRow(page, rows.Next(100, margin), "Tokens", {{"3X"}, {"x5"}, {"+1"}, {"-250"}, {"X19"}});
     AddSampleRow(page, rows.Next(100, margin), "Plain", {{"09:03:05"}, {"10/3"}, {"000.3"}});

@@ -82,6 +82,5 @@ void AddMenuHints(Node& scene, const MenuPage& page) {
         click.showConditions = earlier;
         earlier.push_back(click.saveKey);
         manager.tutorialMenuClicks.emplace_back(click);
-}
-
+    }
 }
