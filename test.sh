@@ -9,8 +9,6 @@ case "$*" in
     *) echo "Usage: ./test.sh [--all]" >&2; exit 2 ;;
 esac
 
-sources() { find src tests tools -name '*.cpp' -o -name '*.h'; }
-
 build_and_test() {
     cmake --build --preset "$1"
     MESA_GLES_VERSION_OVERRIDE=3.0 ctest --preset "$1" --parallel "$(nproc)"
@@ -21,11 +19,11 @@ build_and_test release
 [ "$*" = --all ] || exit 0
 
 echo "Checking the format"
-sources | xargs clang-format-19 --dry-run --Werror
+find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format-19 --dry-run --Werror
 echo "Checking the layers"
 tools/check-layers
 echo "Running clang-tidy"
-sources | grep '\.cpp$' | xargs -P "$(nproc)" -n 4 clang-tidy-19 -p build --quiet 2> >(grep -v 'warnings\? generated' >&2)
+tools/tidy
 
 cmake --preset sanitize
 build_and_test sanitize

@@ -1,8 +1,10 @@
-# tulvarin_library(<name> <folder> [FLAT] [EXCEPT <subfolder>] [USES <our targets>...] [WRAPS <third-party targets>...])
+# tulvarin_library(<name> <folder> [FLAT] [EXCEPT <subfolder>] [USES <our targets>...] [WRAPS <third-party targets>...]
+#                  [PRECOMPILES <headers>...])
 #
 # One library from the sources in a folder (and, unless FLAT, below it). What it WRAPS stays private to it.
+# One that is compiled with options of its own cannot share the common precompiled header, and names what it PRECOMPILES.
 function(tulvarin_library name folder)
-  cmake_parse_arguments(ARG "FLAT" "EXCEPT" "USES;WRAPS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "EXCEPT" "USES;WRAPS;PRECOMPILES" ${ARGN})
   if(ARG_FLAT)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   else()
@@ -19,4 +21,5 @@ function(tulvarin_library name folder)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
+  tulvarin_precompile(${name} ${ARG_PRECOMPILES})
 endfunction()

@@ -207,15 +207,4 @@ TEST_F(FortressRoundTest, AFingerLiftedBehindTheLoadingScreenDoesNotFreezeTheMen
     EXPECT_EQ(Time().scale, 1);
 }
 
-TEST_F(FortressRoundTest, OneSeedGivesOneRoundDrawnOrNot) {
-    const auto play = [&](bool render) {
-        Quit();
-        settings = {.seed = 5, .size = {90, 160}, .render = render};
-        Launch();
-        Play("start Sniper Expert\nautoplay 25");
-        return driver->StateHash();
-    };
-    EXPECT_EQ(play(false), play(true));
-}
-
 }  // namespace

@@ -68,13 +68,14 @@ void Driver::RunFrame() {
     const std::uint64_t allocationsBefore = allocationCount;
     game.world.Step([this, &drawing] {
         drawing = {WallMilliseconds(), allocationCount};
-        if (settings.render) DrawFrame();
+        if (settings.render && Time().Frame() % settings.framesPerDraw == 0) DrawFrame();
         drawing = {WallMilliseconds() - drawing.milliseconds, allocationCount - drawing.allocations};
     });
     const double whole = WallMilliseconds() - start;
     stats.allocations += allocationCount - allocationsBefore - drawing.allocations;
     stats.frameMs.push_back(whole);
     stats.simMs.push_back(whole - drawing.milliseconds);
+    if (afterFrame) afterFrame();
 }
 
 void Driver::DrawFrame() {

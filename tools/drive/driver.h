@@ -15,6 +15,7 @@ struct DriverSettings {
     PixelSize size;
     DateTime utc = ManualTimeSource().calendarStart;
     bool render = true;  // off: only screenshots are drawn
+    int framesPerDraw = 1;
 };
 
 /// Holds the real game like a phone in the hand: runs its frames, touches it, turns it and looks at it.
@@ -28,6 +29,9 @@ public:
     explicit Driver(DriverSettings settings);
     /// Quits the game normally.
     ~Driver();
+
+    /// For those who watch the game while something else plays it.
+    std::function<void()> afterFrame;
 
     World& GetWorld() { return game.world; }
     std::uint64_t Seed() const { return settings.seed; }

@@ -1,10 +1,23 @@
 #include "drive/monkey.h"
 
+#include <map>
+
+#include "drive/bot.h"
 #include "drive/driver.h"
+#include "modes/fortress/gameplay_manager.h"
 
 namespace {
 
 using Kind = PointerEvent::Kind;
+
+/// How often a button is pressed, against 1 for any other. Left to chance, a round would be quit within seconds.
+float AppealOf(const Node& button) {
+    static constexpr std::pair<std::string_view, float> appeals[] = {
+        {"Play", 8},      {"Unlock", 3}, {"Upgrades", 3}, {"Buy", 2},      {"Shoot", 12}, {"Missile Button", 4},
+        {"Pause", 0.15f}, {"Resume", 6}, {"Exit", 0.4f},  {"Share", 0.2f}, {"Back", 6}};
+    const auto entry = std::ranges::find(appeals, button.name, &std::pair<std::string_view, float>::first);
+    return entry == std::end(appeals) ? 1 : entry->second;
+}
 
 class Monkey {
 public:
@@ -20,6 +33,15 @@ public:
         if (Now(0.1f)) driver.SetTurnRate(random.Chance(0.5f) ? random.Range(-120.0f, 120.0f) : 0);
         if (focused ? Now(0.01f) : random.Chance(0.2f)) SetFocus(!focused);
         if (Now(0.001f)) driver.MoveCalendar(random.Range(-2.0f, 10.0f) * 3600);
+    }
+
+    /// Random fingers hit next to nothing, so now and then the bot takes over for some kills and streaks.
+    void PerhapsHandOver(double secondsLeft) {
+        const auto round = GameplayManager::Instance;
+        if (!round || !round->HasStarted() || round->HasEnded() || Time().scale == 0 || !random.Chance(0.001f)) return;
+        const double seconds = std::min<double>(random.Range(2.0f, 15.0f), secondsLeft);
+        for (int finger = 0; finger < std::ssize(fingers); ++finger) Lift(finger);
+        Autoplay(driver, seconds, random.Value());
     }
 
     void LetGo() {
@@ -47,16 +69,29 @@ private:
         } else if (random.Chance(0.05f)) {
             driver.Touch(Kind::Move, *at += random.InsideUnitCircle() * 600.0f, finger);
         }
-        if (at && random.Chance(0.2f)) driver.Touch(Kind::Up, *std::exchange(at, std::nullopt), finger);
+        if (random.Chance(0.2f)) Lift(finger);
+    }
+
+    void Lift(int finger) {
+        if (const auto at = std::exchange(fingers[finger], std::nullopt)) driver.Touch(Kind::Up, *at, finger);
     }
 
     Vec2 ChoosePoint() {
-        auto targets = driver.VisibleElements();
-        std::erase_if(targets,
-                      [&](const UIElement& element) { return !element.pressable || !driver.IsUncovered(element); });
-        const bool aimed = !targets.empty() && random.Chance(0.85f);
-        const Rect area = aimed ? random.Pick(targets).rect->ScreenRect() : Rect{{}, ScreenSize()};
+        const auto target = random.Chance(0.85f) ? ChooseTarget() : std::nullopt;
+        const Rect area = target ? target->rect->ScreenRect() : Rect{{}, ScreenSize()};
         return {random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
+    }
+
+    /// The buttons run a race in which the appealing ones are quicker, and the first that is uncovered wins.
+    std::optional<UIElement> ChooseTarget() {
+        std::multimap<float, UIElement> finishers;
+        for (const UIElement& element : driver.VisibleElements()) {
+            if (element.pressable) finishers.emplace(-std::log(random.Value()) / AppealOf(element.GetNode()), element);
+        }
+        for (const auto& [time, element] : finishers) {
+            if (driver.IsUncovered(element)) return element;
+        }
+        return std::nullopt;
     }
 
     Driver& driver;
@@ -70,9 +105,11 @@ private:
 
 void RunMonkey(Driver& driver, double seconds) {
     Monkey monkey(driver);
-    for (int frames = RoundToInt(seconds / Driver::frameSeconds); frames > 0; --frames) {
+    const auto lastFrame = Time().Frame() + RoundToInt(seconds / Driver::frameSeconds);
+    while (Time().Frame() < lastFrame) {
         monkey.Act();
         driver.RunFrame();
+        monkey.PerhapsHandOver(static_cast<double>(lastFrame - Time().Frame()) * Driver::frameSeconds);
     }
     monkey.LetGo();
 }

@@ -52,6 +52,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return file.IsOpen() ? file.ReadAll() : std::nullopt;
 }
 
+void AppendToFile(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (file.IsOpen()) file.Write(bytes);
+}
+
 void ReplaceFile(const std::string& path, std::string_view bytes, const WriteGate& gate) {
     const std::string temporary = path + ".tmp";
     const auto attempt = [&](WriteStep step, const auto& action) {

@@ -8,6 +8,9 @@
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// Does not wait for the disk: the bytes outlast the program at once, but perhaps not a power cut. A failure is silent.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
 /// Asked before each step of a write. Tests answer false to make that step fail.

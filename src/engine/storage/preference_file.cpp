@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -24,7 +25,7 @@ PreferenceValue ValueOf(const nlohmann::json& json) {
     return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : NAN;
 }
 
-std::optional<PreferenceValues> Parse(const std::string& text) {
+std::optional<PreferenceValues> Parse(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) return std::nullopt;
     PreferenceValues values;
@@ -32,10 +33,12 @@ std::optional<PreferenceValues> Parse(const std::string& text) {
     return values;
 }
 
-std::string Serialize(const PreferenceValues& values) {
+enum class Layout { OneLine = -1, Indented = 2 };
+
+std::string Serialize(const PreferenceValues& values, Layout layout) {
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
-    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return json.dump(static_cast<int>(layout), ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void SetAside(const std::string& path) {
@@ -51,23 +54,22 @@ public:
     explicit PreferenceFile(PreferenceFileSettings settings)
         : settings(std::move(settings)),
           paths{this->settings.folder + "/preferences.json", this->settings.folder + "/preferences.backup.json"},
+          journal(this->settings.folder + "/preferences.journal"),
           writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
 
     PreferenceValues Read() override {
-        for (const std::string& path : paths) {
-            std::error_code ignored;
-            if (!fs::exists(path, ignored)) continue;
-            const auto values = Parse(ReadFile(path).value_or(""));
-            if (values && (!settings.isSound || settings.isSound(*values))) return *values;
-            Log::Warning("{} is unreadable and will be set aside.", path);
-            unreadable.push_back(path);
-        }
-        return {};
+        const PreferenceValues stored = ReadFiles();
+        return ReadJournal().value_or(stored);
     }
 
     void Write(const PreferenceValues& values) override {
         const std::lock_guard lock(mutex);
         ReportFailure();
+        // A journal is read in place of the files, so it must not fall behind them while it exists.
+        if (waiting || writing || hasJournal) {
+            AppendToFile(journal, '\n' + Serialize(values, Layout::OneLine));
+            hasJournal = true;
+        }
         waiting = values;
         changed.notify_all();
     }
@@ -84,6 +86,33 @@ public:
     }
 
 private:
+    std::optional<PreferenceValues> ParseIfSound(std::string_view text) const {
+        const auto values = Parse(text);
+        return values && (!settings.isSound || settings.isSound(*values)) ? values : std::nullopt;
+    }
+
+    PreferenceValues ReadFiles() {
+        for (const std::string& path : paths) {
+            std::error_code ignored;
+            if (!fs::exists(path, ignored)) continue;
+            if (const auto values = ParseIfSound(ReadFile(path).value_or(""))) return *values;
+            Log::Warning("{} is unreadable and will be set aside.", path);
+            unreadable.push_back(path);
+        }
+        return {};
+    }
+
+    /// Its last whole line. Each starts with its line break, so that one cut short does not spoil the next.
+    std::optional<PreferenceValues> ReadJournal() {
+        const auto text = ReadFile(journal);
+        hasJournal = text.has_value();
+        std::string_view rest = hasJournal ? *text : std::string_view();
+        for (auto at = rest.rfind('\n'); at != rest.npos; rest = rest.substr(0, at), at = rest.rfind('\n')) {
+            if (auto values = ParseIfSound(rest.substr(at))) return values;
+        }
+        return std::nullopt;
+    }
+
     /// Once for a run of failures, and from the main thread, since the log is not shared.
     void ReportFailure() {
         if (failure && !reported) Log::Warning("The preferences could not be saved: {}", *failure);
@@ -99,6 +128,7 @@ private:
             auto outcome = TryWrite(values);
             lock.lock();
             failure = std::move(outcome);
+            if (!failure && !waiting && std::exchange(hasJournal, false)) std::remove(journal.c_str());
             writing = false;
             changed.notify_all();
         }
@@ -108,7 +138,7 @@ private:
     std::optional<std::string> TryWrite(const PreferenceValues& values) {
         try {
             for (; !unreadable.empty(); unreadable.pop_back()) SetAside(unreadable.back());
-            const std::string text = Serialize(values);
+            const std::string text = Serialize(values, Layout::Indented) + '\n';
             for (const std::string& path : paths) ReplaceFile(path, text, settings.gate);
             return std::nullopt;
         } catch (const std::exception& error) {
@@ -118,6 +148,7 @@ private:
 
     const PreferenceFileSettings settings;
     const std::array<std::string, 2> paths;
+    const std::string journal;
     std::vector<std::string> unreadable;  // the writer's, once `Read` has returned
 
     std::mutex mutex;
@@ -125,6 +156,7 @@ private:
     std::optional<PreferenceValues> waiting;
     std::optional<std::string> failure;
     bool writing = false;
+    bool hasJournal = false;
     bool reported = false;
     std::jthread writer;
 };

@@ -7,27 +7,16 @@
 #include "modes/fortress/character_shoot.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/spawner_manager.h"
+#include "support/soak.h"
 #include "support/world_test.h"
 
 namespace {
 
 using Mover = EnemyPathfindingMoverFortress;
 
-class ArenaTest : public WorldTest {
+class ArenaSoak : public WorldTest, public WithSeed {
 protected:
-    ArenaTest() { RegisterContent(world); }
-
-    void CheckSeeds(int seeds) {
-        for (const GameDifficultyType difficulty : allDifficulties) {
-            for (int seed = 1; seed <= seeds; ++seed) {
-                SCOPED_TRACE(fmt::format("{}, seed {}", NameOf(difficulty), seed));
-                Generate(difficulty, seed);
-                ExpectEveryWayLeadsToTheCentre();
-                ExpectEveryEnemyGetsThrough(difficulty);
-            }
-        }
-        EXPECT_THAT(log.warnings, testing::IsEmpty());
-    }
+    ArenaSoak() { RegisterContent(world); }
 
     void Generate(GameDifficultyType difficulty, int seed) {
         Data().prefabs.Initialize();
@@ -79,13 +68,17 @@ protected:
     Arena arena;
 };
 
-TEST_F(ArenaTest, ConnectsToTheCentreAndLeavesNoEnemyStuck) {
-    CheckSeeds(2);
+TEST_P(ArenaSoak, ConnectsToTheCentreAndLeavesNoEnemyStuck) {
+    for (const GameDifficultyType difficulty : allDifficulties) {
+        SCOPED_TRACE(NameOf(difficulty));
+        Generate(difficulty, GetParam());
+        ExpectEveryWayLeadsToTheCentre();
+        ExpectEveryEnemyGetsThrough(difficulty);
+        Tally("arenas walked through");
+    }
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
-// The long form, for --gtest_also_run_disabled_tests.
-TEST_F(ArenaTest, DISABLED_ConnectsToTheCentreAndLeavesNoEnemyStuckOverFiftySeeds) {
-    CheckSeeds(50);
-}
+INSTANTIATE_SOAK(ArenaSoak, 2, 50);
 
 }  // namespace

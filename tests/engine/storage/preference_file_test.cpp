@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "drive/temporary_folder.h"
 #include "engine/core/log.h"
@@ -76,6 +77,27 @@ TEST_F(PreferenceFileTest, AFailureOrAKillAtAnyStepLeavesTheOldValuesOrTheNew) {
         EXPECT_EXIT(Store(2, killer), testing::KilledBySignal(SIGKILL), "");
         EXPECT_THAT(Stored(), AnyOf(Pair(1, 1), Pair(2, 2))) << failing;
     }
+}
+
+TEST_F(PreferenceFileTest, FlushesThatPileUpBehindASlowDiskOutliveAKill) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const auto flushAndDie = [this] {
+        Preferences preferences = Open([](WriteStep) { return pause() == 0; });
+        for (int number : {2, 3, 4}) {
+            preferences.SetInt("Coins", number);
+            preferences.Save();
+        }
+        raise(SIGKILL);
+    };
+    Store(1);
+    EXPECT_EXIT(flushAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::string journal = folder / "preferences.journal";
+    AppendToFile(journal, "\n{\"Coins\": 9");
+    EXPECT_THAT(Stored(), Pair(4, 1));
+
+    Store(5);
+    EXPECT_THAT(Stored(), Pair(5, 5));
+    EXPECT_FALSE(ReadFile(journal));
 }
 
 TEST_F(PreferenceFileTest, AFailedWriteIsLoggedOnceAndTriedAgain) {

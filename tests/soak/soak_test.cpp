@@ -1,0 +1,47 @@
+#include "soak/soak_test.h"
+
+#include "content/data/game_data.h"
+#include "content/scenes/scenes.h"
+#include "engine/storage/preferences.h"
+
+SoakTest::SoakTest() : random(GetParam()) {
+    settings.seed = GetParam();
+    settings.size = {90, 160};
+}
+
+void SoakTest::SaveAVeteran() {
+    Launch();
+    GoToTheMenu();
+    Data().coins.SetValue(random.Range(1, random.Chance(0.5f) ? 3'000 : 100'000));
+    for (StoredTrack* track : Data().fortress.Tracks()) track->level.SetValue(random.Range(0, track->GetMaxLevel()));
+    Data().fortress.records.killsInARow.SetValue(random.Range(0, 100));
+
+    const int unlocked = random.Index(allDifficulties.size());
+    Prefs().SetInt("MainMenu.Unlocked.Sniper", unlocked);
+    Prefs().SetInt("MainMenu.SelectedDifficulty", unlocked);
+    Prefs().SetInt("PlayCount_Fortress", 5);
+    Quit();
+}
+
+void SoakTest::GoToTheMenu() {
+    static constexpr const char* waysOn[] = {"Age Above 18", "Start", "Continue", "Close", "Back", "Exit", "Pause"};
+    constexpr double pace = 0.5;  // seconds between two taps
+
+    const auto& active = driver->GetWorld().scenes;
+    for (double waited = 0; waited < Driver::patience; waited += pace) {
+        driver->Wait(pace);
+        const auto way =
+            std::ranges::find_if(waysOn, [&](auto name) { return driver->FindTouchPoint(name).has_value(); });
+        if (way != std::end(waysOn)) {
+            driver->Tap(*way);
+        } else if (active.ActiveName() == scenes::mainMenu && driver->FindTouchPoint("Shop") && Time().scale == 1) {
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("No way leads from \"{}\" to the menu.", active.ActiveName()));
+}
+
+void SoakTest::EnterARound(std::string_view button) {
+    driver->Tap(button);
+    Play("until visible Start\n tap Start\n until visible Continue");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/math/random.h"
+#include "support/playthrough_test.h"
+#include "support/soak.h"
+
+/// The real game, seeded by the test's parameter. Its screen is small, since some soak tests draw.
+class SoakTest : public PlaythroughTest, public WithSeed {
+protected:
+    SoakTest();
+
+    /// Leaves the progress of someone who has played before: some coins, upgrades and difficulties.
+    void SaveAVeteran();
+    /// From wherever the game is, by tapping alone, to a menu with no window open. Throws if there is no way.
+    void GoToTheMenu();
+    /// From the menu to a briefing, by the button that is named.
+    void EnterARound(std::string_view button);
+
+    Random random;
+    const std::string file = dataFolder / "preferences.json";
+};
