@@ -12,7 +12,7 @@
 #include "content/data/game_data.h"
 #include "drive/bot.h"
 #include "drive/monkey.h"
-#include "engine/storage/files.h"
+#include "engine/core/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "soak/soak_test.h"
@@ -159,10 +159,14 @@ protected:
     }
 
     void PlayOn() {
+        // The damage may have chosen another mode, or locked this one, which then costs nothing.
+        for (const char* button : {"Sniper", "Easy", "Unlock"}) {
+            if (driver->FindTouchPoint(button)) Play(fmt::format("tap {}\n wait 0.5", button));
+        }
+        Play("until visible Play");
         for (const char* window : {"Tasks", "Upgrades", "Records", "Settings"}) {
             Play(fmt::format("tap {}\n wait 0.5\n tap Close\n wait 0.5", window));
         }
-        Play("tap Easy");
         EnterARound("Play");
         Autoplay(*driver, 10, 1);
         GoToTheMenu();

@@ -24,7 +24,7 @@ void SoakTest::SaveAVeteran() {
 }
 
 void SoakTest::GoToTheMenu() {
-    static constexpr const char* waysOn[] = {"Age Above 18", "Start", "Continue", "Close", "Back", "Exit", "Pause"};
+    static constexpr const char* waysOn[] = {"Age Above 18", "Start", "Continue", "Close", "Exit", "Pause"};
     constexpr double pace = 0.5;  // seconds between two taps
 
     const auto& active = driver->GetWorld().scenes;

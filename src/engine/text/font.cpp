@@ -67,27 +67,61 @@ GlyphCoverage Grown(const GlyphCoverage& glyph, float radius) {
     return grown;
 }
 
-}  // namespace
-
-std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, FontWeight weight, bool steadyDigits) {
-    if (line.empty()) return {};
+std::vector<ShapedGlyph> Shape(raqm_t* shaper, std::u32string_view line, FontWeight weight) {
     const std::vector<std::uint32_t> characters(line.begin(), line.end());
-    const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
-    raqm_set_text(shaper.get(), characters.data(), characters.size());
-    raqm_set_par_direction(shaper.get(), RAQM_DIRECTION_RTL);
-    raqm_set_language(shaper.get(), "fa", 0, characters.size());
-    raqm_set_freetype_face(shaper.get(), SizedFace(weight, shapingSize));
-    raqm_set_freetype_load_flags(shaper.get(), loadFlags);
-    if (steadyDigits) raqm_add_font_feature(shaper.get(), "tnum", -1);
-    if (!raqm_layout(shaper.get())) throw std::runtime_error("A line of text could not be shaped.");
+    raqm_set_text(shaper, characters.data(), characters.size());
+    raqm_set_par_direction(shaper, RAQM_DIRECTION_RTL);
+    raqm_set_language(shaper, "fa", 0, characters.size());
+    raqm_set_freetype_face(shaper, SizedFace(weight, shapingSize));
+    raqm_set_freetype_load_flags(shaper, loadFlags);
+    if (!raqm_layout(shaper)) throw std::runtime_error("A line of text could not be shaped.");
 
     std::size_t count = 0;
-    const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
+    const raqm_glyph_t* shaped = raqm_get_glyphs(shaper, &count);
     constexpr float em = shapingSize * subpixels;
     std::vector<ShapedGlyph> glyphs;
     for (const raqm_glyph_t* glyph = shaped; glyph != shaped + count; ++glyph) {
         glyphs.push_back({glyph->index, glyph->cluster, static_cast<float>(glyph->x_advance) / em,
                           Vec2(glyph->x_offset, glyph->y_offset) / em});
+    }
+    return glyphs;
+}
+
+/// The form of a digit that is as wide as every other; null for any other character.
+///
+/// raqm 0.7 never frees a shaper's features, so asking for these forms line by line would leak with each tick of a
+/// counter. They are looked up once, by a shaper that is kept.
+const ShapedGlyph* FindSteadyDigit(char32_t character, FontWeight weight) {
+    static constexpr std::u32string_view digits = U"0123456789۰۱۲۳۴۵۶۷۸۹";
+    struct SteadyForms {
+        raqm_t* shaper = nullptr;
+        std::array<ShapedGlyph, digits.size()> glyphs;
+    };
+    static std::array<SteadyForms, 3> byWeight;
+
+    const std::size_t index = digits.find(character);
+    if (index == digits.npos) return nullptr;
+    SteadyForms& forms = byWeight[static_cast<std::size_t>(weight)];
+    if (!forms.shaper) {
+        forms.shaper = raqm_create();
+        raqm_add_font_feature(forms.shaper, "tnum", -1);
+        for (const ShapedGlyph& glyph : Shape(forms.shaper, digits, weight)) forms.glyphs[glyph.cluster] = glyph;
+    }
+    return &forms.glyphs[index];
+}
+
+}  // namespace
+
+std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, FontWeight weight, bool steadyDigits) {
+    if (line.empty()) return {};
+    const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
+    std::vector<ShapedGlyph> glyphs = Shape(shaper.get(), line, weight);
+    if (!steadyDigits) return glyphs;
+
+    for (ShapedGlyph& glyph : glyphs) {
+        if (const ShapedGlyph* steady = FindSteadyDigit(line[glyph.cluster], weight)) {
+            glyph = {steady->id, glyph.cluster, steady->advance, steady->offset};
+        }
     }
     return glyphs;
 }
