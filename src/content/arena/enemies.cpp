@@ -112,7 +112,7 @@ CharacterDie& AddDeath(const Soldier& soldier, Collider& target) {
     die.Colliders = soldier.person.ragdoll.colliders;
     die.rbs = soldier.person.ragdoll.bodies;
     die.forceRB = soldier.person.ragdoll.chest;
-    die.forcePower = 130;
+    die.forcePower = 190;  // enough to lay him out: a heap would pass for a man in cover
     die.fadeOutMaterial = AddFade(soldier);
     die.audioSource = sounds::AddVoiceSource(soldier.node);
     die.deadSound = sounds::DeathCries();

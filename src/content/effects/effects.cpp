@@ -63,8 +63,11 @@ void BuildCoverHit(Node& hit) {
 
 void BuildHeroHit(Node& hit) {
     constexpr Color danger = Rgb(0xff4030);
-    AddFlash(hit, 2.2f, danger, 0.14f);
-    AddRing(hit, 4, danger, 0.3f).look.alwaysOnTop = true;
+    AddFlash(hit, 3, danger, 0.16f);
+    AddRing(hit, 6, danger, 0.35f).look.alwaysOnTop = true;
+    // The player's eyes are on the far field, so the whole foreground reddens.
+    AddLayer(hit, "Wash", {.size = 24, .lifetime = 0.55f, .palette = {Rgb(0xf01010, 0.65f)}},
+             {.shape = shapes::Disc(), .alphaOverLife = Curve::Linear({{0, 1}, {0.2f, 1}, {1, 0}}), .alwaysOnTop = true});
     AddSparks(hit, {12, {0, 180}, {7, 13}, {0.12f, 0.18f}, {0.2f, 0.4f}});
 }
 

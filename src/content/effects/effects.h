@@ -19,7 +19,7 @@ void RegisterEffectTemplates(PrefabsSO& prefabs);
 
 /// Along +z.
 ParticleSystem& AddMuzzleFlash(Node& muzzle);
-/// Both stand on the ground, and suit a blast radius of about 5 m.
+/// Both stand on the ground, suit a blast radius of about 5 m, and clear the view within a second.
 ParticleSystem& AddBarrelExplosion(Node& parent);
 ParticleSystem& AddMissileExplosion(Node& parent);
 ParticleSystem& AddHeroHit(Node& chest);

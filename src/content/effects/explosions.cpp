@@ -22,7 +22,7 @@ void AddSmoke(Node& blast, const Spray& spray) {
     smoke.look.shape = shapes::Billow();
     smoke.look.colorOverLife = {Rgb(0x3c2c2c), Rgb(0x45424c), Rgb(0x6c6a76), Rgb(0x9896a0)};
     smoke.look.castShadows = true;
-    smoke.emission.delay = 0.27f;
+    smoke.emission.delay = 0.18f;
     smoke.emission.radius = 2;
     smoke.motion.gravity = -11;
     smoke.motion.drag = 4;
@@ -48,20 +48,19 @@ ParticleSystem& AddBlast(Node& parent, std::string name) {
 ParticleSystem& AddBarrelExplosion(Node& parent) {
     ParticleSystem& effect = AddBlast(parent, "Barrel Explosion");
     Node& core = effect.GetNode().GetChild("Core");
-    AddFire(core, {14, {10, 95}, {6, 15}, {1.6f, 3}, {0.45f, 0.8f}});
-    AddSmoke(core, {10, {0, 55}, {5, 13}, {1.2f, 2.4f}, {0.7f, 1.15f}});
-    AddDebris(core,
-              {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
+    AddFire(core, {14, {10, 95}, {7, 17}, {1.6f, 2.8f}, {0.35f, 0.6f}});
+    AddSmoke(core, {9, {0, 70}, {6, 14}, {0.9f, 1.7f}, {0.5f, 0.8f}});
+    AddDebris(core, {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
     return effect;
 }
 
 ParticleSystem& AddMissileExplosion(Node& parent) {
     ParticleSystem& effect = AddBlast(parent, "Missile Explosion");
     Node& core = effect.GetNode().GetChild("Core");
-    AddFire(core, {10, {65, 95}, {9, 16}, {2, 3}, {0.4f, 0.6f}});
-    AddFire(core, {8, {0, 14}, {6, 30}, {2.2f, 3.4f}, {0.5f, 0.8f}});
-    AddSmoke(core, {12, {0, 35}, {4, 19}, {1.5f, 2.9f}, {0.8f, 1.25f}});
-    AddDebris(core,
-              {16, {10, 55}, {12, 21}, {0.35f, 0.75f}, {1.4f, 1.9f}, {Rgb(0x96683c), Rgb(0x74502e), Rgb(0x4a3a30)}});
+    // A costly strike is played at twice this size and more, so it spreads along the ground instead of towering.
+    AddFire(core, {18, {78, 92}, {18, 30}, {1.1f, 1.8f}, {0.28f, 0.45f}});
+    AddFire(core, {7, {0, 30}, {4, 16}, {1.6f, 2.4f}, {0.3f, 0.48f}});
+    AddSmoke(core, {10, {35, 85}, {6, 15}, {0.6f, 1.1f}, {0.4f, 0.65f}});
+    AddDebris(core, {16, {10, 55}, {12, 21}, {0.2f, 0.45f}, {1, 1.5f}, {Rgb(0x96683c), Rgb(0x74502e), Rgb(0x4a3a30)}});
     return effect;
 }

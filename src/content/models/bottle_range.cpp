@@ -112,7 +112,8 @@ Form Gate() {
              Box({2.4f, 0.16f, 0.14f}).Row(2, {0, 1.3f, 0}).At({0, 1.2f, 0}))
                 .Painted(paints::darkWood.Shaded(0.8f))
                 .At({0, 0, -0.8f});
-    return gate.Grounded(1.5f) + Pennant(2.2f, paints::dangerYellow).At({0, 5.5f, -0.3f}).Row(2, {5.8f, 0, 0});
+    const Form flag = FlagPole(2.2f) + Pennant(paints::dangerYellow).At({0, 1.78f, 0});
+    return gate.Grounded(1.5f) + flag.At({0, 5.5f, -0.3f}).Row(2, {5.8f, 0, 0});
 }
 
 /// A string of small flags between two poles.

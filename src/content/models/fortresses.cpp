@@ -3,6 +3,7 @@
 #include "content/models/nature.h"
 #include "content/models/paints.h"
 #include "content/models/supplies.h"
+#include "foundation/effects/placers.h"
 
 using namespace forms;
 using namespace pieces;
@@ -12,6 +13,8 @@ namespace {
 constexpr float coverSpacing = 1.6f;
 constexpr float standOff = 0.85f;  // from the wall's back to a cover point, so that a walker fits
 constexpr float barrelGap = 0.95f;
+constexpr Vec3 flagPoleFoot{2.45f, 0, 0.3f};
+constexpr float flagPoleHeight = 2.9f;
 
 struct Plan {
     Vec2 size;  // the wall's width and depth
@@ -133,8 +136,22 @@ Form Redoubt(Detail detail) {
     redoubt += plate.Painted(paints::rust, paints::brick).At({-0.9f, 0, -0.82f}, 9);
     redoubt += plate.Painted(paints::steel, paints::concrete).Turned(0, 0, 7).At({0.45f, 0, -0.88f}, -4);
     redoubt += Tyre(0.42f, detail).Row(2, {0.04f, 0.26f, 0}).At({1.9f, 0.13f, -0.75f});
-    redoubt += Pennant(2.9f, Rgb(0x5a3f8f)).At({2.45f, 0, 0.3f});
+    redoubt += FlagPole(flagPoleHeight).At(flagPoleFoot);
     return Settled(redoubt, paints::darkStone, 7, detail);
+}
+
+Form EnemyPennant() {
+    return Pennant(Rgb(0x5a3f8f));
+}
+
+void AddFlutteringPennant(Node& redoubt) {
+    Node& cloth = redoubt.AddChild("Pennant", flagPoleFoot + axis::up * (flagPoleHeight - 0.42f));
+    AddMesh(cloth, MeshOf<EnemyPennant>());
+    auto& wind = cloth.Add<Generic_WaterBob>();
+    wind.bobbingHeight = 0.02f;
+    wind.bobbingSpeed = 6;
+    wind.rotationAmount = 11;
+    wind.randomOffset = false;  // one wind blows on them all
 }
 
 constexpr FortressKind kinds[] = {
@@ -153,5 +170,6 @@ std::span<const FortressKind> FortressKinds() {
 }
 
 FortressPoints BuildEndFortressModel(Node& fortress) {
+    AddFlutteringPennant(fortress);
     return Furnish(fortress, ModelOf<Redoubt>(), {.size = {5.2f, 1.1f}, .hasExplosives = false});
 }

@@ -33,14 +33,13 @@ inline constexpr Color concrete = Rgb(0xd3cfc6);
 inline constexpr Color burlap = Rgb(0xf2dca8);
 inline constexpr Color olive = Rgb(0x7c8c48);
 inline constexpr Color wine = Rgb(0x9c3446);
-inline constexpr Color indigo = Rgb(0x34467f);
 
 inline constexpr Color steel = Rgb(0x8794a3);
 inline constexpr Color iron = Rgb(0x474c5c);
 inline constexpr Color rust = Rgb(0xa85c38);
 inline constexpr Color rubber = Rgb(0x34333d);
 inline constexpr Color brass = Rgb(0xf2bd45);
-inline constexpr Color gloom = Rgb(0x43303a);  // the inside of a doorway
+inline constexpr Color gloom = Rgb(0x5c3c30);  // the inside of a doorway
 
 inline constexpr Color dangerRed = Rgb(0xea3329);
 inline constexpr Color dangerYellow = Rgb(0xffd23e);

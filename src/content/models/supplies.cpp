@@ -101,14 +101,17 @@ Form Log(float length, float radius, int seed) {
             [&](const Form::Face& face, Color) { return std::abs(face.normal.x) > 0.9f ? paints::paleWood : bark; });
 }
 
-Form Pennant(float height, Color cloth) {
+Form Pennant(Color cloth) {
     const Form flag = Sheet(4, 1, [](int column, int row) {
         const float halfHeight = 0.36f - 0.085f * column;
         return Vec3{0.3f * column, (row * 2 - 1) * halfHeight - 0.03f * column, column % 2 * 0.12f};
     });
+    return flag.TwoSided().Painted(cloth);
+}
+
+Form FlagPole(float height) {
     return Cylinder(0.045f, height, 5).Painted(paints::darkWood) +
-           Sphere(0.08f, 4, 2).Painted(paints::brass).At({0, height + 0.05f, 0}) +
-           flag.TwoSided().Painted(cloth).At({0, height - 0.42f, 0});
+           Sphere(0.08f, 4, 2).Painted(paints::brass).At({0, height + 0.05f, 0});
 }
 
 Form Awning(Vec2 size, Color stripe) {

@@ -14,8 +14,9 @@ Form Tyre(float radius, Detail detail);
 Form Jar(float height, Color color);
 /// Lying along x, with pale cut ends, centred on the origin.
 Form Log(float length, float radius, int seed);
-/// A plain cloth on a pole, flying toward +x.
-Form Pennant(float height, Color cloth);
+/// A plain cloth that flies toward +x from the middle of its hoist.
+Form Pennant(Color cloth);
+Form FlagPole(float height);
 /// Striped cloth that slopes down from the origin toward -z.
 Form Awning(Vec2 size, Color stripe);
 /// A bordered rug with a diamond in the middle.

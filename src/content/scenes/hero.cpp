@@ -87,7 +87,7 @@ HeroDie& AddDeath(Node& hero, const Person& person) {
     die.ragdollColliders = person.ragdoll.colliders;
     die.ragdollRigidbodies = person.ragdoll.bodies;
     die.forceRigidbody = person.ragdoll.chest;
-    die.forcePower = 25;  // gentle: the camera has little room behind him
+    die.forcePower = 6;  // gentle: the camera has little room behind him
     die.isVibrate = &Data().settings.vibration;
     die.dieVibratePattern = vibrations::HeroDeath();
     return die;

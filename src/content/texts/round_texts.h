@@ -4,8 +4,8 @@ namespace texts::results {
 inline constexpr const char* inMemoryOf = "به یاد";
 inline constexpr const char* trainee = "کارنامهٔ تمرین";
 // The screen itself puts a word between these two.
-inline constexpr const char* mottoStart = "می‌ایستیم";
-inline constexpr const char* mottoEnd = "برمی‌خیزیم";
+inline constexpr const char* mottoStart = "می‌جنگیم";
+inline constexpr const char* mottoEnd = "نمی‌گریزیم";
 inline constexpr const char* best = "رکورد";
 inline constexpr const char* again = "دوباره";
 inline constexpr const char* onward = "ادامه";

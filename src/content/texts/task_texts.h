@@ -4,7 +4,7 @@
 namespace texts::tasks {
 
 inline constexpr const char* kills = "{number} دشمن را از پا دربیاور";
-inline constexpr const char* rounds = "{number} نبرد را تا آخر بازی کن";
+inline constexpr const char* rounds = "{number} نبرد را به پایان برسان";
 inline constexpr const char* score = "روی‌هم {number} امتیاز بگیر";
 inline constexpr const char* closeKills = "{number} دشمن را از فاصلهٔ کمتر از ۲۰ متر بزن";
 inline constexpr const char* upgrades = "{number} ارتقا بخر";
