@@ -14,7 +14,7 @@ constexpr int endCount = 12;
 constexpr float endRadius = 13;
 
 Form Barracks(Detail detail) {
-    return pieces::MudHouse(paints::leaf, detail).Scaled(1.3f);
+    return pieces::MudHouse(paints::rust, detail).Scaled(1.3f);
 }
 
 // It has no collider: the enemies start inside, and run out by the door.

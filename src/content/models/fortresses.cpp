@@ -107,7 +107,7 @@ Form Logs(Detail detail) {
 }
 
 Form Wreck(Detail detail) {
-    const Color paint = Rgb(0x6fb3a5);
+    const Color paint = Rgb(0x9cb060);
     const float bevel = detail == Detail::Near ? 0.07f : 0;
     const std::vector<Vec2> side{{-2.2f, 0.25f}, {-2.25f, 0.85f}, {-2.05f, 1.0f}, {0.3f, 1.05f},
                                  {0.3f, 0.62f},  {2.2f, 0.62f},   {2.2f, 0.25f}};

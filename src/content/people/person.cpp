@@ -24,6 +24,13 @@ void Arm(Person& person, const Weapon& weapon) {
     AddBoxCollider(gun, bounds.Size() * Vec3{1, 0.6f, 1}, bounds.Center());
 }
 
+/// A soldier glows a little in his own colour, which sets him off from the walls in shade and by moonlight.
+Person AddEnemy(Node& parent, const Model& outfit, const Weapon& weapon, Color glow) {
+    Person enemy = AddPerson(parent, outfit, weapon, animations::Enemy());
+    enemy.renderer->OwnMaterial().emission = glow;
+    return enemy;
+}
+
 }  // namespace
 
 Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph) {
@@ -62,13 +69,13 @@ Person AddHeroModel(Node& parent) {
 }
 
 Person AddWeakEnemyModel(Node& parent) {
-    return AddPerson(parent, outfits::WeakEnemy(), weapons::Carbine(), animations::Enemy());
+    return AddEnemy(parent, outfits::WeakEnemy(), weapons::Carbine(), Rgb(0x0a2028));
 }
 
 Person AddNormalEnemyModel(Node& parent) {
-    return AddPerson(parent, outfits::NormalEnemy(), weapons::AssaultRifle(), animations::Enemy());
+    return AddEnemy(parent, outfits::NormalEnemy(), weapons::AssaultRifle(), Rgb(0x0c1838));
 }
 
 Person AddHardEnemyModel(Node& parent) {
-    return AddPerson(parent, outfits::HardEnemy(), weapons::MachineGun(), animations::Enemy());
+    return AddEnemy(parent, outfits::HardEnemy(), weapons::MachineGun(), Rgb(0x200c30));
 }

@@ -87,7 +87,7 @@ HeroDie& AddDeath(Node& hero, const Person& person) {
     die.ragdollColliders = person.ragdoll.colliders;
     die.ragdollRigidbodies = person.ragdoll.bodies;
     die.forceRigidbody = person.ragdoll.chest;
-    die.forcePower = 6;  // gentle: the camera has little room behind him
+    die.forcePower = -30;  // he slumps toward the shot, since the view has no room behind him
     die.isVibrate = &Data().settings.vibration;
     die.dieVibratePattern = vibrations::HeroDeath();
     return die;
