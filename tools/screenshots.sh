@@ -51,6 +51,6 @@ wait 13
 down 132 850
 move 540 1400
 up 540 1400
-wait 1.6
+wait 1.2
 shot docs/screenshots/night.png
 EOF

@@ -100,9 +100,9 @@ void FortressData::SetUpTasks() {
         {"Multiplier2",   Medium, ScoreX,        tags.multiplier2,  2,    3,    1,    400,  Day,     icons::Bolt(),       words::multiplier2},
 
         {"ManyKills",     Hard,   KillNumber,    tags.kill,         120,  180,  20,   800,  Day,     icons::Helmet(),     words::kills},
-        {"RoundKills",    Hard,   KillNumber,    tags.kill,         30,   40,   5,    800,  OneGame, icons::Helmet(),     words::roundKills},
+        {"RoundKills",    Hard,   KillNumber,    tags.kill,         30,   40,   5,    800,  OneGame, icons::Helmet(),     words::kills},
         {"RoundScore",    Hard,   Earn,          tags.score,        600,  900,  100,  800,  OneGame, icons::Star(),       words::roundScore},
-        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  5,    7,    1,    800,  OneGame, icons::Warning(),    words::roundShooterKills},
+        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  5,    7,    1,    800,  OneGame, icons::Warning(),    words::shooterKills},
         {"Multiplier5",   Hard,   ScoreX,        tags.multiplier5,  1,    1,    1,    1200, Day,     icons::Bolt(),       words::multiplier5,  &seasoned},
         {"Multiplier10",  Hard,   ScoreX,        tags.multiplier10, 1,    1,    1,    2500, Day,     icons::Crown(),      words::multiplier10, &veteran},
     };

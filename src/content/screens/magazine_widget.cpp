@@ -55,7 +55,7 @@ void AddBody(UIMagazine& magazine, Node& block) {
     Node& body = AddImage(block, "Body", Centered(bodySize), sprites::MagazineBody()).GetNode();
     magazine.magT = RectOf(body);
     magazine.magCG = body.Add<CanvasGroup>();
-    magazine.magOutPos = {.to = droppedPosition, .timing{.ease = Ease::InBack}};
+    magazine.magOutPos = {.to = droppedPosition, .timing{.ease = Ease::InCubic}};
     magazine.magOutAlpha = {.to = 0, .timing{.ease = Ease::InExpo}};
     magazine.magInPos = {droppedPosition, {}, {.ease = Ease::OutCubic}};
 

@@ -13,9 +13,7 @@ inline constexpr const char* shooterKills = "{number} دشمن را درست پ�
 inline constexpr const char* barrelKills = "{number} دشمن را با انفجار بشکه از پا دربیاور";
 inline constexpr const char* missileKills = "{number} دشمن را با موشک بزن";
 inline constexpr const char* multiplier2 = "{number} بار ضریب امتیاز را به ۲ برسان";
-inline constexpr const char* roundKills = "در یک نبرد {number} دشمن را از پا دربیاور";
-inline constexpr const char* roundScore = "در یک نبرد {number} امتیاز بگیر";
-inline constexpr const char* roundShooterKills = "در یک نبرد {number} دشمن را پیش از شلیکشان بزن";
+inline constexpr const char* roundScore = "{number} امتیاز بگیر";
 inline constexpr const char* multiplier5 = "ضریب امتیاز را به ۵ برسان";
 inline constexpr const char* multiplier10 = "ضریب امتیاز را به ۱۰ برسان";
 
