@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 
 tools/setup.sh
 cmake --build --preset release --target tulvarin-drive
+mkdir -p docs/screenshots
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -12,7 +13,8 @@ trap 'rm -rf "$data"' EXIT
 play() {
     cat >"$data/preferences.json" <<EOF
 {"Lunch Game Number": 9, "AgeGroup": 3, "Coins": 2450, "PlayCount_Fortress": 8, "PlayCount_Daily Mission": 2,
- "LastLightIndex": $1, "WarningSymbols": 3, "Sniper.HealthLevel": 1, "Sniper.MagazineLevel": 2, "Sniper.SightTimeLevel": 3}
+ "LastLightIndex": $1, "WarningSymbols": 3, "Sniper.HealthLevel": 1, "Sniper.MagazineLevel": 2, "Sniper.SightTimeLevel": 3,
+ "MainMenu.Hint.Tasks": 1, "MainMenu.Hint.Upgrades": 1, "MainMenu.Hint.Daily Mission": 1}
 EOF
     build/bin/tulvarin-drive --no-render --data-dir "$data" --seed 3 - | { ! grep '"ok":false'; }
 }
@@ -30,15 +32,20 @@ shot docs/screenshots/menu.png
 start Sniper Easy
 tap Continue
 wait 1
-crowd 9
-autoplay 31 0.7
+crowd 12
+wait 15
+autoplay 1.6 1
+wait 0.8
 down 760 860
-wait 0.6
+wait 0.4
 shot docs/screenshots/fight.png
 up 760 960
 
 start DailyMission Easy
-autoplay 5.5
+autoplay 3
+wait 0.8
+down 760 860
+wait 0.4
 shot docs/screenshots/bottles.png
 EOF
 
@@ -47,7 +54,7 @@ start Sniper Easy
 tap Continue
 wait 1
 crowd 10
-wait 13
+wait 10
 down 132 850
 move 540 1400
 up 540 1400

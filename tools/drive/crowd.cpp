@@ -30,6 +30,7 @@ protected:
 private:
     static void Spawn(EnemySpawner& spawner) {
         constexpr std::array kinds{enemies::weak, enemies::normal, enemies::hard};
+        if (spawner.NextFortresses().empty()) return;  // the round has yet to link its paths
         const Node& door = *spawner.SpawnPoint();
         spawner.InitializeEnemy(Data().prefabs.GetPrefab(Rng().Pick(kinds)).Create(door.Position(), door.Rotation()));
     }
