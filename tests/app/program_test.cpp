@@ -59,6 +59,7 @@ protected:
         ASSERT_TRUE(Eventually([&] { return ReadFile(numberFile).value_or("").ends_with('\n'); }));
         setenv("DISPLAY", fmt::format(":{}", std::stoi(*ReadFile(numberFile))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // or the display would be given a bus of its own
     }
 
     /// Acts on the game's window, which it leaves as `%1`.

@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/gyroscope.h"
+#include "engine/platform/loaded_libraries.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -151,6 +152,7 @@ DesktopWindow::DesktopWindow(const std::string& title, std::optional<PixelSize> 
                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (backend->window) backend->context.reset(SDL_GL_CreateContext(backend->window.get()));
     if (!backend->context) Fail("OpenGL ES 3.0 is not available");
+    PinLoadedLibraries();
 
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // or an input method would swallow the keys

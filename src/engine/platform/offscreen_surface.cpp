@@ -1,32 +1,16 @@
 #include "engine/platform/offscreen_surface.h"
 
-#include <string>
-#include <vector>
-
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <dlfcn.h>
-#include <link.h>
 #include <malloc.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/loaded_libraries.h"
 
 namespace {
 
 void Require(bool succeeded) {
     if (!succeeded) throw FatalError(fmt::format("OpenGL ES 3.0 is not available: EGL error {:#x}", eglGetError()));
-}
-
-/// The GL driver keeps some memory for good. Were it unloaded, a leak checker would blame us for that.
-void PinLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void* list) {
-            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace

@@ -43,12 +43,13 @@ protected:
     void OnDestroy() override { Note("destroy"); }
 };
 
-class SceneTest : public WorldTest {
-protected:
-    ~SceneTest() override {
-        for (const auto& probe : world.FindAll<Probe>()) probe->DestroyNow();
-    }
+/// A base of its own, so that the trace outlasts the world and the probes in it.
+struct Traced {
+    Trace trace;
+};
 
+class SceneTest : protected Traced, public WorldTest {
+protected:
     Probe& AddProbe(Node& parent, const std::string& name) {
         return parent.AddChild(name).Add<Probe>([&](Probe& probe) { probe.trace = &trace; });
     }
@@ -56,8 +57,6 @@ protected:
 
     Trace Take() { return std::exchange(trace, {}); }
     long Count(const std::string& line) { return std::ranges::count(trace, line); }
-
-    Trace trace;
 };
 
 TEST_F(SceneTest, ASceneWakesWholeAndInOrderBeforeAnyFirstFrame) {

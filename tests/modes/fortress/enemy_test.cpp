@@ -166,7 +166,8 @@ TEST_F(EnemyTest, ADeathScoresOnceThrowsTheBodyAwayFromTheHeroAndFadesIt) {
     EXPECT_EQ(mover.GetNode().Position(), stood);
     EXPECT_GT(mover.hitPoint->Position().z, stood.z + 1);
     EXPECT_NEAR(mover.hitPoint->Position().y, 0.3f, 0.25f);
-    EXPECT_TRUE(RunUntil([&] { return !mover.GetNode().IsActive(); }, 2));
+    const Handle<Node> body = mover.GetNode();
+    EXPECT_TRUE(RunUntil([&] { return !body; }, 2));
 }
 
 TEST_F(EnemyTest, AKillCountsForTheTasksOfItsDistanceAndOfAnInterruptedWarning) {
