@@ -19,9 +19,10 @@ OffscreenSurface::OffscreenSurface(PixelSize size)
     : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
     Require(display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr));
 
+    // Asking for 8 bits a channel would put the deepest format first. This way the first is 24 bits, as in a window.
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+                             EGL_BUFFER_SIZE, 24, EGL_NONE};
     // clang-format on
     EGLConfig config = nullptr;
     EGLint found = 0;

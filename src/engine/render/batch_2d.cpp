@@ -81,33 +81,46 @@ float Batch2D::PixelsPerUnit() const {
 }
 
 void Batch2D::AddRect(const Texture& texture, const Rect& area, Color color, const Rect& part) {
-    const Vertex2D bottomLeft{area.min, {part.min.x, 1 - part.min.y}, color};
-    const Vertex2D bottomRight{{area.max.x, area.min.y}, {part.max.x, 1 - part.min.y}, color};
-    const Vertex2D topLeft{{area.min.x, area.max.y}, {part.min.x, 1 - part.max.y}, color};
-    const Vertex2D topRight{area.max, {part.max.x, 1 - part.max.y}, color};
-    AddTriangles(texture, std::array{bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
+    const TextureAtlas::Copy picture = Select(texture);
+    // Blending a clear margin costs as much as blending the picture.
+    const Rect shown = part == wholePicture ? picture.inked : wholePicture;
+    const auto at = [&](float x, float y) {
+        const Vec2 uv = glm::mix(part.min, part.max, Vec2{x, y});
+        return Vertex2D{glm::mix(area.min, area.max, Vec2{x, y}), {uv.x, 1 - uv.y}, color};
+    };
+    const Vertex2D bottomLeft = at(shown.min.x, shown.min.y);
+    const Vertex2D bottomRight = at(shown.max.x, shown.min.y);
+    const Vertex2D topLeft = at(shown.min.x, shown.max.y);
+    const Vertex2D topRight = at(shown.max.x, shown.max.y);
+    Append(picture.coordinates, std::array{bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight},
+           /*additive=*/false);
 }
 
 void Batch2D::AddTriangles(const Texture& texture, std::span<const Vertex2D> corners, bool additive) {
-    const Rect picture = Select(texture ? texture : white);
-    for (const Vertex2D& corner : corners) {
-        vertices.push_back({TransformPoint(space, {corner.position, 0}), picture.min + corner.uv * picture.Size(),
-                            Premultiplied(corner.color * tint, additive)});
-    }
+    Append(Select(texture).coordinates, corners, additive);
 }
 
-Rect Batch2D::Select(const Texture& texture) {
-    const Texture large = TextureAtlas::Suits(texture) ? Texture{} : texture;
+TextureAtlas::Copy Batch2D::Select(const Texture& texture) {
+    const Texture& picture = texture ? texture : white;
+    const Texture large = TextureAtlas::Suits(picture) ? Texture{} : picture;
     if (large != largeTexture) {
         Flush();
         largeTexture = large;
     }
-    if (large) return wholePicture;
+    if (large) return {};
 
-    if (const std::optional<Rect> placed = atlas.Place(texture)) return *placed;
+    if (const auto placed = atlas.Place(picture)) return *placed;
     Flush();
     atlas.Clear();
-    return atlas.Place(texture).value_or(wholePicture);
+    return atlas.Place(picture).value_or(TextureAtlas::Copy{});
+}
+
+void Batch2D::Append(const Rect& coordinates, std::span<const Vertex2D> corners, bool additive) {
+    for (const Vertex2D& corner : corners) {
+        vertices.push_back({TransformPoint(space, {corner.position, 0}),
+                            coordinates.min + corner.uv * coordinates.Size(),
+                            Premultiplied(corner.color * tint, additive)});
+    }
 }
 
 void Batch2D::Flush() {

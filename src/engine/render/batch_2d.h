@@ -48,7 +48,8 @@ private:
     };
 
     /// Makes the texture the one drawn with, and answers where its picture lies.
-    Rect Select(const Texture& texture);
+    TextureAtlas::Copy Select(const Texture& texture);
+    void Append(const Rect& coordinates, std::span<const Vertex2D> corners, bool additive);
     void Flush();
 
     GlProgram program;

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr GLuint window = 0;
+
 void Attach(const GlObject& buffer, GLenum attachment, GLenum storage, const RenderTarget::Format& format) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.samples > 1 ? format.samples : 0, storage, format.width,
@@ -15,34 +17,41 @@ void Attach(const GlObject& buffer, GLenum attachment, GLenum storage, const Ren
 
 RenderTarget::Surface::Surface(const Format& format, bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGB8, format);
     if (withDepth) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, format);
 }
 
-RenderTarget::RenderTarget(Format format) : format(format), drawn(format, /*withDepth=*/true) {
-    if (format.samples > 1) resolved.emplace(Format{format.width, format.height}, /*withDepth=*/false);
-}
+RenderTarget::RenderTarget(Format format) : format(format), drawn(format, /*withDepth=*/true) {}
 
 void RenderTarget::BeginDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer.Id());
     glViewport(0, 0, format.width, format.height);
+    const GLenum color = GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void RenderTarget::Present(const PixelRect& viewport) const {
-    Resolve();
-    const bool isStretched = viewport.width != format.width || viewport.height != format.height;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, format.width, format.height, viewport.x, viewport.y, viewport.x + viewport.width,
-                      viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, isStretched ? GL_LINEAR : GL_NEAREST);
+void RenderTarget::Present(const PixelRect& viewport) {
+    if (format.samples <= 1) return Copy(drawn, window, viewport);
+    if (TryResolveIntoWindow(viewport)) return;
+    if (!resolved) resolved.emplace(Format{format.width, format.height}, /*withDepth=*/false);
+    Copy(drawn, resolved->framebuffer.Id(), {0, 0, format.width, format.height});
+    Copy(*resolved, window, viewport);
 }
 
-void RenderTarget::Resolve() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer.Id());
-    if (!resolved) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->framebuffer.Id());
-    glBlitFramebuffer(0, 0, format.width, format.height, 0, 0, format.width, format.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved->framebuffer.Id());
+bool RenderTarget::TryResolveIntoWindow(const PixelRect& viewport) {
+    if (windowRefusesSamples || viewport != PixelRect{0, 0, format.width, format.height}) return false;
+    Copy(drawn, window, viewport);
+    windowRefusesSamples = glGetError() != GL_NO_ERROR;
+    return !windowRefusesSamples;
+}
+
+void RenderTarget::Copy(const Surface& from, unsigned toFramebuffer, const PixelRect& to) const {
+    const bool isStretched = to.width != format.width || to.height != format.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFramebuffer);
+    glBlitFramebuffer(0, 0, format.width, format.height, to.x, to.y, to.x + to.width, to.y + to.height,
+                      GL_COLOR_BUFFER_BIT, isStretched ? GL_LINEAR : GL_NEAREST);
 }
 
 Bitmap ReadPixels(const PixelRect& rect) {

@@ -18,9 +18,10 @@ public:
     explicit RenderTarget(Format format);
 
     const Format& GetFormat() const { return format; }
+    /// Clears the depth. The colours are left undefined, so every pixel must be drawn.
     void BeginDrawing() const;
     /// Stretches the picture over a part of the window.
-    void Present(const PixelRect& viewport) const;
+    void Present(const PixelRect& viewport);
 
 private:
     struct Surface {
@@ -31,12 +32,14 @@ private:
         GlObject depth{GlKind::Renderbuffer};
     };
 
-    /// Leaves the finished picture bound for reading.
-    void Resolve() const;
+    /// Multisamples can be copied only to the same place in a picture of the same format, which a window may not be.
+    bool TryResolveIntoWindow(const PixelRect& viewport);
+    void Copy(const Surface& from, unsigned toFramebuffer, const PixelRect& to) const;
 
     Format format;
     Surface drawn;
-    std::optional<Surface> resolved;  // with multisampling
+    std::optional<Surface> resolved;  // made only if multisamples cannot go straight to the window
+    bool windowRefusesSamples = false;
 };
 
 /// An opaque copy of a part of the framebuffer that is bound for reading.

@@ -18,6 +18,20 @@ Bitmap WithRim(const Bitmap& bitmap) {
     return rimmed;
 }
 
+/// With a pixel to spare on every side, for the filter to fade out in.
+Rect InkedPart(const Bitmap& bitmap) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    Rect inked{size, {0, 0}};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            const Vec2 corner(x, bitmap.height - 1 - y);
+            inked = {glm::min(inked.min, corner - 1.0f), glm::max(inked.max, corner + 2.0f)};
+        }
+    }
+    return {glm::max(inked.min / size, 0.0f), glm::min(inked.max / size, 1.0f)};
+}
+
 }  // namespace
 
 TextureAtlas::TextureAtlas() : page(pageSide, pageSide) {}
@@ -26,9 +40,9 @@ bool TextureAtlas::Suits(const Texture& texture) {
     return std::max(texture.GetBitmap().width, texture.GetBitmap().height) <= largestSide;
 }
 
-std::optional<Rect> TextureAtlas::Place(const Texture& texture) {
+std::optional<TextureAtlas::Copy> TextureAtlas::Place(const Texture& texture) {
     const Bitmap& bitmap = texture.GetBitmap();
-    if (const auto known = entries.find(&bitmap); known != entries.end()) return known->second.coordinates;
+    if (const auto known = entries.find(&bitmap); known != entries.end()) return known->second.copy;
 
     const Bitmap rimmed = WithRim(bitmap);
     Shelf* shelf = ShelfFor(rimmed.width, rimmed.height);
@@ -38,8 +52,7 @@ std::optional<Rect> TextureAtlas::Place(const Texture& texture) {
     const Vec2 corner(shelf->used + 1, shelf->top + 1);
     shelf->used += rimmed.width;
     const Rect coordinates{corner / float{pageSide}, (corner + Vec2(bitmap.width, bitmap.height)) / float{pageSide}};
-    entries.emplace(&bitmap, Entry{texture, coordinates});
-    return coordinates;
+    return entries.emplace(&bitmap, Entry{texture, {coordinates, InkedPart(bitmap)}}).first->second.copy;
 }
 
 void TextureAtlas::Clear() {

@@ -10,12 +10,17 @@
 /// Copies of many small textures in one GL texture, so that they can be drawn together.
 class TextureAtlas {
 public:
+    struct Copy {
+        Rect coordinates{{0, 0}, {1, 1}};  // in the GL texture
+        Rect inked{{0, 0}, {1, 1}};        // all else is clear; in shares of the picture, from its bottom left
+    };
+
     TextureAtlas();
 
     static bool Suits(const Texture& texture);
 
-    /// The texture coordinates of the copy, which is made if it is new. None when the atlas is full.
-    std::optional<Rect> Place(const Texture& texture);
+    /// The copy is made if it is new. None when the atlas is full.
+    std::optional<Copy> Place(const Texture& texture);
     /// Forgets every copy. Draw what uses them first.
     void Clear();
     void Bind() const { page.Bind(); }
@@ -28,7 +33,7 @@ private:
     };
     struct Entry {
         Texture original;  // keeps the key's address from being used again
-        Rect coordinates;
+        Copy copy;
     };
 
     Shelf* ShelfFor(int width, int height);

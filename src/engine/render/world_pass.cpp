@@ -75,7 +75,6 @@ DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
     ResetState();
     if (frame.shadowed) DrawShadows(frame);
     target.BeginDrawing();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     WarmUp(frame);
     DrawQueue(frame, list.solid, /*isBlended=*/false);
     DrawSky(frame);
@@ -94,6 +93,7 @@ void WorldPass::PlanShadows(const Camera& camera, Frame& frame) {
     if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
     shadowMap->Fit(frame.view, frame.lighting.SunDirection(), distance, frame.lighting.DistanceOfFog(shadowlessFog));
     frame.view.shadowFrustum = Frustum::Of(shadowMap->ViewProjection());
+    frame.view.sunDirection = frame.lighting.SunDirection();
 }
 
 void WorldPass::DrawShadows(Frame& frame) {
