@@ -99,7 +99,7 @@ std::vector<Form::Triangle> Triangulate(const std::vector<Vec2>& outline) {
 /// Where a corner of a wound outline goes when every edge moves inward by `distance`.
 Vec2 InsetCorner(const std::vector<Vec2>& outline, std::size_t index, float distance) {
     const auto inward = [](Vec2 edge) { return Normalized(Vec2{-edge.y, edge.x}); };
-    const Vec2 corner = outline[index];
+    const Vec2& corner = outline[index];
     const Vec2 before = inward(corner - outline[(index + outline.size() - 1) % outline.size()]);
     const Vec2 after = inward(outline[(index + 1) % outline.size()] - corner);
     return corner + (before + after) * (distance / std::max(1 + Dot(before, after), 0.3f));

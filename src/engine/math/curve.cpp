@@ -13,7 +13,7 @@ Curve Curve::Linear(std::initializer_list<Vec2> points) {
 
 Curve Curve::EaseInOut(std::initializer_list<Vec2> points) {
     Curve curve;
-    for (Vec2 point : points) curve.keys.push_back({point.x, point.y});
+    for (const Vec2& point : points) curve.keys.push_back({point.x, point.y});
     return curve;
 }
 

@@ -44,7 +44,7 @@ void VisibleGround::Clip(const Plane& plane) {
     const Polygon whole = polygon;
     const int corners = std::exchange(polygonCount, 0);
     for (int i = 0; i < corners; ++i) {
-        const Vec3 previous = whole[(i + corners - 1) % corners];
+        const Vec3& previous = whole[(i + corners - 1) % corners];
         const float before = plane.SignedDistance(previous);
         const float now = plane.SignedDistance(whole[i]);
         if ((before >= 0) != (now >= 0)) polygon.at(polygonCount++) = Lerp(previous, whole[i], before / (before - now));

@@ -11,7 +11,7 @@ TEST(MathTest, RotationsAreLeftHandedAndAppliedZThenXThenY) {
     EXPECT_THAT(Euler(90, 90, 90) * axis::right, IsNear(axis::right, 1e-6f));
     EXPECT_NEAR(SignedAngle(axis::forward, axis::right, axis::up), 90, 1e-4f);
 
-    for (Vec3 angles : {Vec3{10, 200, 30}, Vec3{330, 45, 350}, Vec3{90, 70, 0}}) {
+    for (const Vec3& angles : {Vec3{10, 200, 30}, Vec3{330, 45, 350}, Vec3{90, 70, 0}}) {
         EXPECT_THAT(EulerAngles(Euler(angles)), IsNear(angles, 0.05f));
     }
 }
@@ -20,7 +20,7 @@ TEST(MathTest, DegenerateDirectionsGiveSoundAnswers) {
     EXPECT_EQ(Normalized(Vec3{1e-6f, 0, 0}), Vec3{});
     EXPECT_EQ(LookRotation({}), Quat{});
     EXPECT_EQ(Angle(Vec3{}, Vec3{-1}), 0);
-    for (Vec3 direction : {axis::up, -axis::up, -axis::forward, Normalized(Vec3{1, 2, 3})}) {
+    for (const Vec3& direction : {axis::up, -axis::up, -axis::forward, Normalized(Vec3{1, 2, 3})}) {
         EXPECT_THAT(LookRotation(direction) * axis::forward, IsNear(direction, 1e-5f));
         EXPECT_THAT(FromToRotation(direction, -direction) * direction, IsNear(-direction, 1e-5f));
     }
@@ -43,7 +43,7 @@ TEST(MathTest, IntegerDrawsExcludeTheTop) {
 
 TEST(MathTest, CurvesAndEasesPassThroughTheirPointsWithoutJumps) {
     const Curve line = Curve::Linear({{0, 10}, {2, 20}, {3, 0}});
-    for (Vec2 point : {Vec2{-1, 10}, Vec2{0.5f, 12.5f}, Vec2{2.75f, 5}, Vec2{9, 0}}) {
+    for (const Vec2& point : {Vec2{-1, 10}, Vec2{0.5f, 12.5f}, Vec2{2.75f, 5}, Vec2{9, 0}}) {
         EXPECT_NEAR(line.Evaluate(point.x), point.y, 1e-4f);
     }
 

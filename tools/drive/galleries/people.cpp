@@ -57,7 +57,10 @@ void AddPoseRow(Node& page, int row, Cast add, const char* state, float yaw) {
 }
 
 void AddLineUp(Node& page, float yaw) {
-    for (int i = 0; i < std::ssize(cast); ++i) cast[i](AddStand(page, {i % 2 * 2.0f - 1, 0, i / 2 * 7.5f}, yaw));
+    for (int i = 0; i < std::ssize(cast); ++i) {
+        const int row = i / 2;
+        cast[i](AddStand(page, {i % 2 * 2.0f - 1, 0, row * 7.5f}, yaw));
+    }
 }
 
 void BuildFronts(Node& page) {
@@ -91,7 +94,8 @@ void BuildAnimals(Node& page) {
 
 void BuildFalls(Node& page) {
     for (int i = 0; i < 8; ++i) {
-        Node& stand = AddStand(page, {i % 2 * 4.5f - 2.25f, 0, i / 2 * 4.5f - 1}, 180);
+        const int row = i / 2;
+        Node& stand = AddStand(page, {i % 2 * 4.5f - 2.25f, 0, row * 4.5f - 1}, 180);
         Toppler& toppler = stand.Add<Toppler>();
         toppler.person = cast[i % std::size(cast)](stand);
         toppler.push = DirectionOfYaw(i * 15.0f - 50) * 120.0f;
