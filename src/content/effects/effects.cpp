@@ -66,8 +66,9 @@ void BuildHeroHit(Node& hit) {
     AddFlash(hit, 3, danger, 0.16f);
     AddRing(hit, 6, danger, 0.35f).look.alwaysOnTop = true;
     // The player's eyes are on the far field, so the whole foreground reddens.
-    AddLayer(hit, "Wash", {.size = 16, .lifetime = 0.55f, .palette = {Rgb(0xf01010, 0.6f)}},
-             {.shape = shapes::Disc(), .alphaOverLife = Curve::Linear({{0, 1}, {0.2f, 1}, {1, 0}}), .alwaysOnTop = true});
+    AddLayer(
+        hit, "Wash", {.size = 16, .lifetime = 0.55f, .palette = {Rgb(0xf01010, 0.6f)}},
+        {.shape = shapes::Disc(), .alphaOverLife = Curve::Linear({{0, 1}, {0.2f, 1}, {1, 0}}), .alwaysOnTop = true});
     AddSparks(hit, {12, {0, 180}, {7, 13}, {0.12f, 0.18f}, {0.2f, 0.4f}});
 }
 

@@ -50,7 +50,8 @@ ParticleSystem& AddBarrelExplosion(Node& parent) {
     Node& core = effect.GetNode().GetChild("Core");
     AddFire(core, {14, {10, 95}, {7, 17}, {1.6f, 2.8f}, {0.35f, 0.6f}});
     AddSmoke(core, {9, {0, 70}, {6, 14}, {0.9f, 1.7f}, {0.5f, 0.8f}});
-    AddDebris(core, {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
+    AddDebris(core,
+              {12, {15, 65}, {10, 17}, {0.4f, 0.7f}, {1.3f, 1.8f}, {Rgb(0xd8301e), Rgb(0xffc61e), Rgb(0x33303a)}});
     return effect;
 }
 

@@ -58,7 +58,8 @@ inline constexpr const char* dailyMission = "رکورد مأموریت روزا�
 inline constexpr const char* percent = "٪";
 inline constexpr const char* metres = " متر";
 inline constexpr const char* share = "به دوستانت نشان بده";
-inline constexpr const char* shareMessage = "این هم رکوردهای من در تولوارین! می‌توانی آن‌ها را بشکنی؟";
+inline constexpr const char* shareMessage =
+    "این هم رکوردهای من در تولوارین! می‌توانی آن‌ها را بشکنی؟";
 }  // namespace texts::record_window
 
 namespace texts::guide_window {
@@ -68,7 +69,8 @@ inline constexpr const char* shoot = "انگشتت را روی صفحه نگه �
 inline constexpr const char* cover =
     "دشمنِ پشت سنگر تیر نمی‌خورد. وقتی می‌دود یا نشانه می‌گیرد، او را بزن.";
 inline constexpr const char* streak = "پشت سر هم به هدف بزن تا ضریب امتیازت بالا برود و خشاب جایزه بگیری.";
-inline constexpr const char* blast = "بشکه‌ها را منفجر کن یا موشک بینداز تا چند دشمن را یک‌جا بزنی.";
+inline constexpr const char* blast =
+    "بشکه‌ها را منفجر کن یا موشک بینداز تا چند دشمن را یک‌جا بزنی.";
 }  // namespace texts::guide_window
 
 namespace texts::shop_window {
