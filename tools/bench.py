@@ -15,14 +15,18 @@ FIGHT_SECONDS = 30
 
 
 @contextlib.contextmanager
-def game(tier=2, drawn=True):
-    """A returning player's game. Yields a function that runs commands and returns the last answer."""
+def game(tier=2, drawn=True, first_run=False):
+    """A returning player's game. Yields a function that runs commands and returns the last answer.
+
+    On a machine's first run, Mesa has not yet kept any of the shaders that it compiles.
+    """
+    mesa = {"LIBGL_ALWAYS_SOFTWARE": "1", "MESA_SHADER_CACHE_DISABLE": str(first_run).lower()}
     saved = {"Lunch Game Number": 1, "PlayCount_Fortress": 1, "Graphics": tier, "GraphicManager.FrameRateCheckCompleted": 1}
     with tempfile.TemporaryDirectory() as folder:
         pathlib.Path(folder, "preferences.json").write_text(json.dumps(saved))
         command = [DRIVER, "--data-dir", folder, *([] if drawn else ["--no-render"]), "-"]
         with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                              text=True, env={**os.environ, "LIBGL_ALWAYS_SOFTWARE": "1"}) as process:
+                              text=True, env={**os.environ, **mesa}) as process:
 
             def run(*lines):
                 for line in lines:
@@ -46,19 +50,22 @@ def whole_round():
     """From the menu, as a player gets there, so that nothing has been shown that he would not have seen."""
     with game() as run:
         run("load Main Menu", "wait 1", "start Sniper Expert", "wait 1", "stats")
-        return run("autoplay 600", "wait 3", "stats")
+        ended = run("autoplay 600")["ended"]
+        if not ended or "barrel_explosion" not in run("played")["sounds"]:
+            sys.exit("The round must have an explosion and an end.")
+        return run("wait 3", "stats")
 
 
-def launch_seconds():
+def launch_seconds(first_run=False):
     start = time.perf_counter()
-    with game() as run:
+    with game(first_run=first_run) as run:
         run("wait 0")
         return time.perf_counter() - start
 
 
-def scene_seconds(scene):
+def scene_seconds(scene, first_run=False):
     """The frame that builds the scene and first draws it."""
-    with game() as run:
+    with game(first_run=first_run) as run:
         return run("stats", f"load {scene}", "stats")["frameMs"]["max"] / 1000
 
 
@@ -79,6 +86,7 @@ round_stats = whole_round()
 small, large = (median_of(3, lambda: fight(drawn=False, crowd=crowd)["simMs"]["mean"]) for crowd in (25, 100))
 scenes = [median_of(3, lambda: scene_seconds(scene)) for scene in ("Main Menu", "Fortress", "Daily Mission")]
 launch = median_of(5, launch_seconds)
+first_run = [launch_seconds(first_run=True), scene_seconds("Fortress", first_run=True)]
 drawn = [*tiers, round_stats]
 
 print("| Figure | Measured | Goal | |\n|---|---|---|---|")
@@ -91,4 +99,5 @@ row("Most draws / triangles in a frame", [max(s[key] for s in drawn) for key in 
 row("Heap allocations a frame in the simulation", [best["allocationsPerFrame"]], [10], "", 1)
 row("Launch to first frame", [launch], [0.5], "s", 2)
 row("Building and first drawing the menu / fortress / bottle range", scenes, [0.3] * 3, "s", 2)
+row("Launch / fortress on a machine's first run, with no shader cached", first_run, [0.5, 0.3], "s", 2)
 row("Peak memory", [max(s["peakRssMiB"] for s in drawn)], [200], "MiB")

@@ -13,6 +13,7 @@ public:
 
     Vec3 SunDirection() const { return sunDirection; }
     /// 0 without a sun.
+    Color FogColor() const { return fogColor; }
     float ShadowStrength() const { return shadowStrength; }
     /// How far from the eye the fog has taken that share of all colour.
     float DistanceOfFog(float share) const { return fogRamp.x > 0 ? (share - fogRamp.y) / fogRamp.x : infinity; }

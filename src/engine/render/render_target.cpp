@@ -23,11 +23,10 @@ RenderTarget::Surface::Surface(const Format& format, bool withDepth) {
 
 RenderTarget::RenderTarget(Format format) : format(format), drawn(format, /*withDepth=*/true) {}
 
-void RenderTarget::BeginDrawing() const {
+void RenderTarget::BeginDrawing(Color background) const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer.Id());
     glViewport(0, 0, format.width, format.height);
-    const GLenum color = GL_COLOR_ATTACHMENT0;
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
+    glClearBufferfv(GL_COLOR, 0, std::array{background.r, background.g, background.b, 1.0f}.data());
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

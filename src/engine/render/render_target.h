@@ -18,8 +18,8 @@ public:
     explicit RenderTarget(Format format);
 
     const Format& GetFormat() const { return format; }
-    /// Clears the depth. The colours are left undefined, so every pixel must be drawn.
-    void BeginDrawing() const;
+    /// Makes the cleared picture the target of what is drawn next.
+    void BeginDrawing(Color background) const;
     /// Stretches the picture over a part of the window.
     void Present(const PixelRect& viewport);
 

@@ -15,6 +15,11 @@ RenderView::RenderView(const Camera& camera, int width, int height)
     halfExtent = {1 / projection[0][0], 1 / projection[1][1]};
 }
 
+bool RenderView::SeesAboveHorizon() const {
+    const std::array<Vec2, 4> corners{{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+    return std::ranges::any_of(corners, [&](Vec2 corner) { return RayThrough(corner).y > 0; });
+}
+
 bool RenderView::NeedsShadowOf(const Bounds& bounds) const {
     if (!shadowFrustum || !shadowFrustum->Touches(bounds)) return false;
     const Vec3 fall = sunDirection * ((bounds.max.y - lowestReceiver) / std::max(-sunDirection.y, flattestSun));

@@ -11,6 +11,7 @@ struct RenderView {
     /// The way to a point of the picture, from -1 to 1 across and up, for each metre of depth.
     Vec3 RayThrough(Vec2 point) const { return rotation * Vec3(point * halfExtent, 1); }
     bool Sees(const Bounds& bounds) const { return frustum.Touches(bounds); }
+    bool SeesAboveHorizon() const;
     /// Whether its shadow may fall on anything in the picture. The ground is taken to lie near y = 0.
     bool NeedsShadowOf(const Bounds& bounds) const;
 

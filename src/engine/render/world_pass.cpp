@@ -74,10 +74,10 @@ DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
 
     ResetState();
     if (frame.shadowed) DrawShadows(frame);
-    target.BeginDrawing();
+    target.BeginDrawing(frame.lighting.FogColor());
     WarmUp(frame);
     DrawQueue(frame, list.solid, /*isBlended=*/false);
-    DrawSky(frame);
+    if (frame.view.SeesAboveHorizon()) DrawSky(frame);  // below it, the sky is the fog's colour
     DrawQueue(frame, list.blended, /*isBlended=*/true);
     glBindVertexArray(0);
     return frame.stats;
@@ -130,6 +130,7 @@ void WorldPass::WarmUp(Frame& frame) {
     for (const unsigned features : {0u, +Skinned, +Rich, Rich | Skinned, +Unlit, Unlit | Textured}) {
         DrawSurface(frame, BlankBatch(), features);
     }
+    DrawSky(frame);
     frame.stats = {};
 }
 
