@@ -19,6 +19,7 @@ public:
     std::vector<ShowCallbacks> shows;
     std::string shownId;
     bool throws = false;
+    std::string failsShowsAtOnce;  // a network that refuses a show before the call returns
 
     bool IsDevelopmentBuild() const override { return false; }
     bool IsSupported() const override { return true; }
@@ -37,6 +38,7 @@ public:
         ThrowIfAsked();
         shownId = responseId;
         shows.push_back(std::move(callbacks));
+        if (!failsShowsAtOnce.empty()) shows.back().failed(failsShowsAtOnce);
     }
 
 private:

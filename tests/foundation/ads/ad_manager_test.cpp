@@ -1,5 +1,6 @@
 #include "foundation/ads/ad_manager.h"
 
+#include "foundation/ads/rewarded_ad_request.h"
 #include "foundation/save/start_public_variable.h"
 #include "support/scripted_ad_network.h"
 #include "support/world_test.h"
@@ -55,6 +56,47 @@ TEST_F(AdManagerTest, BacksOffAfterEachFailureThenGivesUpUntilAsked) {
     EXPECT_EQ(FailAndTimeRetry(), 5);
 }
 
+TEST_F(AdManagerTest, TheBackOffKeepsItsSettingsInBounds) {
+    struct Row {
+        int maximumLoadRetries;
+        float initialRetryDelay;
+        float maximumRetryDelay;
+        std::vector<int> delays;  // -1: no retry comes
+    };
+    const Row rows[] = {{0, 5, 60, {-1}}, {-3, 5, 60, {-1}}, {5, 0.2f, 60, {1, 2, 4}}, {5, 5, 2, {5, 5, 5}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("{} {} {}", row.maximumLoadRetries, row.initialRetryDelay, row.maximumRetryDelay));
+        AdManager& ads = SpawnAds();
+        ads.maximumLoadRetries = row.maximumLoadRetries;
+        ads.initialRetryDelay = row.initialRetryDelay;
+        ads.maximumRetryDelay = row.maximumRetryDelay;
+        network.starts.back().succeed("Scripted");
+        std::vector<int> delays;
+        for (std::size_t i = 0; i < row.delays.size(); ++i) delays.push_back(FailAndTimeRetry());
+        EXPECT_EQ(delays, row.delays);
+        ads.GetNode().Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(AdManagerTest, AStartThatWentOutIsNotTriedAgainThisRun) {
+    network.throws = true;
+    AdManager& thrown = SpawnAds();
+    network.throws = false;
+    thrown.Initialize();
+    EXPECT_TRUE(network.starts.empty());
+    thrown.GetNode().Destroy();
+    RunFrames(1);
+
+    AdManager& refused = SpawnAds();
+    network.starts.back().fail("");
+    refused.Initialize();
+    EXPECT_EQ(network.starts.size(), 1u);
+    EXPECT_FALSE(refused.IsInitialized() || refused.IsRewardedAvailable());
+    EXPECT_THAT(log.warnings,
+                ElementsAre("[AdManager] No connection.", "[AdManager] Ad network initialization failed."));
+}
+
 TEST_F(AdManagerTest, IgnoresRequestsWhileARetryWaitsAndAnswersThatComeTooLate) {
     AdManager& ads = SpawnAds();
     network.starts.back().succeed("Scripted");
@@ -104,6 +146,32 @@ TEST_F(AdManagerTest, ShowsOneAdAtATimeAndOnlyAnInterstitialRestartsTheGameCount
     EXPECT_TRUE(ads.ShowInterstitial());
     network.shows.back().opened();
     EXPECT_EQ(counters.adPlayGameNumber, 0);
+}
+
+TEST_F(AdManagerTest, AShowRefusedDuringTheCallFailsOnlyAfterTheCallerHasHeardWhy) {
+    AdManager& ads = SpawnHoldingBothKinds();
+    network.failsShowsAtOnce = "Expired.";
+    std::vector<std::string> heard;
+    RewardedAdRequest request;
+    request.Show({.granted = [&] { heard.emplace_back("granted"); },
+                  .closed = [&] { heard.emplace_back("closed"); },
+                  .failed = [&](const std::string& message) { heard.push_back(message); }});
+    EXPECT_THAT(heard, ElementsAre("Expired."));
+    EXPECT_FALSE(request.IsPending());
+
+    // The ad that was taken is gone: the kind reloads when its retry falls due.
+    const double failedAt = clock.Seconds();
+    ASSERT_TRUE(RunUntil([&] { return network.rewardedRequests.size() == 2; }, 10));
+    EXPECT_EQ(RoundToInt(clock.Seconds() - failedAt), 5);
+    network.rewardedRequests.back().succeed("r2");
+
+    // Only the show's own outcome ends it; the request that failed hears no later show.
+    ads.RewardedShowFailed.Subscribe([&](const std::string& message) { heard.push_back(message); });
+    network.failsShowsAtOnce = "Gone.";
+    const bool shown = ads.ShowRewarded(reward);
+    heard.emplace_back(shown ? "shown" : "not shown");
+    EXPECT_THAT(heard, ElementsAre("Expired.", "Gone.", "not shown"));
+    EXPECT_EQ(rewards, 0);
 }
 
 TEST_F(AdManagerTest, AShowThatThrowsFailsAtOnceAndFreesTheService) {

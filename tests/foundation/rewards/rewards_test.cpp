@@ -85,6 +85,21 @@ TEST_F(RewardsTest, IconsLandOneByOneOnScheduleAndAreUsedAgain) {
     EXPECT_EQ(Shown(), "133");
 }
 
+TEST_F(RewardsTest, TwoRewardsToOneCounterBothFlyInFullAndTheLaterOneSetsTheEnd) {
+    std::vector<int> first;
+    std::vector<int> second;
+    Creator().CreateParticlesIntWithStart(ToCounter(5, 1), 100, 110,
+                                          [&](int increment) { first.push_back(increment); });
+    RunFor(0.3);
+    Creator().CreateParticlesIntWithStart(ToCounter(5, 1), 110, 130,
+                                          [&](int increment) { second.push_back(increment); });
+    RunFor(2);
+    EXPECT_EQ(completions, 2);
+    EXPECT_THAT(first, ElementsAre(2, 2, 2, 2, 2));
+    EXPECT_THAT(second, ElementsAre(4, 4, 4, 4, 4));
+    EXPECT_EQ(Shown(), "130");
+}
+
 TEST_F(RewardsTest, OnlyAnUnscaledSequenceRunsWhileTheGameIsFrozen) {
     world.time.scale = 0;
     ParticleSequence unscaled = ToCounter(3, 0.5f);
