@@ -38,6 +38,8 @@ TEST_F(DailyMissionTest, TheFirstShotStartsTheClockAndAHitAddsASecondAndANewBott
 
     const Handle<Bottle> first = AimedBottle();
     ASSERT_TRUE(first);
+    // The first bottle always stands where the briefing has just sent the eye: straight ahead.
+    EXPECT_EQ(first->GetNode().Position(), BottleCreator::Instance->spawnPoints.front()->Position());
     Play("tap Shoot\nwait 0.5");
     first->Hit();  // a second bullet that was already on its way
     EXPECT_EQ(Score(), 10);

@@ -117,6 +117,24 @@ TEST_F(MissileTest, TheFirstBindingThatIsSetPaysAndHearsTheImpact) {
     EXPECT_THAT(StrikeTheField(), ElementsAre("zombie pays 5", "streak broken", "zombie impact at height 3"));
 }
 
+TEST_F(MissileTest, AZombieRunIsAimedOnTheLevelOfItsTrackAndNeverAboveTheHorizon) {
+    auto& run = AddStandIn<StandInZombieRun>(calls);
+    run.GetNode().SetPosition({0, 3, 0});
+    button->zombie = run;
+    ASSERT_GT(Camera::Main()->ScreenPointToRay(sky).direction.y, 0);
+
+    DragTo(sky);
+    EXPECT_FALSE(MarkerShows());
+    Touch(Up, sky);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_FALSE(HeardRefusal());
+    EXPECT_TRUE(ButtonShows());
+
+    DragTo(field);
+    EXPECT_TRUE(MarkerShows());
+    EXPECT_FLOAT_EQ(button->targetT->Position().y, 3);  // above the ground that the other modes aim on
+}
+
 TEST_F(MissileTest, RefusesAloudWhatCannotBePaid) {
     fortress->refusesPayment = true;
     EXPECT_THAT(StrikeTheField(), ElementsAre("fortress pays 3"));
