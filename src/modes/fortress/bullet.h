@@ -21,6 +21,8 @@ enum class HitType {
 /// The hero's shot. Its outcome is fixed when it is fired, whatever the target does during the flight.
 class Bullet : public Projectile {
 public:
+    Bullet() { speed = 0; }  // its template sets how fast it flies
+
     const BoolSO* isVibrate = nullptr;
     HapticPattern hitEnemyVibratePattern;
     HapticPattern hitWorldVibratePattern;
