@@ -8,10 +8,12 @@
 
 namespace {
 
-/// A launch counter that is no integer would read as 0, and have everything else wiped.
+/// Every file that the game writes has counted a launch. One whose counter is missing, 0 or no integer would have
+/// everything wiped as on a first launch, and the good copy overwritten with that.
 bool HasSoundLaunchCounter(const PreferenceValues& values) {
     const auto counter = values.find(SaveSO::launchCounterKey);
-    return counter == values.end() || std::holds_alternative<int>(counter->second);
+    const int* launches = counter == values.end() ? nullptr : std::get_if<int>(&counter->second);
+    return launches && *launches != 0;
 }
 
 PixelRect ViewportOf(const ScreenFit& fit) {

@@ -152,14 +152,20 @@ TEST_F(ProgramTest, TheDriverAnswersEveryLineAndNamesTheBadOnes) {
                               R"("ok":false,"error":"wait soon: .*"error":"fly: .*"ok":true.*No Such Button)"));
 }
 
-TEST_F(ProgramTest, ALaunchCounterOfTheWrongTypeDoesNotWipeTheProgress) {
+TEST_F(ProgramTest, AFileThatWouldLookLikeAFirstLaunchDoesNotWipeTheProgress) {
     const std::string launch =
         InSandbox(fmt::format("{} --no-render --data-dir {} /dev/null", drive, folder / "tulvarin"));
     ReplaceFile(folder / "tulvarin/preferences.json", R"({"Lunch Game Number": 1, "Coins": 70})");
     Process(launch).Wait();
-    ReplaceFile(folder / "tulvarin/preferences.json", R"({"Lunch Game Number": "2", "Coins": 70})");
-    EXPECT_EQ(Process(launch).Wait(), 0);
-    EXPECT_THAT(Saved(), testing::AllOf(HasSubstr("\"Coins\": 70"), HasSubstr("\"Lunch Game Number\": 3")));
+    int launches = 2;
+    for (const char* damaged :
+         {R"({"Lunch Game Number": "2", "Coins": 70})", R"({"Coins": 70})", R"({"Lunch Game Number": 0})", "{}"}) {
+        ReplaceFile(folder / "tulvarin/preferences.json", damaged);
+        EXPECT_EQ(Process(launch).Wait(), 0) << damaged;
+        EXPECT_THAT(Saved(), testing::AllOf(HasSubstr("\"Coins\": 70"),
+                                            HasSubstr(fmt::format("\"Lunch Game Number\": {}", ++launches))))
+            << damaged;
+    }
 }
 
 }  // namespace
