@@ -161,6 +161,33 @@ TEST_F(FortressRoundTest, HoldingOnAfterTheLastBulletReloadsAndNoShotIsAllowedMe
     EXPECT_TRUE(Magazine().TrySpendMagazines(18));
 }
 
+TEST_F(FortressRoundTest, RunningDryFreezesTheRoundUntilARevivePutsALoadedMagazineInTheGun) {
+    StartQuietRound();
+    const auto runDry = [&] {
+        Magazine().TrySpendMagazines(Magazine().MagazineNumber() - 1);
+        while (Magazine().BulletNumber() > 0) Shoot();
+        Play("tap Shoot\nwait 0.5");
+        EXPECT_EQ(Time().scale, 0);
+        EXPECT_FALSE(IsVisible("Shoot"));
+    };
+
+    runDry();
+    Data().coins.SetValue(Magazine().MaxMagazineNumber() * 100);
+    Play("tap Pay\nwait 3");
+    EXPECT_EQ(Time().scale, 1);
+    EXPECT_EQ(Data().coins.Value(), 0);
+    EXPECT_EQ(Magazine().MagazineNumber(), Magazine().MaxMagazineNumber());
+    EXPECT_EQ(Magazine().BulletNumber(), 5);
+
+    runDry();
+    GameplayManager::Instance->Revive(1);
+    Play("wait 3");
+    EXPECT_TRUE(IsVisible("Shoot"));
+    EXPECT_EQ(Magazine().MagazineNumber(), 1);
+    Shoot();
+    EXPECT_EQ(Magazine().BulletNumber(), 4);
+}
+
 TEST_F(FortressRoundTest, DeathEndsTheRoundOnceAndATiedKillRecordKeepsItsAccuracy) {
     StartQuietRound();
     FortressData& data = Data().fortress;
