@@ -3,7 +3,9 @@
 #include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
 #include "drive/bot.h"
+#include "drive/crowd.h"
 #include "engine/audio/audio.h"
+#include "engine/navigation/nav_graph.h"
 #include "engine/storage/preferences.h"
 #include "modes/fortress/enemy_bullet.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"
@@ -84,6 +86,17 @@ TEST_F(FortressRoundTest, AFreshInstallPlaysTwoRoundsIsPaidItsScoresAndKeepsTheS
     EXPECT_EQ(Data().fortress.records.score.Value(), second);
     EXPECT_EQ(Data().fortress.records.kills.Value(), kills);
     EXPECT_EQ(Prefs().GetInt("PlayCount_Fortress"), 3);
+}
+
+TEST_F(FortressRoundTest, WavesComeWhetherTheBriefingIsLeftBeforeOrAfterTheGroundIsMapped) {
+    for (const bool hurried : {true, false}) {
+        Launch();
+        Prefs().SetInt("PlayCount_Fortress", 1);
+        Play(hurried ? "start Sniper Easy" : "start Sniper Easy\nwait 5");
+        EXPECT_EQ(NavGraph::Instance->IsScanned(), !hurried);
+        Play("tap Continue\nwait 10");
+        EXPECT_GT(CountLivingEnemies(), 0) << hurried;
+    }
 }
 
 TEST_F(FortressRoundTest, OnlyAReleaseWhereThePressWasFires) {
