@@ -9,6 +9,7 @@
 
 #include "drive/temporary_folder.h"
 #include "engine/core/log.h"
+#include "support/world_test.h"
 
 using testing::AnyOf;
 using testing::Pair;
@@ -131,6 +132,27 @@ TEST_F(PreferenceFileTest, AnUnreadableFileIsSetAsideAndTheCopyLoaded) {
         EXPECT_THAT(Stored(), Pair(round, round));
         Store(round + 1);
         EXPECT_EQ(ReadFile(file + ".unreadable-" + std::to_string(round)), damage);
+    }
+}
+
+class PreferenceFlushTest : public WorldTest {
+protected:
+    TemporaryFolder folder;
+};
+
+TEST_F(PreferenceFlushTest, ThePauseTheLossOfFocusASceneChangeAndTheQuitEachReachTheDisk) {
+    world.Provide<Preferences>(OpenPreferenceFile({.folder = folder.Path()}));
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"pause", [&] { world.NotifyPause(true); }},
+        {"loss of focus", [&] { world.NotifyFocus(false); }},
+        {"scene change", [&] { LoadScene(), Prefs().WaitForDisk(); }},
+        {"quit", [&] { world.NotifyQuit(); }},
+    };
+    int coins = 0;
+    for (const auto& [moment, happen] : moments) {
+        Prefs().SetInt("Coins", ++coins);
+        happen();
+        EXPECT_EQ(Preferences(OpenPreferenceFile({.folder = folder.Path()})).GetInt("Coins"), coins) << moment;
     }
 }
 
