@@ -70,6 +70,28 @@ TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuideAndOneThatIsNotAva
     EXPECT_FALSE(IsVisible("Guide"));
 }
 
+TEST_F(MainMenuSceneTest, TheGuideButtonPulsesForEachUnlockedDifficultyUntilItsGuideIsRead) {
+    Prefs().SetInt("MainMenu.Unlocked.Sniper", 1);
+    EnterMenu();
+    const auto pulses = [&] {
+        const Node& guide = driver->FindVisible("Guide")->GetNode();
+        const Vec3 before = guide.LocalScale();
+        Play("wait 0.2");
+        return guide.LocalScale() != before;
+    };
+    EXPECT_TRUE(pulses());
+    Open("Guide");
+    Close();
+    EXPECT_FALSE(pulses());
+
+    Play("tap Hard");
+    EXPECT_FALSE(pulses()) << "still for sale";
+    Play("tap Normal");
+    EXPECT_TRUE(pulses());
+    Play("tap Easy");
+    EXPECT_FALSE(pulses());
+}
+
 TEST_F(MainMenuSceneTest, TheStartSoundPlaysOnAfterTheMenuHasGone) {
     EnterMenu();
     Play("tap Play\nuntil scene Fortress\nwait 0.5");
