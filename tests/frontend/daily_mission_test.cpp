@@ -80,6 +80,16 @@ TEST_F(DailyMissionGateTest, ATapAfterAnotherLoadHasBegunDoesNotUseUpTheFreeEntr
     EXPECT_FALSE(Prefs().HasKey("MainMenu.DailyMissionFirstEntryUsed"));
 }
 
+TEST_F(DailyMissionGateTest, ARewardThatLandsAfterAnotherLoadHasBegunStartsNoCooldown) {
+    DailyMissionGate& gate = SpawnGate();
+    WatchAnAd(gate);
+    network.shows.back().closed();
+    overlay.LoadScene("Next", 2, /*showEndButton=*/true, /*showNewText=*/false);
+    network.shows.back().rewarded();
+    EXPECT_FALSE(Prefs().HasKey(nextEntryKey));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The daily mission scene or loader is no longer available."));
+}
+
 TEST_F(DailyMissionGateTest, AFarTimeShowsFourHoursAtMostAndAnUnreadableOneOpensTheGate) {
     Prefs().SetString(nextEntryKey, "9999-12-31T23:59:59.9999999Z");
     EXPECT_EQ(SpawnGate().dailyTimerText->text, "00:00:04");

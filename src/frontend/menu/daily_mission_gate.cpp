@@ -90,7 +90,8 @@ void DailyMissionGate::DailyMissionAdFailed(const std::string& message) {
 }
 
 void DailyMissionGate::EnterDailyMission(bool startCooldown) {
-    if (!UILoading::Instance || !SceneExists()) {
+    // A reward may land after its ad has closed, and so after the player has started something else.
+    if (!UILoading::Instance || UILoading::Instance->IsBusy() || !SceneExists()) {
         Log::Error("The daily mission scene or loader is no longer available.");
         RefreshDailyMissionUI();
         return;
@@ -112,6 +113,7 @@ void DailyMissionGate::StartCooldown() {
 }
 
 void DailyMissionGate::RefreshDailyMissionUI() {
+    displayedDailySeconds = -1;
     dailyMissionAvailable = IsOpen();
     dailyTimerGO->SetActive(!dailyMissionAvailable);
     UpdateDailyTimer();
