@@ -9,6 +9,7 @@
 #include "frontend/credits/ui_score_share.h"
 #include "frontend/menu/ui_main_menu_game_mode_windows.h"
 #include "frontend/settings/setting_audio_mixer_element.h"
+#include "frontend/settings/ui_setting_element.h"
 #include "frontend/shop/shop_secret_reward.h"
 #include "frontend/tutorial/menu_tutorial_manager.h"
 #include "support/world_test.h"
@@ -135,6 +136,59 @@ TEST_F(WorldTest, TheMixerFollowsAVolumeForAsLongAsItsElementLives) {
     RunFrames(1);
     volume.SetValue(0);
     EXPECT_EQ(Service<AudioMixer>().Volume("Music"), 0);
+}
+
+TEST_F(WorldTest, ASettingIsWrittenOnlyByItsSliderAndItsResetReachesTheMixer) {
+    FloatSO volume{"Volume", 0.25f, 0, 1};
+    IntSO tier{"Tier", 1, 0, 2};
+    BoolSO vibration{"Vibration", true};
+    int writes = 0;
+    volume.onValueChange.Subscribe([&](float, float) { ++writes; });
+    tier.onValueChange.Subscribe([&](int, int) { ++writes; });
+    vibration.onValueChange.Subscribe([&](bool, bool) { ++writes; });
+    const auto row = [&](const std::function<void(UISettingElement&)>& bind) -> UISettingElement& {
+        return SpawnWith<UISettingElement>([&](UISettingElement& element) {
+            element.slider = element.GetNode().Add<Slider>();
+            bind(element);
+        });
+    };
+    UISettingElement& volumeRow = row([&](UISettingElement& element) {
+        element.floatValue = &volume;
+        element.intValue = &tier;  // the number comes first
+        auto& mixer = element.GetNode().Add<SettingAudioMixerElement>();
+        mixer.volumeParameterName = "Music";
+        mixer.volumeSO = &volume;
+        mixer.volumeToMixerCurve = Curve::Linear({{0, 0}, {1, 1}});
+    });
+    UISettingElement& tierRow = row([&](UISettingElement& element) { element.intValue = &tier; });
+    UISettingElement& flagRow = row([&](UISettingElement& element) { element.boolValue = &vibration; });
+    RunFrames(1);
+
+    tierRow.OnValueChange(0);  // the slider has not been loaded yet
+    for (UISettingElement* element : {&volumeRow, &tierRow, &flagRow}) element->Initialize();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(tierRow.slider->MaxValue(), 2);
+    EXPECT_EQ(tierRow.slider->Value(), 1);
+    EXPECT_EQ(flagRow.slider->Value(), 1);
+
+    for (const auto& [slid, stored] : {std::pair{1.5f, 2}, {2.5f, 2}, {0.4f, 0}}) {
+        tierRow.OnValueChange(slid);
+        EXPECT_EQ(tier.Value(), stored) << slid;
+    }
+    for (const auto& [slid, on] : {std::pair{0.5f, true}, {0.49f, false}}) {
+        flagRow.OnValueChange(slid);
+        EXPECT_EQ(vibration.Value(), on) << slid;
+    }
+    volumeRow.OnValueChange(1);
+    EXPECT_EQ(Service<AudioMixer>().Volume("Music"), 0);
+    EXPECT_EQ(tier.Value(), 0);
+
+    writes = 0;
+    volumeRow.ResetToDefault();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(volumeRow.slider->Value(), 0.25f);
+    EXPECT_EQ(Prefs().GetFloat("Volume"), 0.25f);
+    EXPECT_NEAR(Service<AudioMixer>().Volume("Music"), -60, 1e-3f);
 }
 
 class ScoreShareTest : public WorldTest {

@@ -5,6 +5,7 @@
 
 void UISettingElement::Initialize() {
     Log::Info("UISettingElement Initialize");
+    isInitializing = true;
     nextSoundTime = 0;
     if (floatValue) {
         LoadSlider(floatValue->min, floatValue->max, /*whole=*/false, floatValue->Value());
