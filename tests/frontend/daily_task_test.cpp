@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "frontend/tasks/daily_task_so.h"
+#include "frontend/tasks/ui_task_element.h"
 #include "frontend/upgrades/upgrade_element_so.h"
 #include "support/world_test.h"
 
@@ -167,6 +169,59 @@ TEST_F(DailyTaskTest, AnUpgradeTaskAsksNoMoreThanIsLeftAndIsReplacedWhenItCannot
     level.SetValue(3);
     pool.RefreshAvailability();
     EXPECT_EQ(pool.GetTask(0)->name, "Other");
+}
+
+TEST_F(DailyTaskTest, ARowShowsItsTaskAndPaysItOnceAndAnEmptySlotShowsNothing) {
+    TaskSO& task = AddTask("Kills", Easy, {&kill});
+    task.taskExplain = "{number} kills, {number} in all";
+    task.numberNeedMinMax = {15, 15};
+    task.rewardCoin = 250;
+    task.shouldCompleteInOneGame = true;
+    const auto spawnRow = [&](int index) -> UITaskElement& {
+        return SpawnWith<UITaskElement>([&](UITaskElement& row) {
+            Node& canvas = AddCanvas(row.GetNode(), "Canvas").GetNode();
+            row.taskManagerEntity = &pool;
+            row.taskIndex = index;
+            row.image = AddElement(canvas, "Icon").Add<Image>();
+            row.infoText = AddLabel(canvas, "Info", Stretched(), "stale");
+            row.numbers = AddLabel(canvas, "Numbers", Stretched(), "stale");
+            row.rewardText = AddLabel(canvas, "Reward", Stretched(), "stale");
+            row.notReadyButton = AddElement(canvas, "Not Ready");
+            row.readyButton = AddElement(canvas, "Ready");
+            row.doneButton = AddElement(canvas, "Done");
+            row.rewardButton = AddElement(canvas, "Claim").Add<Button>();
+            row.oneGameIcon = AddElement(canvas, "One Game");
+        });
+    };
+    const auto shown = [](const UITaskElement& row) {
+        std::string names;
+        for (const Handle<Node>& node : {row.notReadyButton, row.readyButton, row.doneButton, row.oneGameIcon}) {
+            if (node->IsActiveSelf()) names += node->name + ";";
+        }
+        return names;
+    };
+    UITaskElement& row = spawnRow(0);
+    UITaskElement& empty = spawnRow(1);
+    RunFrames(1);
+
+    EXPECT_EQ(empty.infoText->text + empty.numbers->text + empty.rewardText->text, "");
+    EXPECT_EQ(shown(empty), "");
+    EXPECT_FALSE(empty.image->IsEnabled() || empty.rewardButton->interactable);
+
+    EXPECT_EQ(row.infoText->text, "15 kills, 15 in all");
+    EXPECT_EQ(row.numbers->text, "15/0");
+    EXPECT_EQ(row.rewardText->text, "250");
+    EXPECT_EQ(shown(row), "Not Ready;One Game;");
+    row.rewardButton->Clicked.Raise();
+    EXPECT_EQ(coins.Value(), 0);
+
+    pool.TaskDone({&kill}, 20);
+    EXPECT_EQ(row.numbers->text, "15/15");
+    EXPECT_EQ(shown(row), "Ready;One Game;");
+    row.rewardButton->Clicked.Raise();
+    row.rewardButton->Clicked.Raise();
+    EXPECT_EQ(coins.Value(), 250);
+    EXPECT_EQ(shown(row), "Done;One Game;");
 }
 
 TEST_F(WorldTest, AnUpgradeTrackReadsAnyStoredLevelAsOneOfItsOwn) {
