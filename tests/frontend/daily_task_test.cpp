@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "frontend/tasks/daily_task_so.h"
 #include "frontend/tasks/ui_task_element.h"
+#include "frontend/upgrades/ui_upgrade.h"
 #include "frontend/upgrades/upgrade_element_so.h"
 #include "support/world_test.h"
 
@@ -239,6 +240,71 @@ TEST_F(WorldTest, AnUpgradeTrackReadsAnyStoredLevelAsOneOfItsOwn) {
     track.levels.clear();
     EXPECT_FALSE(track.CanUpgrade());
     EXPECT_EQ(track.GetCurrentLevelValue(), 0);
+}
+
+TEST_F(WorldTest, AnUpgradeRowSellsEachLevelOnceAndOnlyTheSelectedModeCountsTheBadge) {
+    IntSO coins{"Coins", 300};
+    IntSO level{"Level"};
+    TaskTypeSO bought;
+    DailyTaskSO pool{"Mode"};
+    pool.coin = &coins;
+    pool.allTasks.push_back(TaskSO{.name = "Buy", .conditions = {&bought}, .numberNeedMinMax{5, 5}});
+    UpgradeElementSO track{.levelEntity = &level,
+                           .levels = {{3, 0}, {4, 100}, {5, 250}},
+                           .dailyTaskEntity = &pool,
+                           .upgradeTaskTypes = {&bought}};
+    UIUpgrade& window = SpawnWith<UIUpgrade>([&](UIUpgrade& shelf) {
+        Node& canvas = AddCanvas(shelf.GetNode(), "Canvas").GetNode();
+        shelf.coin = &coins;
+        shelf.upgradeAvailableGO = AddElement(canvas, "Badge");
+        shelf.upgradeAvailableText = AddLabel(*shelf.upgradeAvailableGO, "Count", Stretched(), "as it was");
+        Node& card = AddElement(canvas, "Row");
+        auto& row = card.Add<UIUpgradeElement>();
+        row.upgradeEntity = &track;
+        row.coin = &coins;
+        row.slider = AddElement(card, "Gauge").Add<Slider>();
+        row.currentLevelText = AddLabel(card, "Level", Stretched(), "");
+        row.currentValueText = AddLabel(card, "Now", Stretched(), "");
+        row.nextValueText = AddLabel(card, "Next", Stretched(), "");
+        row.priceText = AddLabel(card, "Price", Stretched(), "");
+        row.upgradeValuePanel = AddElement(card, "Offer");
+        row.MaxUpgradePanel = AddElement(card, "Complete");
+    });
+    RunFrames(1);
+    UIUpgradeElement& row = *window.GetNode().FindInChildren<UIUpgradeElement>();
+    const Color priceColor = row.priceText->color;
+    const auto shown = [&] {
+        return fmt::format("{} {} {} {} {}", row.currentLevelText->text, row.currentValueText->text,
+                           row.nextValueText->text, row.priceText->text,
+                           row.MaxUpgradePanel->IsActiveSelf() ? "max" : "for sale");
+    };
+    const auto buy = [&] { row.ClickOnUpgrade(); };
+
+    window.Initialize();
+    EXPECT_EQ(shown(), "1/3 3 4 100 for sale");
+    coins.SetValue(300);
+    EXPECT_EQ(window.upgradeAvailableText->text, "as it was");
+    window.SetSelectedGameMode(true);
+    EXPECT_EQ(window.upgradeAvailableText->text, "1");
+
+    buy();
+    EXPECT_EQ(coins.Value(), 200);
+    EXPECT_EQ(level.Value(), 1);
+    EXPECT_EQ(pool.GetTask(0)->currentNumber, 1);
+    EXPECT_EQ(shown(), "2/3 4 5 250 for sale");
+    EXPECT_EQ(row.priceText->color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(window.upgradeAvailableGO->IsActiveSelf());
+
+    buy();
+    EXPECT_EQ(coins.Value(), 200);
+    coins.SetValue(260);
+    EXPECT_EQ(window.upgradeAvailableText->text, "1");
+    buy();
+    buy();
+    EXPECT_EQ(coins.Value(), 10);
+    EXPECT_EQ(shown(), "3/3 5 5 0 max");
+    EXPECT_EQ(row.priceText->color, priceColor);
+    EXPECT_EQ(pool.GetTask(0)->currentNumber, 2);
 }
 
 TEST(UpgradeValueText, ShowsWholeNumbersOrAtMostTwoDecimals) {
