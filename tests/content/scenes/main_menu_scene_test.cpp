@@ -2,6 +2,7 @@
 #include "content/sounds/sounds.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "frontend/credits/ui_credit.h"
 #include "frontend/tasks/ui_task_element.h"
 #include "support/playthrough_test.h"
 
@@ -101,6 +102,20 @@ TEST_F(MainMenuSceneTest, TheStartSoundPlaysOnAfterTheMenuHasGone) {
     };
     EXPECT_THAT(driver->GetWorld().KeptRoot().FindAllInChildren<AudioSource>(),
                 testing::Contains(testing::Truly(isStartSound)));
+}
+
+TEST_F(MainMenuSceneTest, TheCreditsShowTheTargetStoresButtonAndOpenOnlyTheLinksThatAreSet) {
+    EnterMenu();
+    UICredit& credit = *driver->GetWorld().SceneRoot().FindInChildren<UICredit>();
+    credit.targetStore = TargetStore::Second;
+    credit.telegramURL = "https://example.org/channel";
+    Open("Settings");
+    Open("Credits");
+    EXPECT_TRUE(IsVisible("Second Store") && !IsVisible("First Store") && !IsVisible("Settings Window"));
+
+    Play("tap Insta\ntap Telegram\ntap \"Second Store\"");
+    EXPECT_THAT(log.infos, testing::Contains("Link: https://example.org/channel"));
+    EXPECT_EQ(std::ranges::count_if(log.infos, [](const std::string& line) { return line.starts_with("Link: "); }), 1);
 }
 
 TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {
