@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/navigation/nav_graph.h"
 #include "engine/storage/preferences.h"
+#include "foundation/graphics/camera_manager.h"
 #include "modes/fortress/enemy_bullet.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/explosive_barrel.h"
@@ -113,6 +114,17 @@ TEST_F(FortressRoundTest, OnlyAReleaseWhereThePressWasFires) {
         Play(fmt::format("down 700 800\nwait 0.2\n{}\nwait 1", release));
         EXPECT_EQ(before - Magazine().BulletNumber(), shots) << release;
         EXPECT_FALSE(Hero().Get<HeroSniper>().IsAiming()) << release;
+    }
+}
+
+TEST_F(FortressRoundTest, TurningThePhoneOrHoldingAKeyToTheRightTurnsTheViewRight) {
+    StartQuietRound();
+    for (const char* turn :
+         {"turn 30 0.3", "key down D\nwait 0.6\nkey up D", "key down Right\nwait 0.6\nkey up Right"}) {
+        const Vec3 rightOnScreen = CameraManager::CurrentCam()->GetNode().Right();
+        const Vec3 before = Hero().Forward();
+        Play(fmt::format("{}\nwait 1", turn));
+        EXPECT_GT(Dot(Hero().Forward() - before, rightOnScreen), 0.1f) << turn;
     }
 }
 

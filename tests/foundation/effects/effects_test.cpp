@@ -149,6 +149,21 @@ TEST_F(SceneEffectTest, EveryScatteredParticleReturnsOnItsOwnPathThoughOthersDie
     EXPECT_TRUE(effect.ps->IsPlaying());
 }
 
+TEST_F(SceneEffectTest, AScatterFromAnEmptyMeshStartsAroundItselfAndSaysSoOnce) {
+    auto& effect = SpawnWith<ScatterAndReturn>([](ScatterAndReturn& made) {
+        made.ps = made.GetNode().Add<ParticleSystem>();
+        made.sourceMeshFilter = AddMesh(made.GetNode().AddChild("Source", {0, 0, 5}), Mesh(MeshData{}));
+        made.particleCount = 50;
+    });
+    RunFrames(1);
+    effect.PlayEffectWithMesh(effect.sourceMeshFilter, colors::white);
+    ASSERT_EQ(effect.ps->Particles().size(), 50u);
+    for (const Particle& particle : effect.ps->Particles()) EXPECT_LE(Length(particle.position), 0.5f);
+    RunFor(3);
+    EXPECT_TRUE(IsFinite(effect.ps->Particles().front().position));
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("empty mesh")));
+}
+
 TEST_F(SceneEffectTest, TheLeadGrowsWithSpeedUpToItsLimit) {
     for (const auto [speed, lead] : {std::pair{2.0f, 0.5f}, {20.0f, 3.0f}, {0.05f, 0.0f}}) {
         Node& target = world.CreateNode("Target");
