@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/drawing_test.h"
 
 namespace {
@@ -96,6 +98,17 @@ TEST_F(WorldDrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
     Service<QualitySettings>().shadows = false;
     Service<QualitySettings>().pipeline = {.multisampling = 1, .renderScale = 0.75f};
     EXPECT_THAT(ColorAt({2, 0, 4}), IsNear(Vec3{1}, tolerance));
+}
+
+TEST_F(WorldDrawingTest, TheInterfaceStaysSharpWhenTheWorldIsDrawnSmaller) {
+    Service<QualitySettings>().pipeline = {.multisampling = 1, .renderScale = 0.25f};
+    AddImage(AddCanvas(world.SceneRoot(), "Canvas").GetNode(), "Line", Centered({20, 400}), {}, {1, 0, 0});
+
+    const Bitmap picture = graphics.Capture();
+    const auto seen = [&](int x) { return picture.At(x, pictureHeight / 2); };
+    EXPECT_EQ(seen(pictureWidth / 2 - 1), seen(pictureWidth / 2));
+    EXPECT_EQ(seen(pictureWidth / 2), (Pixel{255, 0, 0, 255}));
+    for (const int x : {pictureWidth / 2 - 2, pictureWidth / 2 + 1}) EXPECT_GT(seen(x).g, 200) << x;
 }
 
 TEST_F(WorldDrawingTest, CopiesShareADrawAndWhatIsOutOfViewCostsNone) {
