@@ -36,6 +36,9 @@ bool HasLasted(bool condition, std::optional<double>& since, float seconds) {
 
 void EnemyPathfindingMoverFortress::Initialize(Handle<Fortress> fortress) {
     if (IsDead()) return;
+    if (!ai || !anim) {
+        return Log::Warning("EnemyPathfindingMoverFortress on '{}' needs a NavAgent and an Animator.", GetNode().name);
+    }
     SelectCoverCountBeforeShoot();
     reachedCoverCount = 0;
     currentTargetFortress = fortress;
@@ -151,6 +154,10 @@ Routine EnemyPathfindingMoverFortress::Advance() {
 bool EnemyPathfindingMoverFortress::ChooseCoverPoint() {
     for (; currentTargetFortress; currentTargetFortress = currentTargetFortress->GetNextFortress()) {
         targetPoint = currentTargetFortress->GetPathPoint();
+        if (targetPoint && !targetPoint->t) {
+            Log::Warning("A cover point of '{}' has no transform.", currentTargetFortress->GetNode().name);
+            return false;
+        }
         if (targetPoint) return true;
     }
     return false;
@@ -212,12 +219,16 @@ void EnemyPathfindingMoverFortress::StartMovement() {
     ai->isStopped = false;
     ai->simulateMovement = true;
     if (rvo) rvo->locked = false;
+    ApplyAnimatorSettings();
+    ApplyAvoidanceSettings();
     ApplyMoveSpeed();
 }
 
 void EnemyPathfindingMoverFortress::StopMovement() {
-    ai->isStopped = true;
-    ai->simulateMovement = false;
+    if (ai) {
+        ai->isStopped = true;
+        ai->simulateMovement = false;
+    }
     if (rvo) rvo->locked = true;
     SetRunSpeedAnimation(0);
 }
@@ -230,7 +241,9 @@ void EnemyPathfindingMoverFortress::StopEverything() {
 }
 
 void EnemyPathfindingMoverFortress::StopMovementForDeath() {
-    if (!std::exchange(stoppedForDeath, true)) StopEverything();
+    if (std::exchange(stoppedForDeath, true)) return;
+    StopEverything();
+    ApplySettings();
 }
 
 // The cover point

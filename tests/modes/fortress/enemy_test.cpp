@@ -19,6 +19,7 @@ namespace {
 using Mover = EnemyPathfindingMoverFortress;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 /// The game's own soldiers on bare ground, in a round that never starts by itself. Their shots are only noted.
@@ -144,6 +145,27 @@ TEST_F(EnemyTest, SettlesBesideACoverPointThatHeCannotReach) {
     Mover& mover = Send({0, 0, 25}, cover);
     ASSERT_TRUE(RunUntil([&] { return mover.IsTakingCover(); }, 10));
     EXPECT_LT(Gap(mover, cover), 1.5f);
+}
+
+TEST_F(EnemyTest, ATemplateWithoutItsAgentOrACoverPointWithoutItsPlaceIsReportedAndLeftStanding) {
+    Mover& agentless = AddEnemy({0, 0, 30}).Get<Mover>();
+    agentless.ai = {};
+    agentless.Initialize(AddCover({0, 0, 20}));
+
+    Fortress& misplaced = AddCover({0, 0, 20});
+    misplaced.pathPoints.front()->t = {};
+    Mover& lost = Send({5, 0, 30}, misplaced);
+    RunFor(1);
+
+    EXPECT_THAT(log.warnings,
+                IsSupersetOf({"EnemyPathfindingMoverFortress on 'Weak Enemy' needs a NavAgent and an Animator.",
+                              "A cover point of 'Cover' has no transform."}));
+    EXPECT_EQ(agentless.GetNode().Position(), Vec3(0, 0, 30));
+    EXPECT_LT(Distance(lost.GetNode().Position(), {5, 0, 30}), 0.1f);
+    agentless.StopForGameEnd();
+    agentless.ReceiveSniperHit(1);
+    EXPECT_TRUE(agentless.IsDead());
+    RunFrames(2);
 }
 
 TEST_F(EnemyTest, ADeathScoresOnceThrowsTheBodyAwayFromTheHeroAndFadesIt) {
