@@ -42,21 +42,25 @@ protected:
         }
     }
 
-    void ExpectEveryEnemyGetsThrough(GameDifficultyType difficulty) {
+    /// Sends one enemy from every spawner of the sector, the kinds in turn, and waits until all have opened fire. One
+    /// that a crowd of shooters holds up may open fire where it stands, so only the first wave must reach an end.
+    void ExpectEveryEnemyGetsThrough(GameDifficultyType difficulty, std::span<const char* const> kinds,
+                                     bool mustReachAnEnd) {
         const SpawnerManager& waves = *SpawnerManager::Instance;
         std::vector<Mover*> underWay;
         for (const auto& spawner :
              ForSector(difficulty, waves.n60spawners, waves.n120spawners, waves.n180spawners, waves.n360spawners)) {
-            Node& enemy = Data().prefabs.GetPrefab(enemies::weak).Create(spawner->SpawnPoint()->Position());
+            const char* kind = kinds[underWay.size() % kinds.size()];
+            Node& enemy = Data().prefabs.GetPrefab(kind).Create(spawner->SpawnPoint()->Position());
             spawner->InitializeEnemy(enemy);
             underWay.push_back(&enemy.Get<Mover>());
             underWay.back()->anim->SetEnabled(false);  // it is most of the time that this test would take
         }
 
         const auto allHaveArrived = [&] {
-            std::erase_if(underWay, [](Mover* mover) {
+            std::erase_if(underWay, [mustReachAnEnd](Mover* mover) {
                 if (!mover->shoot->IsShooting()) return false;
-                EXPECT_LT(Length(mover->GetNode().Position()), 19);
+                if (mustReachAnEnd) EXPECT_LT(Length(mover->GetNode().Position()), 19);
                 mover->StopForGameEnd();
                 return true;
             });
@@ -73,7 +77,9 @@ TEST_P(ArenaSoak, ConnectsToTheCentreAndLeavesNoEnemyStuck) {
         SCOPED_TRACE(NameOf(difficulty));
         Generate(difficulty, GetParam());
         ExpectEveryWayLeadsToTheCentre();
-        ExpectEveryEnemyGetsThrough(difficulty);
+        ExpectEveryEnemyGetsThrough(difficulty, std::array{enemies::weak}, /*mustReachAnEnd=*/true);
+        // Those who open fire on the way, among the ones already at the ends.
+        ExpectEveryEnemyGetsThrough(difficulty, std::array{enemies::normal, enemies::hard}, /*mustReachAnEnd=*/false);
         Tally("arenas walked through");
     }
     EXPECT_THAT(log.warnings, testing::IsEmpty());
