@@ -70,6 +70,10 @@ private:
 TEST_P(KillSoak, TheNextStartFindsTheLastFlushOrTheOneBefore) {
     constexpr int kills = 10;
     SaveAVeteran();
+    // A kill may leave the veteran's own file as the flush before the last, so it too keeps its balance as its best.
+    Launch();
+    Data().fortress.records.score.SetValue(Data().coins.Value());
+    Quit();
     RunUntilKilled();
     for (int i = 0; i < kills && !HasFailure(); ++i) {
         const int flushed = report.lastFlush;
