@@ -104,6 +104,7 @@ CharacterDie& AddDeath(const Soldier& soldier, Collider& target) {
     die.enemyDieTaskTypes = {&tags.kill};
     die.enemyFarTaskTypes = {&tags.farKill};
     die.enemyCloseTaskTypes = {&tags.closeKill};
+    die.closeTaskDistance = 30;  // nearer than the inner ring only the few who reach an end fortress are
     die.seeker = soldier.follower;
     die.ai = soldier.agent;
     die.rvo = soldier.avoidance;

@@ -90,11 +90,11 @@ void FortressData::SetUpTasks() {
         {"Kills",         Easy,   KillNumber,    tags.kill,         20,   40,   5,    200,  Day,     icons::Helmet(),     words::kills},
         {"Rounds",        Easy,   End,           tags.roundEnd,     2,    3,    1,    200,  Day,     icons::Flag(),       words::rounds},
         {"Score",         Easy,   Earn,          tags.score,        500,  1000, 100,  200,  Day,     icons::Star(),       words::score},
-        {"CloseKills",    Easy,   KillExpert,    tags.closeKill,    3,    6,    1,    250,  Day,     icons::Target(),     words::closeKills},
+        {"CloseKills",    Easy,   KillExpert,    tags.closeKill,    3,    5,    1,    250,  Day,     icons::Target(),     words::closeKills},
         {"Upgrade",       Easy,   Upgrade,       tags.upgrade,      1,    1,    1,    250,  Day,     icons::Upgrade(),    words::upgrades,    &levelsLeft},
 
         {"FarKills",      Medium, KillExpert,    tags.farKill,      10,   20,   5,    400,  Day,     icons::Binoculars(), words::farKills},
-        {"ShooterKills",  Medium, Precision,     tags.shooterKill,  8,    14,   2,    400,  Day,     icons::Warning(),    words::shooterKills},
+        {"ShooterKills",  Medium, Precision,     tags.shooterKill,  2,    4,    1,    400,  Day,     icons::Warning(),    words::shooterKills},
         {"BarrelKills",   Medium, Environment,   tags.barrelKill,   2,    4,    1,    450,  Day,     icons::Barrel(),     words::barrelKills},
         {"MissileKills",  Medium, KillWithPower, tags.missileKill,  4,    8,    2,    450,  Day,     icons::Missile(),    words::missileKills},
         {"Multiplier2",   Medium, ScoreX,        tags.multiplier2,  2,    3,    1,    400,  Day,     icons::Bolt(),       words::multiplier2},
@@ -102,7 +102,7 @@ void FortressData::SetUpTasks() {
         {"ManyKills",     Hard,   KillNumber,    tags.kill,         120,  180,  20,   800,  Day,     icons::Helmet(),     words::kills},
         {"RoundKills",    Hard,   KillNumber,    tags.kill,         30,   40,   5,    800,  OneGame, icons::Helmet(),     words::kills},
         {"RoundScore",    Hard,   Earn,          tags.score,        600,  900,  100,  800,  OneGame, icons::Star(),       words::roundScore},
-        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  5,    7,    1,    800,  OneGame, icons::Warning(),    words::shooterKills},
+        {"RoundShooters", Hard,   Precision,     tags.shooterKill,  1,    2,    1,    800,  OneGame, icons::Warning(),    words::shooterKills},
         {"Multiplier5",   Hard,   ScoreX,        tags.multiplier5,  1,    1,    1,    1200, Day,     icons::Bolt(),       words::multiplier5,  &seasoned},
         {"Multiplier10",  Hard,   ScoreX,        tags.multiplier10, 1,    1,    1,    2500, Day,     icons::Crown(),      words::multiplier10, &veteran},
     };

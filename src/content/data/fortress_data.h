@@ -8,7 +8,7 @@
 struct FortressTags {
     TaskTypeSO kill{"Any kill"};
     TaskTypeSO farKill{"A kill beyond 40 m"};
-    TaskTypeSO closeKill{"A kill within 20 m"};
+    TaskTypeSO closeKill{"A kill within 30 m"};
     TaskTypeSO shooterKill{"A kill during the enemy's warning"};
     TaskTypeSO barrelKill{"A kill by a barrel's blast"};
     TaskTypeSO missileKill{"A kill by a missile"};

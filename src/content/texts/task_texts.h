@@ -6,7 +6,7 @@ namespace texts::tasks {
 inline constexpr const char* kills = "{number} دشمن را از پا دربیاور";
 inline constexpr const char* rounds = "{number} نبرد را به پایان برسان";
 inline constexpr const char* score = "روی‌هم {number} امتیاز بگیر";
-inline constexpr const char* closeKills = "{number} دشمن را از فاصلهٔ کمتر از ۲۰ متر بزن";
+inline constexpr const char* closeKills = "{number} دشمن را از فاصلهٔ کمتر از ۳۰ متر بزن";
 inline constexpr const char* upgrades = "{number} ارتقا بخر";
 inline constexpr const char* farKills = "{number} دشمن را از فاصلهٔ بیشتر از ۴۰ متر بزن";
 inline constexpr const char* shooterKills = "{number} دشمن را درست پیش از شلیکشان بزن";

@@ -204,8 +204,8 @@ TEST_F(EnemyTest, AKillCountsForTheTasksOfItsDistanceAndOfAnInterruptedWarning) 
     tasks.GenerateNewTasksForToday();
     Data().settings.symbols.SetValue(1);
 
-    for (const float distance : {45, 41, 40, 20, 15}) AddEnemy({0, 0, distance}).Get<Mover>().ReceiveSniperHit(1);
-    for (const float distance : {25, 30, 35}) {
+    for (const float distance : {45, 41, 40, 30, 25}) AddEnemy({0, 0, distance}).Get<Mover>().ReceiveSniperHit(1);
+    for (const float distance : {31, 33, 35}) {
         Node& shooter = AddEnemy({0, 0, distance});
         shooter.Get<CharacterShoot>().StartShoot();
         RunFor(0.5);
