@@ -35,7 +35,6 @@ public:
     /// Raised after the step in which the body, while dynamic, began to touch a collider.
     Event<const Collision&> Collided;
 
-    bool IsKinematic() const { return kinematic; }
     /// A body becomes dynamic at its node's present pose, and takes forces at once.
     void SetKinematic(bool on);
 

@@ -41,7 +41,6 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 
     const std::string& ActiveName() const { return activeName; }
-    std::string ActivePath() const { return "Scenes/" + activeName; }
 
 private:
     friend class World;

@@ -74,7 +74,7 @@ private:
 
     GameDifficultyType currentGameType = GameDifficultyType::Easy;
     std::vector<Handle<EnemyInit>> spawnedEnemies;
-    Spawners availableSpawners;  // not yet used in this pass
+    Spawners availableSpawners;  // shuffled; each is used once before the pool is refilled
     RoutineHandle spawningRoutine;
     std::size_t delayIndex = 0;
     double spawningStartedAt = 0;
