@@ -94,5 +94,6 @@ UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> m
     auto& area = block.Add<PointerArea>();
     ForwardTouches(area, button);
     PreviewBlast(area, button, button.targetT->GetChild("Blast Area"));
+    hud.handedness.widgets.push_back(button);
     return button;
 }

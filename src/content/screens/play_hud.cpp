@@ -87,8 +87,10 @@ void AddTimer(Node& scene) {
 }
 
 PlayHud AddSharedWidgets(Node& scene, UITutorial& briefing) {
-    AddMagazineWidget(scene).order = aheadOfTheMode;
-    AddScoreWidget(scene).order = aheadOfTheMode;
+    UIMagazine& magazine = AddMagazineWidget(scene);
+    magazine.order = aheadOfTheMode;
+    UIScore& score = AddScoreWidget(scene);
+    score.order = aheadOfTheMode;
 
     Canvas& canvas = AddCanvas(scene, "Controls", depths::page);
     Node& controls = canvas.GetNode();
@@ -96,11 +98,12 @@ PlayHud AddSharedWidgets(Node& scene, UITutorial& briefing) {
 
     auto& shootArea = AddElement(controls, "Shoot").Add<PointerArea>();
     auto& handedness = controls.Add<UISetLeftHand>();
+    handedness.widgets = {score, magazine};
     shootArea.Pressed.Subscribe(handedness, &UISetLeftHand::ClickDownOnShoot);
     shootArea.Released.Subscribe(handedness, &UISetLeftHand::ClickUpOnShoot);
 
     AddScope(controls);
-    return {controls, shootArea, AddCompass(controls), briefing};
+    return {controls, shootArea, AddCompass(controls), briefing, handedness};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "modes/fortress/hud/ui_set_left_hand.h"
 #include "modes/fortress/hud/ui_tutorial.h"
 
 class PrefabsSO;
@@ -16,6 +17,7 @@ struct PlayHud {
     PointerArea& shootArea;
     Button& recenter;  // the compass
     UITutorial& briefing;
+    UISetLeftHand& handedness;  // lists the widgets that change sides
 };
 
 // Call these while the scene is being built. The widgets run their first frame ahead of components of order 0.

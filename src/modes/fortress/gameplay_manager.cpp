@@ -80,6 +80,10 @@ void GameplayManager::StartGame() {
     gameStarted = true;
 }
 
+bool GameplayManager::IsPlaying() const {
+    return gameStarted && !gameEnded && Time().scale > 0;
+}
+
 void GameplayManager::OpenNoBullet() {
     // A finger that is lifted behind the loading screen must not carry a frozen clock into the next scene.
     if (gameEnded || leaving) return;

@@ -37,6 +37,8 @@ public:
     bool IsFirstGame() const override { return playCount == 1; }
     bool HasStarted() const { return gameStarted; }
     bool HasEnded() const override { return gameEnded; }
+    /// Out of the briefing, not frozen by the offer or the pause menu, and not over.
+    bool IsPlaying() const override;
 
     /// Leaves the briefing.
     void StartGame();

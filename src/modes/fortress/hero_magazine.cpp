@@ -10,7 +10,7 @@ void HeroMagazine::Initialize(int magSize, float newReloadTime, float newShootTi
     reloadTime = newReloadTime;
     shootTime = newShootTime;
     if (UIMagazine::Instance) UIMagazine::Instance->Initialize(magazineNumber);
-    MagazineChanged.Raise();
+    AmmunitionChanged.Raise();
 }
 
 ShootResponsesType HeroMagazine::CanShoot() {
@@ -53,7 +53,7 @@ Routine HeroMagazine::Reloading() {
     Cue(reloadSound, reloadVibratePattern);
     bulletNumber = bulletPerMag;
     --magazineNumber;
-    MagazineChanged.Raise();
+    AmmunitionChanged.Raise();
     if (UIMagazine::Instance) UIMagazine::Instance->Reload(reloadTime, magazineNumber);
 
     constexpr float grabbed = 0.5f;
@@ -70,7 +70,7 @@ Routine HeroMagazine::Reloading() {
 void HeroMagazine::AddMagazineFromScore(int circleX) {
     magazineNumber = Clamp(magazineNumber + circleX, 0, maxMagazineNumber);
     if (UIMagazine::Instance) UIMagazine::Instance->AddMagazineFromScore(circleX, magazineNumber - 1);
-    MagazineChanged.Raise();
+    AmmunitionChanged.Raise();
 }
 
 void HeroMagazine::AddMagazineFromRevive(int magNumber) {
@@ -82,7 +82,7 @@ bool HeroMagazine::TrySpendMagazines(int amount) {
     if (amount <= 0 || amount > magazineNumber - 1) return false;
     magazineNumber -= amount;
     if (UIMagazine::Instance) UIMagazine::Instance->SetMagazineNumber(magazineNumber, false);
-    MagazineChanged.Raise();
+    AmmunitionChanged.Raise();
     return true;
 }
 

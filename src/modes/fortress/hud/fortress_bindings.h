@@ -1,24 +1,21 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "modes/fortress/hud/round_ammunition.h"
+#include "modes/fortress/hud/round_flow.h"
 
 // What the round's screens and the missile button need of the fortress mode, which implements these.
 
 /// The manager of the round.
-class IFortressRound {
+class IFortressRound : public IRoundFlow {
 public:
     /// Unset in the other modes.
     static inline Handle<IFortressRound> Current;
 
-    virtual ~IFortressRound() = default;
-
-    virtual bool IsFirstGame() const = 0;
-    virtual bool HasEnded() const = 0;
-
     /// Goes on with that many magazines, or as many as the hero can hold. Does nothing once the round has ended.
-    virtual void Revive(int magNumber) = 0;
-    virtual void Restart() = 0;
+    void Revive(int magNumber) override = 0;
     virtual void GoToMenu() = 0;
+
+    void Exit() final { GoToMenu(); }
 };
 
 /// The keeper of the score.
@@ -33,17 +30,15 @@ public:
 };
 
 /// The hero's ammunition.
-class IMagazine {
+class IMagazine : public IRoundAmmunition {
 public:
-    Event<> MagazineChanged;
-
-    virtual ~IMagazine() = default;
-
     /// The loaded one included.
     virtual int MagazineNumber() const = 0;
     virtual int MaxMagazineNumber() const = 0;
-    /// No bullet and no spare magazine is left.
-    virtual bool IsDry() const = 0;
     /// Never spends the loaded magazine.
     virtual bool TrySpendMagazines(int amount) = 0;
+
+    int Spare() const final { return std::max(MagazineNumber(), 1) - 1; }
+    int FullLoad() const final { return MaxMagazineNumber(); }
+    bool Pay(int cost) final { return TrySpendMagazines(cost); }
 };

@@ -17,3 +17,12 @@ struct SideLayout {
         rect.SetAnchoredPosition(isLeft ? leftPos : rightPos);
     }
 };
+
+/// A widget that stands on the side away from the thumb that shoots.
+class ISided {
+public:
+    virtual ~ISided() = default;
+
+    /// Moves it to its left-hand layout, or back.
+    virtual void SetLeftHand(bool isLeft) = 0;
+};

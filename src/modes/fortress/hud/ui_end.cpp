@@ -181,15 +181,19 @@ void UIEnd::TryShowInterstitial(float baseChance) const {
     if (Rng().Value() < chance && AdManager::Instance) AdManager::Instance->ShowInterstitial();
 }
 
-void UIEnd::HandOver(bool restart) const {
-    if (footballMatch) return restart ? footballMatch->Replay() : footballMatch->Exit();
-    if (zombie) return zombie->Leave(restart);
+Handle<IRoundFlow> UIEnd::Flow() const {
+    if (footballMatch) return footballMatch;
+    if (zombie) return zombie;
+    return IFortressRound::Current;
+}
 
+void UIEnd::HandOver(bool restart) const {
+    const Handle<IRoundFlow> flow = Flow();
+    if (!flow) return Log::Error("[UIEnd] No round to hand over to");
     // The first game leads back to the menu and its hints; the daily mission is entered only through its gate.
-    IFortressRound& round = *IFortressRound::Current;
-    if (restart && !round.IsFirstGame() && !isDailyMission) {
-        round.Restart();
+    if (restart && !flow->IsFirstGame() && !isDailyMission) {
+        flow->Restart();
     } else {
-        round.GoToMenu();
+        flow->Exit();
     }
 }

@@ -68,6 +68,9 @@ public:
     void ClickOnRestart() { Leave(/*restart=*/true); }
     void ClickOnExit() { Leave(/*restart=*/false); }
 
+    /// Who gets the restart and the exit.
+    Handle<IRoundFlow> Flow() const;
+
 protected:
     void OnWake() override;
 

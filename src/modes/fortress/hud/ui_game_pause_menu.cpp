@@ -4,7 +4,6 @@
 #include "foundation/graphics/graphic_manager.h"
 #include "frontend/windows/main_menu_sound_manager.h"
 #include "frontend/windows/ui_window_pop_up.h"
-#include "modes/fortress/hud/fortress_bindings.h"
 
 void UIGamePauseMenu::Show(bool on, bool immediately) {
     if (targetState == on) return;
@@ -33,17 +32,16 @@ void UIGamePauseMenu::ClickOnCloseSettings() {
 
 void UIGamePauseMenu::ClickOnExit() {
     Show(false, /*immediately=*/true);
-    if (zombie) {
-        zombie->Leave(/*replay=*/false);
-    } else {
-        IFortressRound::Current->GoToMenu();
-    }
+    if (const Handle<IRoundFlow> flow = Flow()) flow->Exit();
+}
+
+Handle<IRoundFlow> UIGamePauseMenu::Flow() const {
+    if (zombie) return zombie;
+    return IFortressRound::Current;
 }
 
 void UIGamePauseMenu::RequestPause(bool on) {
-    if (zombie) {
-        zombie->Pause(on);
-    } else {
-        Show(on, /*immediately=*/false);
-    }
+    // A round that freezes itself calls back to show the menu.
+    const Handle<IRoundFlow> flow = Flow();
+    if (!flow || !flow->RequestPause(on)) Show(on, /*immediately=*/false);
 }

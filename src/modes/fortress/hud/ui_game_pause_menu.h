@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/windows/window_slide.h"
+#include "modes/fortress/hud/fortress_bindings.h"
 #include "modes/fortress/hud/mode_bindings.h"
 
 class GraphicManager;
@@ -33,6 +34,9 @@ public:
 protected:
     void OnWake() override { Show(false, /*immediately=*/true); }
     void OnDestroy() override;
+
+    /// Who is paused and left: the zombie run when it is bound, else the fortress round.
+    Handle<IRoundFlow> Flow() const;
 
 private:
     void RequestPause(bool on);

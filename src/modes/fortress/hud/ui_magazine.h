@@ -9,7 +9,7 @@
 
 /// Draws the hero's magazine, a column of cartridges over a spring, and counts the spare ones. The mode keeps the
 /// ammunition, and tells the widget of each change. A `magazineNumber` counts the loaded magazine too.
-class UIMagazine final : public RoundWidget<UIMagazine> {
+class UIMagazine final : public RoundWidget<UIMagazine>, public ISided {
 public:
     Handle<UIRect> pivotT;  // the whole block
     SideLayout pivotLayout;
@@ -55,7 +55,7 @@ public:
     void SetMagazineNumber(int magazineNumber, bool showZero);
     /// Announces `addNum` won magazines, which make `spareNumber` besides the loaded one.
     void AddMagazineFromScore(int addNum, int spareNumber);
-    void SetLeftHand(bool isLeft);
+    void SetLeftHand(bool isLeft) override;
     /// Moves the last `bulletNumber` cartridges into the top slots, and sets the spring.
     void SetMagSize(int bulletNumber, float animationTime);
 

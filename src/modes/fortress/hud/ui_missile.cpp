@@ -11,17 +11,12 @@ namespace {
 
 constexpr Color unaffordableColor{1, 0, 0};
 
-template <class Mode>
-Missile::ImpactCallback ImpactOn(Handle<Mode> mode) {
-    return [mode](Vec3 point) {
-        if (mode) mode->MissileImpact(point);
-    };
-}
-
 }  // namespace
 
 void UIMissile::OnEnable() {
-    if (Bound() == Binding::Fortress) magazine->MagazineChanged.Subscribe(*this, &UIMissile::UpdateUI);
+    if (const Handle<IRoundAmmunition> ammunition = Ammunition()) {
+        ammunition->AmmunitionChanged.Subscribe(*this, &UIMissile::UpdateUI);
+    }
 }
 
 void UIMissile::OnFirstFrame() {
@@ -30,39 +25,34 @@ void UIMissile::OnFirstFrame() {
 }
 
 void UIMissile::OnLateFrame() {
-    if (Bound() != Binding::Tank) return;
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    if (!ammunition || !ammunition->IsPolled()) return;
     if (press && !IsModePlaying()) CancelTouch();
     UpdateUI();
 }
 
 void UIMissile::OnDisable() {
-    if (magazine) magazine->MagazineChanged.Unsubscribe(*this);
+    if (const Handle<IRoundAmmunition> ammunition = Ammunition()) ammunition->AmmunitionChanged.Unsubscribe(*this);
     CancelTouch();
 }
 
 // The mode that pays
 
-UIMissile::Binding UIMissile::Bound() const {
-    if (zombie) return Binding::Zombie;
-    if (football) return Binding::Football;
-    if (tankWeapons) return Binding::Tank;
-    return magazine ? Binding::Fortress : Binding::None;
+Handle<IRoundAmmunition> UIMissile::Ammunition() const {
+    if (zombie) return zombie;
+    if (football) return football;
+    if (tankWeapons) return tankWeapons;
+    return magazine;
 }
 
 int UIMissile::SpareAmmo() const {
-    switch (Bound()) {
-        case Binding::Zombie: return zombie->Reserves();
-        case Binding::Football: return football->Coins();
-        case Binding::Tank: return std::max(tankWeapons->Shells(), 1) - 1;
-        case Binding::Fortress: return std::max(magazine->MagazineNumber(), 1) - 1;
-        case Binding::None: break;
-    }
-    return 0;
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    return ammunition ? ammunition->Spare() : 0;
 }
 
 int UIMissile::GetMagazineNeeded() const {
-    if (Bound() == Binding::Football) return football->MissilePrice();
-    return std::max({1, minimumMagazineNeeded, SpareAmmo() / 2});
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    return ammunition ? ammunition->MissileCost(minimumMagazineNeeded) : std::max(1, minimumMagazineNeeded);
 }
 
 bool UIMissile::CanAfford() const {
@@ -71,30 +61,9 @@ bool UIMissile::CanAfford() const {
 }
 
 bool UIMissile::IsModePlaying() const {
-    switch (Bound()) {
-        case Binding::Zombie: return zombie->CanAct() && zombie->State() == IZombieRun::Phase::Street;
-        case Binding::Tank: return ITankMatch::Current && ITankMatch::Current->IsPlaying();
-        default: return true;
-    }
-}
-
-bool UIMissile::Pay(int cost) {
-    switch (Bound()) {
-        case Binding::Zombie: return zombie->SpendMissile(cost);
-        case Binding::Football: return football->SpendMissile();
-        case Binding::Tank: return tankWeapons->TrySpendMissileShells(cost);
-        case Binding::Fortress: return magazine->TrySpendMagazines(cost);
-        case Binding::None: break;
-    }
-    return false;
-}
-
-Missile::ImpactCallback UIMissile::ImpactCallback() const {
-    switch (Bound()) {
-        case Binding::Zombie: return ImpactOn(zombie);
-        case Binding::Football: return ImpactOn(football);
-        default: return {};
-    }
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    // With nothing to pay, a press is refused aloud rather than ignored.
+    return !ammunition || ammunition->CanStrike();
 }
 
 // Aiming
@@ -127,7 +96,8 @@ void UIMissile::ClickUpOnMissile(const PointerEvent& event) {
     press.reset();
 
     const int cost = GetMagazineNeeded();
-    if (target && Pay(cost)) {
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    if (target && ammunition && ammunition->Pay(cost)) {
         UpdateUI();
         Strike(*target, cost);
         return;
@@ -146,8 +116,9 @@ std::optional<Vec3> UIMissile::GroundUnder(Vec2 screenPosition) const {
     if (!camera) return std::nullopt;
     const Ray ray = camera->ScreenPointToRay(screenPosition);
 
-    if (Bound() == Binding::Zombie) {
-        const std::optional<float> distance = Plane::Through(zombie->Track().Position(), axis::up).Raycast(ray);
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    if (const std::optional<float> height = ammunition ? ammunition->AimHeight() : std::nullopt) {
+        const std::optional<float> distance = Plane::Through({0, *height, 0}, axis::up).Raycast(ray);
         if (!distance || *distance <= 0 || *distance > targetRayDistance) return std::nullopt;
         return ray.At(*distance);
     }
@@ -164,7 +135,10 @@ void UIMissile::UpdateTarget(Vec2 screenPosition) {
 
 void UIMissile::Strike(Vec3 target, int magazineUsed) {
     ShootMissileFunction(target, magazineUsed);
-    if (Bound() != Binding::Tank && IShotStreak::Current) IShotStreak::Current->BadShot(/*countForAccuracy=*/false);
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    if (ammunition && ammunition->StrikeBreaksStreak() && IShotStreak::Current) {
+        IShotStreak::Current->BadShot(/*countForAccuracy=*/false);
+    }
     clickEndSound.Play(*this);
     Vibrate(isVibrate, clickEndVibratePattern);
     markerHiding = StartRoutine(HideMarkerLater());
@@ -173,8 +147,12 @@ void UIMissile::Strike(Vec3 target, int magazineUsed) {
 void UIMissile::ShootMissileFunction(Vec3 target, int magazineUsed) {
     shootMissileFunction.Raise(target);
     auto& missile = prefab->GetPrefab(missilePrefabName).Create(targetT->Position()).Get<Missile>();
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    const bool inCoins = ammunition && ammunition->PaysInCoins();
     // Coins do not widen the blast.
-    missile.Initialize(target, Bound() == Binding::Football ? 0 : magazineUsed, ImpactCallback());
+    missile.Initialize(target, inCoins ? 0 : magazineUsed, [ammunition](Vec3 point) {
+        if (ammunition) ammunition->StrikeLanded(point);
+    });
 }
 
 void UIMissile::CancelTouch() {
@@ -186,8 +164,9 @@ void UIMissile::CancelTouch() {
 // What the player sees
 
 void UIMissile::UpdateUI() {
-    if (Bound() == Binding::None) return;
-    magazineNeededText->text = fmt::format("{}{}", Bound() == Binding::Football ? "" : "x", GetMagazineNeeded());
+    const Handle<IRoundAmmunition> ammunition = Ammunition();
+    if (!ammunition) return;
+    magazineNeededText->text = fmt::format("{}{}", ammunition->PaysInCoins() ? "" : "x", GetMagazineNeeded());
     magazineNeededText->color = CanAfford() ? normalMagazineNeededTextColor : unaffordableColor;
     if (!press || press->isInCancelZone) ShowButton(true);
 }

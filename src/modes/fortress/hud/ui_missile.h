@@ -14,7 +14,7 @@ class Label;
 class PrefabsSO;
 
 /// The missile button. The player drags from it onto the field and lets go to strike there, or comes back to cancel.
-class UIMissile final : public Component {
+class UIMissile final : public Component, public ISided {
 public:
     static inline Handle<UIMissile> Instance;
 
@@ -54,12 +54,14 @@ public:
     /// Raised with the point of each strike.
     Event<Vec3> shootMissileFunction;
 
+    /// What pays: the first binding that is set.
+    Handle<IRoundAmmunition> Ammunition() const;
     /// What there is to pay with: magazines or shells beyond the loaded one, or coins.
     int SpareAmmo() const;
     /// The cost: half of what is spare, or football's fixed price.
     int GetMagazineNeeded() const;
     void UpdateUI();
-    void SetLeftHand(bool isLeft) { magTLayout.Apply(*magT, isLeft); }
+    void SetLeftHand(bool isLeft) override { magTLayout.Apply(*magT, isLeft); }
 
     void ClickDownOnMissile(const PointerEvent& event);
     void DragOnMissile(const PointerEvent& event);
@@ -73,8 +75,6 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Binding { Zombie, Football, Tank, Fortress, None };
-
     /// A finger that is aiming.
     struct Press {
         int activePointerId = 0;
@@ -84,11 +84,8 @@ private:
         std::optional<Vec3> selectedTargetPosition;
     };
 
-    Binding Bound() const;
     bool IsModePlaying() const;
     bool CanAfford() const;
-    bool Pay(int cost);
-    std::function<void(Vec3)> ImpactCallback() const;
 
     bool IsAimingWith(const PointerEvent& event) const { return press && press->activePointerId == event.id; }
     bool IsNearPress(Vec2 position) const;

@@ -5,22 +5,27 @@
 #include "foundation/variables/variable_so.h"
 #include "frontend/windows/coin_flight.h"
 #include "frontend/windows/main_menu_sound_manager.h"
+#include "modes/fortress/hud/fortress_bindings.h"
 
 namespace {
 
-constexpr int allMagazines = 10000;  // the hero takes as many as he can hold
-constexpr int magazinesForAd = 1;
 constexpr Color unaffordableColor{1, 0, 0};
 
 void Refuse() {
     PlayMenuSound(&MainMenuSoundManager::PlayErrorClickButtonSound);
 }
 
-bool IsRoundOn() {
-    return IFortressRound::Current && !IFortressRound::Current->HasEnded();
+}  // namespace
+
+Handle<IRoundFlow> UINoBulletEnd::Round() const {
+    if (round) return round;
+    return IFortressRound::Current;
 }
 
-}  // namespace
+bool UINoBulletEnd::IsRoundOn() const {
+    const Handle<IRoundFlow> flow = Round();
+    return flow && !flow->HasEnded();
+}
 
 void UINoBulletEnd::OnWake() {
     RoundWidget::OnWake();
@@ -34,7 +39,7 @@ void UINoBulletEnd::Show(bool on) {
 }
 
 int UINoBulletEnd::GetPrice() const {
-    return heroMagazine ? std::max(0, WrappingMul(heroMagazine->MaxMagazineNumber(), pricePerMagazine)) : 0;
+    return heroMagazine ? std::max(0, WrappingMul(heroMagazine->FullLoad(), pricePerMagazine)) : 0;
 }
 
 bool UINoBulletEnd::CanAfford() const {
@@ -80,7 +85,7 @@ void UINoBulletEnd::ClickOnMoneyContinue() {
 
 void UINoBulletEnd::CompleteMoneyContinue() {
     purchasePending = false;
-    if (IsRoundOn()) return IFortressRound::Current->Revive(allMagazines);
+    if (IsRoundOn()) return Round()->Revive(paidRevive.value_or(heroMagazine ? heroMagazine->FullLoad() : 0));
     // The hero fell first, so there is nothing to sell him.
     coin->Add(GetPrice());
     Dismiss();
@@ -94,7 +99,7 @@ void UINoBulletEnd::ClickOnAdContinue() {
 void UINoBulletEnd::GrantAdReward() const {
     // A revival sets the count of magazines, so it would cut down those that were bought or are being bought.
     const bool needed = !purchasePending && (!heroMagazine || heroMagazine->IsDry());
-    if (needed && IsActiveAndEnabled() && IsRoundOn()) IFortressRound::Current->Revive(magazinesForAd);
+    if (needed && IsActiveAndEnabled() && IsRoundOn()) Round()->Revive(adRevive);
 }
 
 void UINoBulletEnd::AdFailed(const std::string& message) {

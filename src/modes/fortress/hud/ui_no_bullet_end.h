@@ -3,7 +3,8 @@
 #include "engine/render/sprite.h"
 #include "foundation/ads/rewarded_ad_request.h"
 #include "foundation/audio/sound_setting.h"
-#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/fortress/hud/round_ammunition.h"
+#include "modes/fortress/hud/round_flow.h"
 #include "modes/fortress/hud/round_widget.h"
 #include "modes/fortress/hud/say_lines.h"
 
@@ -16,15 +17,18 @@ class UINoBulletEnd final : public RoundWidget<UINoBulletEnd> {
 public:
     Handle<Label> priceText;  // optional
     SoundSetting buySound;
-    Handle<IMagazine> heroMagazine;
+    Handle<IRoundAmmunition> heroMagazine;  // its full load sets the price
     IntSO* coin = nullptr;
     int pricePerMagazine = 100;
     Sprite coinIcon;
     Handle<ParticleUITextUpdater> coinText;
     Handle<UIRect> moneyButton;  // where the coins fly to
     int coinParticleCount = 10;
-    float coinParticleDuration = 2;  // unscaled seconds
-    SayLines sayLines;               // they move only if they are on unscaled time
+    float coinParticleDuration = 2;         // unscaled seconds
+    SayLines sayLines;                      // they move only if they are on unscaled time
+    std::optional<int> paidRevive = 10000;  // what is bought; unset: the full load as the coins land
+    int adRevive = 1;                       // for watching an ad
+    Handle<IRoundFlow> round;               // unset: the fortress round
 
     void Show(bool on);
     int GetPrice() const;
@@ -37,6 +41,8 @@ protected:
     void OnWake() override;
 
 private:
+    Handle<IRoundFlow> Round() const;
+    bool IsRoundOn() const;
     bool IsBusy() const { return purchasePending || ad.IsPending(); }
     bool CanAfford() const;
     void StartAnimation();

@@ -7,7 +7,7 @@
 #include "modes/fortress/hud/ui_score_ring_on.h"
 
 /// The running score, and the multiplier inside a ring with a segment for each hit toward the next one.
-class UIScore final : public RoundWidget<UIScore> {
+class UIScore final : public RoundWidget<UIScore>, public ISided {
 public:
     Handle<UIRect> ringOff;  // the badge's frame, which holds the segments
     Template buildRingOff;   // what built it, for `CopyMultiplierBadge`
@@ -35,7 +35,7 @@ public:
     void SetMultiplier(int circleX, int ring, bool animation);
     /// An animated update that ends the one it started last.
     void ShowLatestMultiplier(int multiplier, int ring);
-    void SetLeftHand(bool isLeft);
+    void SetLeftHand(bool isLeft) override;
     /// Puts a still, empty badge of that height behind a label, and styles the label to match.
     void CopyMultiplierBadge(Label& destination, float height) const;
 

@@ -1,9 +1,6 @@
 #include "modes/fortress/hud/ui_set_left_hand.h"
 
 #include "engine/scene/world.h"
-#include "modes/fortress/hud/ui_magazine.h"
-#include "modes/fortress/hud/ui_missile.h"
-#include "modes/fortress/hud/ui_score.h"
 
 void UISetLeftHand::OnFirstFrame() {
     isLeftHanded = false;
@@ -18,7 +15,7 @@ void UISetLeftHand::FollowThumb(Vec2 position) {
 
 void UISetLeftHand::SetUILeftHand() {
     const bool isLeft = !isLeftHanded;
-    if (UIScore::Instance) UIScore::Instance->SetLeftHand(isLeft);
-    if (UIMagazine::Instance) UIMagazine::Instance->SetLeftHand(isLeft);
-    if (UIMissile::Instance) UIMissile::Instance->SetLeftHand(isLeft);
+    for (const Handle<ISided>& widget : widgets) {
+        if (widget) widget->SetLeftHand(isLeft);
+    }
 }

@@ -2,10 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "modes/fortress/hud/side_layout.h"
 
-/// Keeps the score, the magazine and the missile button on the side away from the thumb that shoots.
+/// Keeps the widgets that its scene lists (the score, the magazine, the missile button) on the side away from the
+/// thumb that shoots.
 class UISetLeftHand final : public Component {
 public:
+    std::vector<Handle<ISided>> widgets;
+
     void ClickDownOnShoot(const PointerEvent& event) { FollowThumb(event.position); }
     void ClickUpOnShoot(const PointerEvent& event) { FollowThumb(event.position); }
 

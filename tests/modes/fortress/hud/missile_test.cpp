@@ -142,7 +142,7 @@ TEST_F(MissileTest, RefusesAloudWhatCannotBePaid) {
     EXPECT_TRUE(ButtonShows());
 
     fortress->magazines = 1;
-    fortress->MagazineChanged.Raise();
+    fortress->AmmunitionChanged.Raise();
     EXPECT_EQ(button->magazineNeededText->color, red);
     EXPECT_THAT(StrikeTheField(), IsEmpty());
     EXPECT_TRUE(HeardRefusal());

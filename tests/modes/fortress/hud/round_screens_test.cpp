@@ -282,6 +282,23 @@ TEST_F(OfferTest, OnceTheRoundHasEndedNothingRevivesAndNothingStaysFrozenOrSpent
     EXPECT_EQ(world.time.scale, 1);
 }
 
+TEST_F(OfferTest, AnotherRoundPricesItsOwnFullLoadAndRevivesByItsOwnCounts) {
+    auto& tank = AddStandIn<StandInTank>(calls);
+    tank.shells = 0;
+    offer->heroMagazine = tank;
+    offer->round = tank;
+    offer->paidRevive.reset();
+    offer->adRevive = 5;
+    offer->Show(true);
+    EXPECT_EQ(offer->priceText->text, "2000");  // 20 shells at 100 coins
+
+    WatchAnAdToItsClose()();
+    offer->ClickOnMoneyContinue();
+    RunFor(3);
+    EXPECT_THAT(calls, ElementsAre("tank revive 5", "tank revive 20"));
+    EXPECT_EQ(coins.Value(), 500);
+}
+
 using PauseMenuTest = RoundScreensTest;
 
 TEST_F(PauseMenuTest, SlidesOverAFrozenGameAndSurvivesBeingReopenedAsItCloses) {

@@ -26,6 +26,7 @@ struct StandInFortress final : StandInMode, IFortressRound, IShotStreak, IMagazi
     bool ended = false;
 
     bool IsFirstGame() const override { return firstGame; }
+    bool IsPlaying() const override { return !ended; }
     bool HasEnded() const override { return ended; }
     void Restart() override { Note("fortress restart"); }
     void GoToMenu() override { Note("fortress menu"); }
@@ -42,7 +43,7 @@ struct StandInFortress final : StandInMode, IFortressRound, IShotStreak, IMagazi
     bool TrySpendMagazines(int amount) override {
         if (!Note(fmt::format("fortress pays {}", amount))) return false;
         magazines -= amount;
-        MagazineChanged.Raise();
+        AmmunitionChanged.Raise();
         return true;
     }
 
@@ -57,7 +58,12 @@ struct StandInTank final : StandInMode, ITankMatch, ITankWeapons {
     bool playing = true;
 
     bool IsPlaying() const override { return playing; }
+    bool HasEnded() const override { return false; }
+    void Restart() override { Note("tank restart"); }
+    void Revive(int count) override { Note(fmt::format("tank revive {}", count)); }
+    void Exit() override { Note("tank exit"); }
     int Shells() const override { return shells; }
+    int MaxShells() const override { return 20; }
     bool TrySpendMissileShells(int amount) override { return Note(fmt::format("tank pays {}", amount)); }
     void OnWake() override { Current = this; }
 };
@@ -66,6 +72,8 @@ struct StandInZombieRun final : StandInMode, IZombieRun {
     Phase phase = Phase::Street;
 
     Phase State() const override { return phase; }
+    bool IsPlaying() const override { return phase == Phase::Street; }
+    bool HasEnded() const override { return phase == Phase::End; }
     bool CanAct() const override { return true; }
     int Reserves() const override { return 11; }
     const Node& Track() const override { return GetNode(); }
@@ -79,6 +87,8 @@ struct StandInFootball final : StandInMode, IFootballMatch {
     int coins = 500;
 
     int Coins() const override { return coins; }
+    bool IsPlaying() const override { return true; }
+    bool HasEnded() const override { return false; }
     int MissilePrice() const override { return 500; }
     bool SpendMissile() override { return Note("football pays"); }
     void MissileImpact(Vec3) override { Note("football impact"); }
