@@ -8,7 +8,7 @@
 #include "content/ui/entrance.h"
 #include "content/ui/layout.h"
 #include "content/ui/widgets.h"
-#include "modes/fortress/hud/ui_no_bullet_end.h"
+#include "modes/round/ui_no_bullet_end.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/round/fortress_bindings.h"
 
 class Node;
 class UINoBulletEnd;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/fortress/hud/ui_tutorial.h"
+#include "modes/round/ui_tutorial.h"
 
 // Each teaches its round in a few moving pictures, over a button named "Continue".
 UITutorial& AddFortressBriefing(Node& scene);

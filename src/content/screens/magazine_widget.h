@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/fortress/hud/ui_magazine.h"
+#include "modes/round/ui_magazine.h"
 
 /// A five-round magazine and the count of spare ones, above the multiplier ring.
 UIMagazine& AddMagazineWidget(Node& scene);

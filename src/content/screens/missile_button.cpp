@@ -8,7 +8,7 @@
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "engine/render/sprite_renderer.h"
-#include "modes/fortress/hud/ui_missile.h"
+#include "modes/round/ui_missile.h"
 
 namespace {
 

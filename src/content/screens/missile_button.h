@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/screens/play_hud.h"
-#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/round/fortress_bindings.h"
 
 class UIMissile;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "modes/fortress/hud/say_lines.h"
+#include "modes/round/say_lines.h"
 
 /// Three phrases in a row, from the right, that arrive one after another once `delay` seconds have passed.
 SayLines AddMotto(Node& parent, const Placement& placement, const std::array<const char*, 3>& phrases, float delay);

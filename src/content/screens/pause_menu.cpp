@@ -6,7 +6,7 @@
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "foundation/graphics/graphic_manager.h"
-#include "modes/fortress/hud/ui_game_pause_menu.h"
+#include "modes/round/ui_game_pause_menu.h"
 
 namespace {
 

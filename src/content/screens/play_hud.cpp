@@ -10,12 +10,12 @@
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "foundation/gyro/gyro_debug_ui.h"
-#include "modes/fortress/hud/ui_control.h"
-#include "modes/fortress/hud/ui_indicator.h"
-#include "modes/fortress/hud/ui_indicator_enemy_shoot.h"
-#include "modes/fortress/hud/ui_scope.h"
-#include "modes/fortress/hud/ui_set_left_hand.h"
-#include "modes/fortress/hud/ui_timer.h"
+#include "modes/round/ui_control.h"
+#include "modes/round/ui_indicator.h"
+#include "modes/round/ui_indicator_enemy_shoot.h"
+#include "modes/round/ui_scope.h"
+#include "modes/round/ui_set_left_hand.h"
+#include "modes/round/ui_timer.h"
 
 namespace {
 

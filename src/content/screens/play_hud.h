@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "modes/fortress/hud/ui_set_left_hand.h"
-#include "modes/fortress/hud/ui_tutorial.h"
+#include "modes/round/ui_set_left_hand.h"
+#include "modes/round/ui_tutorial.h"
 
 class PrefabsSO;
 

@@ -9,9 +9,9 @@
 #include "content/ui/layout.h"
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
-#include "modes/fortress/hud/fortress_bindings.h"
-#include "modes/fortress/hud/ui_end.h"
-#include "modes/fortress/hud/ui_end_score.h"
+#include "modes/round/fortress_bindings.h"
+#include "modes/round/ui_end.h"
+#include "modes/round/ui_end_score.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/fortress/hud/ui_score.h"
+#include "modes/round/ui_score.h"
 
 /// The multiplier ring in a bottom corner, with the score beside it.
 UIScore& AddScoreWidget(Node& scene);

@@ -4,7 +4,7 @@
 #include "foundation/variables/variable_so.h"
 #include "modes/fortress/enemy_bullet.h"
 #include "modes/fortress/gameplay_manager.h"
-#include "modes/fortress/hud/ui_indicator.h"
+#include "modes/round/ui_indicator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "frontend/tasks/task_type_so.h"
-#include "modes/fortress/hud/ui_indicator_enemy_shoot.h"
+#include "modes/round/ui_indicator_enemy_shoot.h"
 #include "modes/shared/character_model.h"
 #include "modes/shared/character_variables.h"
 

@@ -13,15 +13,15 @@
 #include "modes/fortress/create_effective_objects.h"
 #include "modes/fortress/create_fortress_holders.h"
 #include "modes/fortress/hero_magazine.h"
-#include "modes/fortress/hud/ui_control.h"
-#include "modes/fortress/hud/ui_end.h"
-#include "modes/fortress/hud/ui_magazine.h"
-#include "modes/fortress/hud/ui_no_bullet_end.h"
-#include "modes/fortress/hud/ui_score.h"
-#include "modes/fortress/hud/ui_timer.h"
-#include "modes/fortress/hud/ui_tutorial.h"
 #include "modes/fortress/score_system.h"
 #include "modes/fortress/spawner_manager.h"
+#include "modes/round/ui_control.h"
+#include "modes/round/ui_end.h"
+#include "modes/round/ui_magazine.h"
+#include "modes/round/ui_no_bullet_end.h"
+#include "modes/round/ui_score.h"
+#include "modes/round/ui_timer.h"
+#include "modes/round/ui_tutorial.h"
 
 namespace {
 

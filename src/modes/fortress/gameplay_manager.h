@@ -4,7 +4,7 @@
 #include "foundation/graphics/environment_changer.h"
 #include "foundation/save/game_level_settings_so.h"
 #include "frontend/tasks/task_type_so.h"
-#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/round/fortress_bindings.h"
 
 class AudioSource;
 class CreateEffectiveObjects;

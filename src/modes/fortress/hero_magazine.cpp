@@ -2,7 +2,7 @@
 
 #include "foundation/audio/vibration.h"
 #include "modes/fortress/gameplay_manager.h"
-#include "modes/fortress/hud/ui_magazine.h"
+#include "modes/round/ui_magazine.h"
 
 void HeroMagazine::Initialize(int magSize, float newReloadTime, float newShootTime) {
     magazineNumber = maxMagazineNumber = magSize;

@@ -2,7 +2,7 @@
 
 #include "engine/platform/haptics.h"
 #include "foundation/audio/sound_setting.h"
-#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/round/fortress_bindings.h"
 #include "modes/shared/character_variables.h"
 
 class BoolSO;

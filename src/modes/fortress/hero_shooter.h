@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "modes/fortress/hero_magazine.h"
-#include "modes/fortress/hud/ui_scope.h"
+#include "modes/round/ui_scope.h"
 
 class Animator;
 class Bullet;

@@ -5,7 +5,7 @@
 #include "frontend/tasks/daily_task_so.h"
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_magazine.h"
-#include "modes/fortress/hud/ui_score.h"
+#include "modes/round/ui_score.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/haptics.h"
 #include "foundation/audio/sound_setting.h"
 #include "frontend/tasks/task_type_so.h"
-#include "modes/fortress/hud/fortress_bindings.h"
+#include "modes/round/fortress_bindings.h"
 
 class BoolSO;
 class DailyTaskSO;

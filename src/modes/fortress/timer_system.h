@@ -2,7 +2,7 @@
 
 #include "engine/platform/haptics.h"
 #include "foundation/audio/sound_setting.h"
-#include "modes/fortress/hud/ui_timer.h"
+#include "modes/round/ui_timer.h"
 
 class BoolSO;
 

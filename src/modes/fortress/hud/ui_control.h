@@ -1,6 +1,0 @@
-#pragma once
-
-#include "modes/fortress/hud/round_widget.h"
-
-/// The canvas of the controls, shown only while the round is played.
-class UIControl final : public RoundWidget<UIControl> {};

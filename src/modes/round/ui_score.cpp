@@ -1,0 +1,88 @@
+#include "modes/round/ui_score.h"
+
+#include "engine/ui/ui_tweens.h"
+
+namespace {
+
+constexpr float countDuration = 1;        // seconds
+constexpr float waitForRingEmpty = 0.1f;  // seconds a segment
+constexpr Color copiedBadgeText = Rgb(0xf6b70e);
+
+}  // namespace
+
+void UIScore::SetScore(int score, bool animation) {
+    if (animation && score != lastScore) Pulse(*scoreTextT, *scoreText, lastScore < score);
+    changeScoreTween.Stop();
+
+    const double from = std::exchange(lastScore, score);
+    if (!animation) {
+        scoreText->text = std::to_string(score);
+        return;
+    }
+    changeScoreTween = TweenProgress(*this, {.duration = countDuration}, [this, from, score](float progress) {
+        scoreText->text = std::to_string(std::llround(from + (score - from) * progress));
+    });
+}
+
+void UIScore::SetMultiplier(int circleX, int ring, bool animation) {
+    StartRoutine(UpdateBadge(circleX, ring, animation));
+}
+
+void UIScore::ShowLatestMultiplier(int multiplier, int ring) {
+    latestRing.Stop();
+    latestRing = StartRoutine(UpdateBadge(multiplier, ring, true));
+}
+
+void UIScore::SetLeftHand(bool isLeft) {
+    ringOffLayout.Apply(*ringOff, isLeft);
+    circleXTLayout.Apply(*circleXT, isLeft);
+    circleXTextTLayout.Apply(*circleXTextT, isLeft);
+    scoreBGTLayout.Apply(*scoreBGT, isLeft);
+}
+
+void UIScore::CopyMultiplierBadge(Label& destination, float height) const {
+    Node& label = destination.GetNode();
+    Node& copy = label.Parent()->Instantiate("Score Multiplier Ring", buildRingOff);
+    RectOf(copy).SetAnchor(destination.GetRect().AnchorMin());
+    RectOf(copy).SetAnchoredPosition(destination.GetRect().AnchoredPosition());
+    copy.SetLocalScale(height / ringOff->Size().y);
+    copy.SetSiblingIndex(label.SiblingIndex());
+
+    for (const Handle<UIScoreRingOn>& segment : copy.FindAllInChildren<UIScoreRingOn>()) segment->SetOn(false, false);
+    for (const Handle<Graphic>& graphic : copy.FindAllInChildren<Graphic>()) graphic->blocksTouches = false;
+    destination.style.weight = circleXText->style.weight;
+    destination.color = copiedBadgeText;
+}
+
+Routine UIScore::UpdateBadge(int circleX, int ring, bool animation) {
+    const bool levelChanged = circleX != lastCircleX;
+    const bool stepping = animation && (levelChanged || ring < lastRing);
+    if (stepping && levelChanged) {
+        AnnounceLevel(circleX > lastCircleX);
+    } else if (stepping) {
+        PlayIfSet(resetRingSound);
+    }
+
+    for (int i = 0; i < std::ssize(ringOns); ++i) {
+        ringOns[i]->SetOn(i < ring, animation);
+        if (stepping) co_await Seconds(waitForRingEmpty);
+    }
+    circleXText->text = std::to_string(circleX) + "X";
+    lastCircleX = circleX;
+    lastRing = ring;
+}
+
+void UIScore::AnnounceLevel(bool rising) {
+    Pulse(*circleXTextT, *circleXText, rising);
+    PlayIfSet(rising ? nextXRingSound : resetRingSound);
+    TweenLocalEuler(ringOff->GetNode(), rising ? circleXLevelUpRotationTS : circleXLevelDownRotationTS);
+}
+
+void UIScore::Pulse(const UIRect& rect, Label& label, bool rising) const {
+    TweenScale(rect.GetNode(), scaleChangeTextTS);
+    TweenColor(label, rising ? colorUpTextTS : colorDownTextTS);
+}
+
+void UIScore::PlayIfSet(std::optional<SoundSetting>& sound) const {
+    if (sound) sound->Play(*this);
+}
