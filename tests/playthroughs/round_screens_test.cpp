@@ -1,5 +1,5 @@
-#include "content/arena/enemies.h"
 #include "content/data/game_data.h"
+#include "content/fortress/arena/enemies.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"

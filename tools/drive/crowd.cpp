@@ -1,7 +1,7 @@
 #include "drive/crowd.h"
 
-#include "content/arena/enemies.h"
 #include "content/data/game_data.h"
+#include "content/fortress/arena/enemies.h"
 #include "engine/scene/world.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/enemy_spawner.h"

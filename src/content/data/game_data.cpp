@@ -16,6 +16,14 @@ GameData::GameData() {
     personGenerator.lastNamesFile = ReadAsset("names/last_names.txt");
 }
 
+ModeData* GameData::ModeOf(GameType type) {
+    switch (type) {
+        case GameType::Sniper:
+        case GameType::DailyMission: return &fortress;  // the bottle range trains the fortress's sniper
+        default: return nullptr;
+    }
+}
+
 GameData& Data() {
     return Service<GameData>();
 }

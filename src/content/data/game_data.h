@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/data/fortress_data.h"
 #include "content/data/player_settings.h"
+#include "content/fortress/fortress_data.h"
 #include "engine/scene/system.h"
 #include "foundation/gyro/gyro_data.h"
 #include "foundation/save/entity_manager.h"
@@ -12,6 +12,9 @@
 class GameData final : public System {
 public:
     GameData();
+
+    /// The mode whose economy a kind of round spends and earns; none for a mode that is not built.
+    ModeData* ModeOf(GameType type);
 
     IntSO coins{"Coins"};
     PlayerSettings settings;

@@ -26,17 +26,18 @@ void Arm(Person& person, const Weapon& weapon) {
 
 /// A soldier glows a little in his own colour, which sets him off from the walls in shade and by moonlight.
 Person AddEnemy(Node& parent, const Model& outfit, const Weapon& weapon, Color glow) {
-    Person enemy = AddPerson(parent, outfit, weapon, animations::Enemy());
+    Person enemy = AddPerson(parent, outfit, weapon, animations::Enemy(), fortressScale);
     enemy.renderer->OwnMaterial().emission = glow;
     return enemy;
 }
 
 }  // namespace
 
-Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph) {
-    Person person;
+Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph,
+                 float drawnScale) {
+    Person person{.scale = drawnScale};
     person.model = parent.Instantiate("Model", [&](Node& model) {
-        model.SetLocalScale(Person::scale);
+        model.SetLocalScale(drawnScale);
         person.renderer = AddSkinnedMesh(model, HumanoidSkeleton(), outfit.nearMesh);
         person.renderer->farMesh = outfit.farMesh;
         person.renderer->farDistance = farDistance;
@@ -63,7 +64,7 @@ CharacterModel& AddCharacterModel(Node& owner, const Person& person) {
 }
 
 Person AddHeroModel(Node& parent) {
-    Person hero = AddPerson(parent, outfits::Hero(), weapons::ScopedRifle(), animations::Hero());
+    Person hero = AddPerson(parent, outfits::Hero(), weapons::ScopedRifle(), animations::Hero(), fortressScale);
     hero.renderer->farDistance = infinity;
     return hero;
 }

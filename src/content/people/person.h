@@ -8,9 +8,13 @@
 
 class CharacterModel;
 
+/// The fortress's people are drawn larger than life, to be read from afar. Modes whose rules touch bodies (a zombie's
+/// bite, a tackle) draw them life size.
+inline constexpr float fortressScale = 1.35f;
+
 /// What the rules need of a person's model.
 struct Person {
-    static constexpr float scale = 1.35f;  // people are drawn larger than life, to be read from afar
+    float scale = 1;  // as drawn, against life size
 
     Handle<Node> model;  // holds the animator, the skin and the bones
     Handle<Animator> animator;
@@ -25,7 +29,8 @@ struct Person {
 };
 
 /// Adds a child "Model" that stands on the parent's origin, already in the first pose of the graph's default state.
-Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph);
+Person AddPerson(Node& parent, const Model& outfit, const Weapon& weapon, const AnimationGraph& graph,
+                 float drawnScale = 1);
 
 /// Puts on `owner` what lets the rules fire the person's gun and throw it away.
 CharacterModel& AddCharacterModel(Node& owner, const Person& person);

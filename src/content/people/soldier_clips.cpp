@@ -246,7 +246,7 @@ const AnimationGraph& Enemy() {
         {.name = idle, .clip = &watching},
         {.name = run,
          .clip = &running,
-         .speed = runSeconds / (runGait.stride * Person::scale),
+         .speed = runSeconds / (runGait.stride * fortressScale),
          .speedParameter = runSpeed},
         {.name = takeCover, .clip = &cowering},
         {.name = shoot, .clip = &shot, .returnFade = 0.1f},

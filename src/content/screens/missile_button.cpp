@@ -1,7 +1,7 @@
 #include "content/screens/missile_button.h"
 
-#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
+#include "content/fortress/arena/projectiles.h"
 #include "content/layers.h"
 #include "content/sounds/vibrations.h"
 #include "content/ui/buttons.h"

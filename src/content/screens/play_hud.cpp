@@ -1,7 +1,7 @@
 #include "content/screens/play_hud.h"
 
 #include "content/data/game_data.h"
-#include "content/screens/briefings.h"
+#include "content/fortress/briefings.h"
 #include "content/screens/magazine_widget.h"
 #include "content/screens/score_widget.h"
 #include "content/texts/hud_texts.h"

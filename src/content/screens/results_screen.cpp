@@ -89,13 +89,13 @@ Label& AddReminder(Node& exit, const char* name, float x, const Sprite& icon) {
     return count;
 }
 
-void AddReminders(Node& exit, UIEnd& results) {
+void AddReminders(Node& exit, UIEnd& results, ModeData& mode) {
     results.upgradeAvailableText = AddReminder(exit, "Upgrades Ready", 56, icons::Upgrade());
     results.upgradeAvailableGO = exit.GetChild("Upgrades Ready");
-    for (StoredTrack* track : Data().fortress.Tracks()) results.upgradeEntities.push_back(track);
+    for (StoredTrack* track : mode.Tracks()) results.upgradeEntities.push_back(track);
     results.taskDoneText = AddReminder(exit, "Tasks Ready", -86, icons::Tasks());
     results.taskDoneGO = exit.GetChild("Tasks Ready");
-    results.dailyTaskEntity = &Data().fortress.tasks;
+    results.dailyTaskEntity = &mode.tasks;
 }
 
 /// Where the restart button leads to the menu, it does not promise another round.
@@ -105,7 +105,7 @@ void NameRestartButton(Node& restart, const UIEnd& results) {
     restart.GetChild("Icon").Get<Image>().sprite = toMenu ? icons::Play() : icons::Restart();
 }
 
-void AddButtons(Node& screen, UIEnd& results) {
+void AddButtons(Node& screen, UIEnd& results, ModeData& mode) {
     Node& row = AddElement(screen, "Buttons", buttonsPlace);
     Button& restart = AddTextButton(row, "Restart", FromRight(14, {560, 170}), Tone::Green, texts::results::again,
                                     icons::Restart(), lettering::title.Sized(70));
@@ -119,12 +119,12 @@ void AddButtons(Node& screen, UIEnd& results) {
     Bind(Sounding(exit), results, &UIEnd::ClickOnExit);
     results.exitLabel = exit.GetRect();
     results.exitLabelScaleTS = motion::PopIn(buttonsDelay);
-    AddReminders(exit.GetNode(), results);
+    AddReminders(exit.GetNode(), results, mode);
 }
 
 }  // namespace
 
-UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
+UIEnd& AddResultsScreen(Node& scene, ModeData& mode, ResultsFor stage) {
     const bool bottles = stage == ResultsFor::Bottles;
     Canvas& canvas = AddCanvas(scene, "Results", depths::screen);
     canvas.SetEnabled(false);
@@ -142,7 +142,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     results.dateText->GetNode().SetActive(!bottles);  // nobody dies on the range
 
     results.tally = AddTally(screen, panel);
-    AddBestScore(panel, *results.tally, bottles ? Data().dailyMissionRecords.score : Data().fortress.records.score);
+    AddBestScore(panel, *results.tally, bottles ? Data().dailyMissionRecords.score : mode.BestScore());
     results.sayLines =
         AddMotto(panel, TopBand(522, 96, 30), {texts::results::mottoStart, "", texts::results::mottoEnd}, mottoDelay);
     results.secondSayText = results.sayLines.sayLabel2->GetNode().Get<Label>();
@@ -151,7 +151,7 @@ UIEnd& AddResultsScreen(Node& scene, ResultsFor stage) {
     results.killTextAlphaTS = motion::FadeIn(reportDelay);
     results.killTextSound = sounds::Report();
 
-    AddButtons(screen, results);
+    AddButtons(screen, results, mode);
     AddEntrance(canvas, panel).Begun.Subscribe(results, [&results] {
         NameRestartButton(results.continueLabel->GetNode(), results);
     });

@@ -2,8 +2,10 @@
 
 class Node;
 class UIEnd;
+struct ModeData;
 
 enum class ResultsFor { Fortress, Bottles };
 
-/// Hidden until the round shows it. Its coins need the scene's reward layer.
-UIEnd& AddResultsScreen(Node& scene, ResultsFor stage);
+/// Hidden until the round shows it. Its coins need the scene's reward layer. Its reminders count the upgrades and
+/// tasks of `mode`.
+UIEnd& AddResultsScreen(Node& scene, ModeData& mode, ResultsFor stage);

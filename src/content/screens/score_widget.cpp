@@ -7,28 +7,27 @@
 
 namespace {
 
-constexpr int segmentCount = 10;
 constexpr Vec2 ringSize{216, 216};
 constexpr Vec2 ringPosition{132, 132};
 constexpr Vec2 plateSize{270, 96};
 constexpr Vec2 platePosition{312, 78};
 constexpr float plateMargin = 46;  // at both ends, since either may be the one under the ring
 
-void AddSegment(Node& ring, int index) {
-    Node& place = AddImage(ring, "Segment", Stretched(), sprites::RingSegment(), Rgb(0x39437f)).GetNode();
-    place.SetLocalRotation(Euler(0, 0, -360.0f * static_cast<float>(index) / segmentCount));
+void AddSegment(Node& ring, int index, int count) {
+    Node& place = AddImage(ring, "Segment", Stretched(), sprites::RingSegment(count), Rgb(0x39437f)).GetNode();
+    place.SetLocalRotation(Euler(0, 0, -360.0f * static_cast<float>(index) / static_cast<float>(count)));
 
-    Image& light = AddImage(place, "Light", Stretched(), sprites::RingSegment(), palette::gold);
+    Image& light = AddImage(place, "Light", Stretched(), sprites::RingSegment(count), palette::gold);
     auto& segment = light.GetNode().Add<UIScoreRingOn>();
     segment.t = light.GetRect();
     segment.ringOnScaleUp = {.from = 1.45f, .to = 1, .timing{0.25f, Ease::OutBack}};
     segment.ringOnScaleDown = {.to = 0, .timing{0.16f, Ease::InQuad}};
 }
 
-void BuildRing(Node& ring) {
+void BuildRing(Node& ring, int segments) {
     AddRect(ring, Centered(ringSize));
     ring.Add<Image>().sprite = sprites::RingFrame();
-    for (int i = 0; i < segmentCount; ++i) AddSegment(ring, i);
+    for (int i = 0; i < segments; ++i) AddSegment(ring, i, segments);
 }
 
 void SetReactions(UIScore& score) {
@@ -43,7 +42,8 @@ void SetReactions(UIScore& score) {
 
 }  // namespace
 
-UIScore& AddScoreWidget(Node& scene) {
+UIScore& AddScoreWidget(Node& scene, int ringSegments) {
+    if (ringSegments != 10 && ringSegments != 5) throw FatalError("A score ring has 10 or 5 segments");
     Canvas& canvas = AddCanvas(scene, "Score", depths::hud);
     Node& root = canvas.GetNode();
     auto& score = root.Add<UIScore>();
@@ -56,8 +56,8 @@ UIScore& AddScoreWidget(Node& scene) {
     score.scoreTextT = score.scoreText->GetRect();
 
     score.circleXT = AddImage(root, "Ring Shadow", Centered(ringSize), sprites::Circle(), palette::shadow).GetRect();
-    score.buildRingOff = BuildRing;
-    score.ringOff = RectOf(root.Instantiate("Ring", BuildRing));
+    score.buildRingOff = [ringSegments](Node& ring) { BuildRing(ring, ringSegments); };
+    score.ringOff = RectOf(root.Instantiate("Ring", score.buildRingOff));
     score.ringOns = score.ringOff->GetNode().FindAllInChildren<UIScoreRingOn>();
     score.circleXText = AddText(root, "Multiplier", Centered({112, 90}), "", lettering::title.Sized(66));
     score.circleXTextT = score.circleXText->GetRect();

@@ -2,5 +2,6 @@
 
 #include "modes/round/ui_score.h"
 
-/// The multiplier ring in a bottom corner, with the score beside it.
-UIScore& AddScoreWidget(Node& scene);
+/// The multiplier's badge in a bottom corner, with the score beside it. Its ring has `ringSegments` (10 or 5)
+/// segments, one for each hit toward the next multiplier.
+UIScore& AddScoreWidget(Node& scene, int ringSegments = 10);

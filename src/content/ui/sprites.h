@@ -54,7 +54,8 @@ inline Sprite Spring() { return Load("hud/spring"); }
 inline Sprite AimLine() { return Load("hud/aim_line"); }  // white; points up
 inline Sprite Scope() { return Load("hud/scope"); }  // white
 inline Sprite RingFrame() { return Load("hud/ring_frame"); }
-inline Sprite RingSegment() { return Load("hud/ring_segment"); }  // white; the first tenth of the frame, clockwise from the top
+// White; the first of `count` (10 or 5) segments of the frame, clockwise from the top.
+inline Sprite RingSegment(int count = 10) { return Load(count == 10 ? "hud/ring_segment" : "hud/ring_segment_5"); }
 inline Sprite Warning() { return Load("hud/warning"); }  // its dark rim takes a filling `Ring`
 inline Sprite StrikeMarker() { return Load("hud/strike_marker"); }  // white
 inline Sprite Compass() { return Load("hud/compass"); }

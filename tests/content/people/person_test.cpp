@@ -41,10 +41,21 @@ TEST_F(PersonTest, RunningFeetDoNotSlideAtAnySpeed) {
     for (const float speed : {3.0f, 5.0f}) {
         enemy.animator->SetFloat(animations::runSpeed, speed);
         for (const int toe : {bones::LeftToeBase, bones::RightToeBase}) {
-            const float grounded = HumanoidSkeleton().bones[toe].position.y * Person::scale + 0.004f;
+            const float grounded = HumanoidSkeleton().bones[toe].position.y * enemy.scale + 0.004f;
             EXPECT_LT(WorstSlide(*enemy.renderer->bones[toe], speed, grounded), speed * 0.1f) << speed;
         }
     }
+}
+
+TEST_F(PersonTest, APersonIsDrawnLifeSizeUnlessTheModeEnlargesHim) {
+    const Person life = AddPerson(root, outfits::NormalEnemy(), weapons::AssaultRifle(), animations::Enemy());
+    EXPECT_EQ(life.scale, 1);
+    EXPECT_GT(HeadTop(life), 1.6f);  // a grown man
+    EXPECT_LT(HeadTop(life), 1.95f);
+
+    const Person fortress = AddNormalEnemyModel(root.AddChild("Far"));
+    EXPECT_EQ(fortress.scale, fortressScale);
+    EXPECT_NEAR(HeadTop(fortress), HeadTop(life) * fortressScale, 0.01f);
 }
 
 TEST_F(PersonTest, AnimalsFeetDoNotSlide) {

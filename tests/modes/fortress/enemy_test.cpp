@@ -1,6 +1,6 @@
-#include "content/arena/enemies.h"
-#include "content/arena/field_templates.h"
 #include "content/data/game_data.h"
+#include "content/fortress/arena/enemies.h"
+#include "content/fortress/arena/field_templates.h"
 #include "content/layers.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/play_hud.h"

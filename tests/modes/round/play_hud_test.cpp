@@ -1,6 +1,7 @@
 #include "content/screens/play_hud.h"
 
 #include "content/data/game_data.h"
+#include "content/screens/score_widget.h"
 #include "modes/round/ui_indicator.h"
 #include "modes/round/ui_indicator_enemy_shoot.h"
 #include "modes/round/ui_magazine.h"
@@ -97,6 +98,18 @@ TEST_F(PlayHudTest, TheRingFillsAtOnceButStepsThroughAChangeOfLevel) {
     Score().ShowLatestMultiplier(2, 3);
     RunFor(1.5);
     EXPECT_EQ(Score().circleXText->text, "2X");
+}
+
+TEST_F(WorldTest, ARingOfFiveSegmentsTurnsAFifthForEachAndCopiesAsFive) {
+    UIScore* score = nullptr;
+    LoadScene([&](Node& scene) { score = &AddScoreWidget(scene, 5); });
+    ASSERT_EQ(score->ringOns.size(), 5u);
+    const Vec3 side = score->ringOns[1]->GetNode().Parent()->LocalRotation() * axis::up;
+    EXPECT_NEAR(std::abs(side.x), 0.9511f, 1e-3f);  // the second segment starts a fifth round, clockwise
+
+    Node& sign = AddCanvas(world.SceneRoot(), "Sign").GetNode();
+    score->CopyMultiplierBadge(AddLabel(sign, "Label", Centered({80, 40}), "2X"), 66);
+    EXPECT_EQ(sign.FindAllInChildren<UIScoreRingOn>().size(), 5u);
 }
 
 TEST_F(PlayHudTest, ACopiedBadgeStandsBehindItsLabelAtTheHeightAskedFor) {

@@ -35,7 +35,7 @@ protected:
         LoadScene([&](Node& scene) {
             fortress = AddStandIn<StandInFortress>(calls);
             AddRewardLayer(scene);
-            results = AddResultsScreen(scene, ResultsFor::Fortress);
+            results = AddResultsScreen(scene, Data().fortress, ResultsFor::Fortress);
             offer = AddAmmoOffer(scene, fortress);
             auto& graphics = scene.AddChild("Graphics").Add<GraphicManager>();
             graphics.graphicSO = &Data().settings.graphics;

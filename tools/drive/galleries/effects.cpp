@@ -1,11 +1,11 @@
 #include "content/effects/effects.h"
 
 #include "content/data/game_data.h"
-#include "content/models/bottle_model.h"
+#include "content/fortress/hero.h"
+#include "content/fortress/models/bottle_model.h"
 #include "content/models/ground.h"
 #include "content/models/ordnance.h"
 #include "content/people/person.h"
-#include "content/scenes/hero.h"
 #include "content/ui/palette.h"
 #include "drive/galleries/galleries.h"
 #include "drive/galleries/stage.h"

@@ -1,8 +1,8 @@
 #include "drive/galleries/stage.h"
 
 #include "content/data/game_data.h"
+#include "content/fortress/hero.h"
 #include "content/models/light_rigs.h"
-#include "content/scenes/hero.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/graphics/graphic_manager.h"

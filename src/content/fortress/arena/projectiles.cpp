@@ -1,4 +1,4 @@
-#include "content/arena/projectiles.h"
+#include "content/fortress/arena/projectiles.h"
 
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"

@@ -1,4 +1,4 @@
-#include "content/models/bottle_range.h"
+#include "content/fortress/models/bottle_range.h"
 
 #include "content/models/ground_layers.h"
 #include "content/models/nature.h"

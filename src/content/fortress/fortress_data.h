@@ -1,8 +1,7 @@
 #pragma once
 
+#include "content/data/mode_data.h"
 #include "content/data/records.h"
-#include "frontend/tasks/daily_task_so.h"
-#include "frontend/upgrades/upgrade_element_so.h"
 
 /// The events of a fortress round that daily tasks count.
 struct FortressTags {
@@ -20,21 +19,12 @@ struct FortressTags {
     TaskTypeSO upgrade{"An upgrade bought"};
 };
 
-/// An upgrade track together with its stored level.
-struct StoredTrack : UpgradeElementSO {
-    explicit StoredTrack(std::string key) : level(std::move(key)) { levelEntity = &level; }
-
-    IntSO level;
-};
-
 /// The fortress mode's share of the economy.
-struct FortressData {
+struct FortressData final : ModeData {
     explicit FortressData(IntSO& coins);
 
-    std::vector<int> unlockPrices;  // by difficulty
     Records records{"Sniper"};
     FortressTags tags;
-    DailyTaskSO tasks{"Sniper"};
 
     StoredTrack health{"Sniper.HealthLevel"};          // hits
     StoredTrack magazines{"Sniper.MagazineLevel"};     // the loaded one included
@@ -42,8 +32,9 @@ struct FortressData {
     StoredTrack shootTime{"Sniper.ShootTimeLevel"};    // seconds between two shots
     StoredTrack sightTime{"Sniper.SightTimeLevel"};    // seconds that the aim line takes to grow
 
-    std::array<StoredTrack*, 5> Tracks() { return {&health, &magazines, &reloadTime, &shootTime, &sightTime}; }
-    std::vector<IVariableSO*> Variables();
+    std::vector<StoredTrack*> Tracks() override { return {&health, &magazines, &reloadTime, &shootTime, &sightTime}; }
+    IntSO& BestScore() override { return records.score; }
+    std::vector<IVariableSO*> Variables() override;
 
 private:
     void SetUpTracks();

@@ -1,14 +1,14 @@
-#include "content/scenes/daily_mission_scene.h"
+#include "content/fortress/daily_mission_scene.h"
 
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
+#include "content/fortress/models/bottle_model.h"
+#include "content/fortress/models/bottle_range.h"
+#include "content/fortress/models/hero_nest.h"
+#include "content/fortress/round.h"
 #include "content/layers.h"
-#include "content/models/bottle_model.h"
-#include "content/models/bottle_range.h"
 #include "content/models/ground.h"
-#include "content/models/hero_nest.h"
 #include "content/models/light_rigs.h"
-#include "content/scenes/round.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/pause_menu.h"
 #include "content/screens/results_screen.h"
@@ -116,7 +116,7 @@ void BuildDailyMissionScene(Node& scene) {
     AddRound(scene, scenes::dailyMission, hero, hud, Data().dailyMissionRecords);
 
     AddPauseMenu(scene, hud.controls, hero.graphics);
-    AddResultsScreen(scene, ResultsFor::Bottles);
+    AddResultsScreen(scene, Data().fortress, ResultsFor::Bottles);
 }
 
 void RegisterBottleTemplate(PrefabsSO& prefabs) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/scenes/hero.h"
+#include "content/fortress/hero.h"
 
 class GameplayManager;
 struct Records;

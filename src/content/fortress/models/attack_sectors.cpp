@@ -1,4 +1,4 @@
-#include "content/models/attack_sectors.h"
+#include "content/fortress/models/attack_sectors.h"
 
 #include "content/kits/models.h"
 #include "content/models/ground_layers.h"

@@ -1,4 +1,4 @@
-#include "content/models/bottle_model.h"
+#include "content/fortress/models/bottle_model.h"
 
 #include "content/kits/models.h"
 #include "content/models/paints.h"

@@ -1,4 +1,4 @@
-#include "content/screens/briefing_pictures.h"
+#include "content/fortress/briefing_pictures.h"
 
 #include "content/texts/hud_texts.h"
 #include "content/ui/motion.h"

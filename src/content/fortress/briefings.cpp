@@ -1,6 +1,6 @@
-#include "content/screens/briefings.h"
+#include "content/fortress/briefings.h"
 
-#include "content/screens/briefing_pictures.h"
+#include "content/fortress/briefing_pictures.h"
 #include "content/texts/hud_texts.h"
 #include "content/ui/buttons.h"
 #include "content/ui/layout.h"

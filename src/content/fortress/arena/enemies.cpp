@@ -1,4 +1,4 @@
-#include "content/arena/enemies.h"
+#include "content/fortress/arena/enemies.h"
 
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
@@ -30,7 +30,7 @@ constexpr EnemyKind kinds[] = {
     {enemies::hard, AddHardEnemyModel, 25, {4.2f, 5}, {2, 4}, {2, 3}, 3},
 };
 
-constexpr float height = 1.8f * Person::scale;
+constexpr float height = 1.8f * fortressScale;
 constexpr float targetRadius = 0.7f;  // generous: at the arena's edge it is a single degree across
 
 /// The components that the parts of a soldier share.

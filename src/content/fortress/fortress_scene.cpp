@@ -1,8 +1,8 @@
-#include "content/scenes/fortress_scene.h"
+#include "content/fortress/fortress_scene.h"
 
-#include "content/arena/arena.h"
 #include "content/data/game_data.h"
-#include "content/scenes/round.h"
+#include "content/fortress/arena/arena.h"
+#include "content/fortress/round.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/ammo_offer.h"
 #include "content/screens/missile_button.h"
@@ -42,5 +42,5 @@ void BuildFortressScene(Node& scene) {
     AddMissileButton(scene, hud, hero.magazine);
     AddAmmoOffer(scene, hero.magazine);
     AddPauseMenu(scene, hud.controls, hero.graphics);
-    AddResultsScreen(scene, ResultsFor::Fortress);
+    AddResultsScreen(scene, Data().fortress, ResultsFor::Fortress);
 }

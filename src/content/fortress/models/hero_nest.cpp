@@ -1,4 +1,4 @@
-#include "content/models/hero_nest.h"
+#include "content/fortress/models/hero_nest.h"
 
 #include "content/models/nature.h"
 #include "content/models/paints.h"

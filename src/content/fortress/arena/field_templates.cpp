@@ -1,9 +1,9 @@
-#include "content/arena/field_templates.h"
+#include "content/fortress/arena/field_templates.h"
 
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
+#include "content/fortress/models/fortresses.h"
 #include "content/layers.h"
-#include "content/models/fortresses.h"
 #include "content/models/ordnance.h"
 #include "content/models/scenery.h"
 #include "content/people/animals.h"

@@ -1,7 +1,7 @@
-#include "content/arena/arena.h"
+#include "content/fortress/arena/arena.h"
 
-#include "content/arena/enemies.h"
 #include "content/data/game_data.h"
+#include "content/fortress/arena/enemies.h"
 #include "content/scenes/scenes.h"
 #include "modes/fortress/attack_sector.h"
 #include "modes/fortress/character_shoot.h"

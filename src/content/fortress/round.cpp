@@ -1,4 +1,4 @@
-#include "content/scenes/round.h"
+#include "content/fortress/round.h"
 
 #include "content/data/game_data.h"
 #include "content/scenes/scenes.h"

@@ -1,4 +1,4 @@
-#include "content/models/fortresses.h"
+#include "content/fortress/models/fortresses.h"
 
 #include "content/models/nature.h"
 #include "content/models/paints.h"

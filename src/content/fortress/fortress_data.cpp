@@ -1,6 +1,6 @@
-#include "content/data/fortress_data.h"
+#include "content/fortress/fortress_data.h"
 
-#include "content/texts/task_texts.h"
+#include "content/fortress/texts/task_texts.h"
 #include "content/ui/sprites.h"
 
 namespace {
@@ -43,8 +43,8 @@ TaskSO MakeTask(const TaskRow& row) {
 
 }  // namespace
 
-FortressData::FortressData(IntSO& coins) : unlockPrices{0, 3400, 9000, 20000} {
-    tasks.coin = &coins;
+FortressData::FortressData(IntSO& coins) : ModeData(coins, "Sniper") {
+    unlockPrices = {0, 3400, 9000, 20000};
     SetUpTracks();
     SetUpTasks();
 }

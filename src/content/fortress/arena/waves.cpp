@@ -1,8 +1,8 @@
-#include "content/arena/waves.h"
+#include "content/fortress/arena/waves.h"
 
-#include "content/arena/enemies.h"
-#include "content/arena/field_templates.h"
 #include "content/data/game_data.h"
+#include "content/fortress/arena/enemies.h"
+#include "content/fortress/arena/field_templates.h"
 #include "content/models/paints.h"
 #include "content/models/supplies.h"
 #include "modes/fortress/spawner_manager.h"

@@ -1,8 +1,8 @@
-#include "content/scenes/hero.h"
+#include "content/fortress/hero.h"
 
-#include "content/arena/projectiles.h"
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
+#include "content/fortress/arena/projectiles.h"
 #include "content/layers.h"
 #include "content/people/person.h"
 #include "content/people/soldier_clips.h"
