@@ -6,16 +6,13 @@
 #include "drive/bot.h"
 #include "drive/crowd.h"
 #include "drive/driver.h"
+#include "drive/modes/driven_mode.h"
 #include "drive/monkey.h"
 #include "drive/words.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/desktop_window.h"
 #include "engine/platform/haptics.h"
 #include "engine/ui/label.h"
-#include "modes/fortress/gameplay_manager.h"
-#include "modes/fortress/hero_health.h"
-#include "modes/fortress/hero_magazine.h"
-#include "modes/fortress/score_system.h"
 
 namespace {
 
@@ -83,7 +80,9 @@ void Start(Call& call) {
 void PlayByBot(Call& call) {
     const double seconds = call.Seconds();
     const double skill = call.Last(call.words.IsEmpty() ? casualSkill : call.words.Number("a skill", 0, 1));
-    const BotResult result = Autoplay(call.driver, seconds, static_cast<float>(skill));
+    const DrivenMode* mode = PlayingMode();
+    if (!mode) throw std::runtime_error("No round is being played.");
+    const BotResult result = mode->autoplay(call.driver, seconds, static_cast<float>(skill));
     call.answer.update({{"seconds", Rounded(result.seconds)}, {"score", result.score}, {"ended", result.ended}});
 }
 
@@ -118,18 +117,6 @@ void ListNodes(Call& call) {
     });
 }
 
-Json DescribeRound(const GameplayManager& round) {
-    const auto& magazine = round.HeroT()->Get<HeroMagazine>();
-    return {{"score", ScoreSystem::instance->Score()},
-            {"kills", ScoreSystem::instance->KilledEnemy()},
-            {"multiplier", ScoreSystem::instance->Multiplier()},
-            {"health", round.HeroT()->Get<HeroHealth>().health},
-            {"bullets", magazine.BulletNumber()},
-            {"magazines", magazine.MagazineNumber()},
-            {"enemies", CountLivingEnemies()},
-            {"ended", round.HasEnded()}};
-}
-
 void DescribeState(Call& call) {
     call.words.End();
     call.answer["scene"] = call.driver.GetWorld().scenes.ActiveName();
@@ -137,7 +124,7 @@ void DescribeState(Call& call) {
     call.answer["timeScale"] = Time().scale;
     call.answer["hash"] = fmt::format("{:016x}", call.driver.StateHash());
     call.answer["coins"] = Data().coins.Value();
-    if (GameplayManager::Instance) call.answer.update(DescribeRound(*GameplayManager::Instance));
+    if (const DrivenMode* mode = PlayingMode()) call.answer.update(mode->describe());
 }
 
 void ListPlayed(Call& call) {

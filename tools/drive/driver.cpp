@@ -4,6 +4,7 @@
 #include "content/data/game_data.h"
 #include "content/scenes/scenes.h"
 #include "drive/galleries/galleries.h"
+#include "drive/modes/driven_mode.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/desktop_window.h"
 #include "engine/platform/gyroscope.h"
@@ -126,9 +127,10 @@ void Driver::Load(std::string_view scene) {
 }
 
 void Driver::Start(GameType mode, GameDifficultyType difficulty) {
-    if (mode != GameType::Sniper && mode != GameType::DailyMission) Fail("{} cannot be played.", NameOf(mode));
+    const DrivenMode* driven = DrivenModeOf(mode);
+    if (!driven) Fail("{} cannot be played.", NameOf(mode));
     Data().levelSettings = {mode, difficulty};
-    Load(mode == GameType::Sniper ? scenes::fortress : scenes::dailyMission);
+    Load(driven->scene);
     WaitUntilVisible("Continue");
 }
 

@@ -4,7 +4,7 @@
 
 #include "drive/bot.h"
 #include "drive/driver.h"
-#include "modes/fortress/gameplay_manager.h"
+#include "drive/modes/driven_mode.h"
 
 namespace {
 
@@ -37,11 +37,11 @@ public:
 
     /// Random fingers hit next to nothing, so now and then the bot takes over for some kills and streaks.
     void PerhapsHandOver(double secondsLeft) {
-        const auto round = GameplayManager::Instance;
-        if (!round || !round->HasStarted() || round->HasEnded() || Time().scale == 0 || !random.Chance(0.001f)) return;
+        const DrivenMode* mode = PlayingMode();
+        if (!mode || !mode->round()->IsPlaying() || !random.Chance(0.001f)) return;
         const double seconds = std::min<double>(random.Range(2.0f, 15.0f), secondsLeft);
         for (int finger = 0; finger < std::ssize(fingers); ++finger) Lift(finger);
-        Autoplay(driver, seconds, random.Value());
+        mode->autoplay(driver, seconds, random.Value());
     }
 
     void LetGo() {

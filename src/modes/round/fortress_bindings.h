@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "modes/round/round_ammunition.h"
 #include "modes/round/round_flow.h"
 
