@@ -60,14 +60,19 @@ UIWindowPopUp& AddFortressGuide(Node& windows, MainMenuManager& menu) {
                            {icons::Barrel(), words::blast}});
 }
 
-void OpenFortress(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
-    FortressData& data = Data().fortress;
+/// What every mode's entry shares: its scene, its prices, its difficulties and its tasks.
+void OpenMode(Mode& mode, ModeData& data, const char* scene, Node& windows, MainMenuManager& menu,
+              const MenuPage& page) {
     mode.isActive = true;
-    mode.sceneName = scenes::fortress;
+    mode.sceneName = scene;
     mode.unlockPrice = data.unlockPrices;
     mode.dailyTaskEntity = &data.tasks;
     mode.DifficultyButtonsPanel = AddDifficulties(page, menu);
     mode.uiDailyTask = AddTaskWindow(windows, data.tasks);
+}
+
+void OpenFortress(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
+    OpenMode(mode, Data().fortress, scenes::fortress, windows, menu, page);
     mode.uiUpgrade = AddFortressUpgrades(windows, menu, *page.upgradeBadge);
     mode.uiScore = AddFortressRecords(windows, menu);
     mode.uiInfo = AddFortressGuide(windows, menu);

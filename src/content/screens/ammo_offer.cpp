@@ -52,7 +52,7 @@ void AddAdChoice(Node& row, UINoBulletEnd& offer) {
 
 }  // namespace
 
-UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IMagazine> magazine) {
+UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IRoundAmmunition> magazine) {
     Canvas& canvas = AddCanvas(scene, "Offer", depths::screen);
     canvas.SetEnabled(false);
     Node& screen = canvas.GetNode();

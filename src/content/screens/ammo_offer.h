@@ -1,9 +1,9 @@
 #pragma once
 
-#include "modes/round/fortress_bindings.h"
+#include "modes/round/round_ammunition.h"
 
 class Node;
 class UINoBulletEnd;
 
 /// Hidden until the round shows it. Its coins need the scene's reward layer.
-UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IMagazine> magazine);
+UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IRoundAmmunition> magazine);
