@@ -39,7 +39,7 @@ void BuildFortressScene(Node& scene) {
     manager.effectiveObjects = arena.effectiveObjects;
     ReportToDailyTasks(manager);
 
-    AddMissileButton(scene, hud, hero.magazine);
+    AddMissileButton(scene, hud).magazine = hero.magazine;
     AddAmmoOffer(scene, hero.magazine);
     AddPauseMenu(scene, hud.controls, hero.graphics);
     AddResultsScreen(scene, Data().fortress, ResultsFor::Fortress);

@@ -76,10 +76,9 @@ void SetFeedback(UIMissile& button) {
 
 }  // namespace
 
-UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> magazine) {
+UIMissile& AddMissileButton(Node& scene, const PlayHud& hud) {
     Node& block = AddElement(hud.controls, "Missile Button", Centered({180, 180}));
     auto& button = block.Add<UIMissile>();
-    button.magazine = magazine;
     button.graphicsGroup = block.Add<CanvasGroup>();
     button.magT = RectOf(block);
     button.magTLayout = SideLayout::Mirrored(buttonPosition);

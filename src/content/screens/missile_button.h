@@ -1,9 +1,8 @@
 #pragma once
 
 #include "content/screens/play_hud.h"
-#include "modes/round/fortress_bindings.h"
+#include "modes/round/ui_missile.h"
 
-class UIMissile;
-
-/// The button among the controls, on the side away from the shooting thumb, and its marker in the scene.
-UIMissile& AddMissileButton(Node& scene, const PlayHud& hud, Handle<IMagazine> magazine);
+/// The button among the controls, on the side away from the shooting thumb, and its marker in the scene. The scene
+/// sets the binding of the mode that pays for it before the button wakes.
+UIMissile& AddMissileButton(Node& scene, const PlayHud& hud);

@@ -43,7 +43,8 @@ protected:
             scene.AddChild("Camera", {0, 10, -30}, LookRotation({0, -10, 30})).Add<Camera>();
             AddBoxCollider(scene.AddChild("Ground"), {200, 2, 200}, {0, -1, 0}).GetNode().layer = layers::ground;
             fortress = AddStandIn<StandInFortress>(calls);
-            button = AddMissileButton(scene, AddFortressHud(scene), fortress);
+            button = AddMissileButton(scene, AddFortressHud(scene));
+            button->magazine = fortress;
             scene.GetChild("Briefing").SetActive(false);
         });
         home = button->magT->ScreenRect().Center();
