@@ -289,9 +289,10 @@ Animator::Mix Animator::MixOf(const AnimationGraph::State& state) const {
 /// Each motion's share of a two-dimensional blend. Each point's influence falls evenly from 1 at the point to 0 at
 /// every other point, along the line to it; the least of those is the point's, and the shares are these, scaled to
 /// add up to 1. At a point, that motion shows alone.
-std::vector<float> Animator::PlaneWeights(const AnimationGraph::State& state) const {
+const std::vector<float>& Animator::PlaneWeights(const AnimationGraph::State& state) const {
     const Vec2 at{parameters[state.blendParameter], parameters[state.blendParameterY]};
-    std::vector<float> weights;
+    std::vector<float>& weights = planeWeights;
+    weights.clear();
     float sum = 0;
     for (const auto& motion : state.motions) {
         const Vec2 point{motion.at, motion.atY};
@@ -304,14 +305,17 @@ std::vector<float> Animator::PlaneWeights(const AnimationGraph::State& state) co
         weights.push_back(std::isfinite(influence) ? std::max(0.0f, influence) : 0);
         sum += weights.back();
     }
-    if (sum <= 0) return std::vector<float>(state.motions.size(), 1.0f / static_cast<float>(state.motions.size()));
-    for (float& weight : weights) weight /= sum;
+    if (sum <= 0) {
+        weights.assign(state.motions.size(), 1.0f / static_cast<float>(state.motions.size()));
+    } else {
+        for (float& weight : weights) weight /= sum;
+    }
     return weights;
 }
 
 float Animator::DurationOf(const AnimationGraph::State& state) const {
     if (state.blendParameterY == AnimationGraph::none) return MixOf(state).Duration();
-    const std::vector<float> weights = PlaneWeights(state);
+    const std::vector<float>& weights = PlaneWeights(state);
     float duration = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) duration += weights[i] * state.motions[i].clip->duration;
     return duration;
@@ -339,7 +343,7 @@ void Animator::Sample(int layer, const Playback& playback, std::vector<NodePose>
     }
 
     // The motions are laid one over another, each by its share of what has been laid so far and itself.
-    const std::vector<float> weights = PlaneWeights(state);
+    const std::vector<float>& weights = PlaneWeights(state);
     float laid = 0;
     for (std::size_t motion = 0; motion < weights.size(); ++motion) {
         if (weights[motion] <= 0) continue;
@@ -391,6 +395,7 @@ void Animator::LayOver(int layer) {
 }
 
 void Animator::RunIKPass(int layer, std::vector<NodePose>& poses) {
+    if (!ikGoals) return;
     WriteNodes(poses);
     goals = {};
     RunGuarded([&] { ikGoals->SetIKGoals(*this, layer); });
@@ -431,9 +436,9 @@ void Animator::ReachForGoals() {
 
 void Animator::LookAtGoal() {
     const bool hasChest = Bone(HumanBone::Chest) && Bone(HumanBone::Chest) != Bone(HumanBone::Spine);
-    const std::vector<HumanBone> body =
-        hasChest ? std::vector{HumanBone::Spine, HumanBone::Chest} : std::vector{HumanBone::Spine};
-    TurnToward(body, body.back(), goals.lookWeight * goals.bodyWeight);
+    const std::array body{HumanBone::Spine, HumanBone::Chest};
+    TurnToward(std::span(body).first(hasChest ? 2 : 1), hasChest ? HumanBone::Chest : HumanBone::Spine,
+               goals.lookWeight * goals.bodyWeight);
     TurnToward(std::array{HumanBone::Neck, HumanBone::Head}, HumanBone::Head, goals.lookWeight * goals.headWeight);
 }
 
@@ -442,14 +447,14 @@ void Animator::LookAtGoal() {
 void Animator::TurnToward(std::span<const HumanBone> chain, HumanBone facing, float share) {
     const Handle<Node> leader = Bone(facing);
     if (!leader || share <= 0) return;
-    std::vector<Node*> turned;
+    std::array<Node*, 2> turned{};
+    std::size_t count = 0;
     for (const HumanBone role : chain) {
-        if (const Handle<Node> bone = Bone(role)) turned.push_back(bone.Get());
+        if (const Handle<Node> bone = Bone(role); bone && count < turned.size()) turned[count++] = bone.Get();
     }
-    const auto count = static_cast<float>(turned.size());
-    for (std::size_t i = 0; i < turned.size(); ++i) {
-        const float done = share * static_cast<float>(i) / count;
-        const float part = (share * static_cast<float>(i + 1) / count - done) / (1 - done);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float done = share * static_cast<float>(i) / static_cast<float>(count);
+        const float part = (share * static_cast<float>(i + 1) / static_cast<float>(count) - done) / (1 - done);
         const Vec3 faces = leader->Rotation() * facings[RoleIndex(facing)];
         const Quat turn = FromToRotation(faces, *goals.lookAt - leader->Position());
         turned[i]->SetRotation(glm::normalize(SlerpUnclamped(Quat{}, turn, part) * turned[i]->Rotation()));

@@ -144,7 +144,7 @@ private:
     const AnimationGraph::State& StateOf(int layer, const Playback& playback) const;
     void Begin(int layer, int state, float fadeSeconds, float offset);
     Mix MixOf(const AnimationGraph::State& state) const;
-    std::vector<float> PlaneWeights(const AnimationGraph::State& state) const;
+    const std::vector<float>& PlaneWeights(const AnimationGraph::State& state) const;
     float DurationOf(const AnimationGraph::State& state) const;
     void Advance(int layer, Playback& playback, float seconds) const;
     void Sample(int layer, const Playback& playback, std::vector<NodePose>& poses);
@@ -169,6 +169,7 @@ private:
     std::vector<AnimationGraph::Target> parts;
     std::vector<NodePose> rest;
     std::vector<NodePose> blendPartner;
+    mutable std::vector<float> planeWeights;  // of the motions of the two-dimensional blend at hand
     std::array<int, humanBoneCount> boneSlots{};
     std::array<Vec3, humanBoneCount> facings{};  // the way the animator's node faces, in each bone's space at rest
     float feetBottom = 0;                        // in the animator node's space
