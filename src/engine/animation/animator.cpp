@@ -219,9 +219,11 @@ void Animator::BindMasks() {
     for (int layer = 0; layer < std::ssize(layers); ++layer) {
         const auto& mask = graph->Layers()[layer].mask;
         std::vector<Node*> roots;
-        GetNode().Visit([&](Node& node) {
-            if (std::ranges::find(mask, StrippedName(node.name)) != mask.end()) roots.push_back(&node);
-        });
+        if (!mask.empty()) {
+            GetNode().Visit([&](Node& node) {
+                if (std::ranges::find(mask, StrippedName(node.name)) != mask.end()) roots.push_back(&node);
+            });
+        }
         for (const std::string& name : mask) {
             if (std::ranges::none_of(roots, [&](Node* root) { return StrippedName(root->name) == name; })) {
                 WarnUnknown("node", name);
