@@ -1,5 +1,7 @@
 #include "content/kits/puppet.h"
 
+#include "engine/animation/two_bone.h"
+
 namespace {
 
 constexpr float framesPerSecond = 60;
@@ -45,18 +47,10 @@ void Puppet::SetRotation(int bone, Quat rotation) {
 void Puppet::Reach(int upper, Vec3 target, Vec3 pointing, Bend bend) {
     const float upperLength = Length(poses[upper + 1].position);
     const float lowerLength = Length(poses[upper + 2].position);
-    const Vec3 way = target - Position(upper);
-    const Vec3 along = Normalized(way);
-    const Vec3 side = Normalized(Cross(pointing, along));
-    const float span = Clamp(Length(way), std::abs(upperLength - lowerLength) + 1e-3f, upperLength + lowerLength);
-
-    const float jointAlong = (span * span + upperLength * upperLength - lowerLength * lowerLength) / (2 * span);
-    const float jointOut = std::sqrt(std::max(0.0f, upperLength * upperLength - jointAlong * jointAlong));
-    const Vec3 joint = along * jointAlong + Cross(along, side) * jointOut;
-
-    const Vec3 hinge = bend == Bend::Knee ? side : -side;
-    SetRotation(upper, LimbRotation(joint, hinge));
-    SetRotation(upper + 1, LimbRotation(along * span - joint, hinge));
+    const TwoBoneReach reach = TwoBoneReach::Solve(target - Position(upper), upperLength, lowerLength, pointing);
+    const Vec3 hinge = bend == Bend::Knee ? reach.side : -reach.side;
+    SetRotation(upper, LimbRotation(reach.joint, hinge));
+    SetRotation(upper + 1, LimbRotation(reach.end - reach.joint, hinge));
 }
 
 AnimationClip Record(const Skeleton& skeleton, float duration, bool loops,

@@ -60,3 +60,30 @@ const Skeleton& HumanoidSkeleton() {
     static const Skeleton skeleton = MakeHumanoid();
     return skeleton;
 }
+
+const std::vector<std::pair<HumanBone, std::string>>& HumanoidRoles() {
+    using enum HumanBone;
+    static const std::vector<std::pair<HumanBone, std::string>> roles{
+        {Hips, "Hips"},
+        {Spine, "Spine"},
+        {Chest, "Spine2"},
+        {Neck, "Neck"},
+        {Head, "Head"},
+        {LeftUpperArm, "LeftArm"},
+        {RightUpperArm, "RightArm"},
+        {LeftForearm, "LeftForeArm"},
+        {RightForearm, "RightForeArm"},
+        {LeftHand, "LeftHand"},
+        {RightHand, "RightHand"},
+        {LeftThigh, "LeftUpLeg"},
+        {RightThigh, "RightUpLeg"},
+        {LeftShin, "LeftLeg"},
+        {RightShin, "RightLeg"},
+        {LeftFoot, "LeftFoot"},
+        {RightFoot, "RightFoot"},
+        {LeftToes, "LeftToeBase"},
+        {RightToes, "RightToeBase"},
+        {RightFinger, "RightHandIndex1"},
+    };
+    return roles;
+}

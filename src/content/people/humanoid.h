@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kits/skeleton.h"
+#include "engine/animation/human_bone.h"
 
 /// The bones of every person, as indices into `HumanoidSkeleton`.
 namespace bones {
@@ -44,6 +45,9 @@ constexpr int LeftOf(int bone) {
 /// A person 1.8 m tall who faces +z with the arms a little spread. Limbs run along their bones' -y; on both hands
 /// -x runs toward the fingers and +y is the palm side.
 const Skeleton& HumanoidSkeleton();
+
+/// What each of its bones is, for an animation graph's `SetHumanoid`.
+const std::vector<std::pair<HumanBone, std::string>>& HumanoidRoles();
 
 /// The middle of what a fist holds, in the space of either hand.
 inline constexpr Vec3 fistCenter{-0.075f, 0.025f, 0};

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr const char* baseLayerName = "Base";
+
 template <class T>
 int IndexOf(const std::vector<T>& list, std::string_view name) {
     const auto found = std::ranges::find(list, name, &T::name);
@@ -18,38 +20,65 @@ void AnimationGraph::Motion::Sample(float progress, std::span<NodePose> poses) c
     for (std::size_t i = 0; i < targets.size(); ++i) clip->tracks[i].Sample(progress, poses[targets[i]]);
 }
 
-AnimationGraph::AnimationGraph(const std::vector<AnimationState>& descriptions) {
-    if (descriptions.empty()) throw std::logic_error("An animation graph needs a state.");
-    for (const AnimationState& description : descriptions) states.push_back(Compile(description));
+AnimationGraph::AnimationGraph(const std::vector<AnimationState>& baseStates) {
+    layers.push_back(CompileLayer(baseLayerName, baseStates));
 }
 
-int AnimationGraph::FindState(std::string_view name) const {
-    return IndexOf(states, name);
+int AnimationGraph::AddLayer(const AnimationLayer& layer) {
+    Layer& added = layers.emplace_back(CompileLayer(layer.name, layer.states));
+    added.mask = layer.mask;
+    added.weight = layer.weight;
+    return static_cast<int>(layers.size()) - 1;
+}
+
+void AnimationGraph::AddParameter(const std::string& name, float initial) {
+    AddParameterOnce(name, initial);
+}
+
+void AnimationGraph::SetHumanoid(const std::vector<std::pair<HumanBone, std::string>>& bones) {
+    humanoid = {};
+    for (const auto& [role, name] : bones) humanoid[static_cast<int>(role)] = name;
+}
+
+int AnimationGraph::FindLayer(std::string_view name) const {
+    return IndexOf(layers, name);
+}
+
+int AnimationGraph::FindState(std::string_view name, int layer) const {
+    return layer >= 0 && layer < std::ssize(layers) ? IndexOf(layers[layer].states, name) : none;
 }
 
 int AnimationGraph::FindParameter(std::string_view name) const {
     return IndexOf(parameters, name);
 }
 
+AnimationGraph::Layer AnimationGraph::CompileLayer(const std::string& name, const std::vector<AnimationState>& states) {
+    if (states.empty()) throw std::logic_error(fmt::format("The animation layer \"{}\" needs a state.", name));
+    Layer layer{.name = name};
+    for (const AnimationState& description : states) layer.states.push_back(Compile(description));
+    return layer;
+}
+
 AnimationGraph::State AnimationGraph::Compile(const AnimationState& description) {
     State state{.name = description.name,
-                .blendParameter = AddParameter(description.blendParameter, 0),
+                .blendParameter = AddParameterOnce(description.blendParameter, 0),
+                .blendParameterY = AddParameterOnce(description.blendParameterY, 0),
                 .speed = description.speed,
-                .speedParameter = AddParameter(description.speedParameter, 1),
+                .speedParameter = AddParameterOnce(description.speedParameter, 1),
                 .returnFade = description.returnFade};
 
     const auto points = description.blend.empty() ? std::vector{BlendPoint{0, description.clip}} : description.blend;
-    for (const auto& [at, clip] : points) {
+    for (const auto& [at, clip, atY] : points) {
         if (!clip || clip->duration <= 0) {
             throw std::logic_error(fmt::format("The animation state \"{}\" has nothing to play.", state.name));
         }
-        Motion& motion = state.motions.emplace_back(at, clip);
+        Motion& motion = state.motions.emplace_back(Motion{.at = at, .atY = atY, .clip = clip});
         for (const AnimationTrack& track : clip->tracks) motion.targets.push_back(AddTarget(track));
     }
     return state;
 }
 
-int AnimationGraph::AddParameter(const std::string& name, float initial) {
+int AnimationGraph::AddParameterOnce(const std::string& name, float initial) {
     if (!name.empty() && FindParameter(name) == none) parameters.emplace_back(name, initial);
     return FindParameter(name);
 }

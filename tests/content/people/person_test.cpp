@@ -68,6 +68,22 @@ TEST_F(PersonTest, AnimalsFeetDoNotSlide) {
     }
 }
 
+TEST_F(PersonTest, EveryRoleOfTheHumanoidIsOneOfItsBones) {
+    static const AnimationClip still{1, true, {{.node = "Hips", .positions = {{0, 0.9f, 0}}}}};
+    static const AnimationGraph graph = [] {
+        AnimationGraph made{{{.name = "Still", .clip = &still}}};
+        made.SetHumanoid(HumanoidRoles());
+        return made;
+    }();
+    const Person person = AddPerson(root, outfits::Hero(), weapons::Carbine(), graph);
+    for (int role = 0; role < humanBoneCount; ++role) EXPECT_TRUE(person.animator->Bone(HumanBone(role))) << role;
+    EXPECT_EQ(person.animator->Bone(HumanBone::Chest), person.chest);
+    EXPECT_EQ(person.animator->Bone(HumanBone::RightFinger)->Children().size(), 1);
+    // The soles stand on the ground at rest, under ankles 12 cm up at life size.
+    EXPECT_NEAR(person.animator->FeetBottomHeight(), 0.12f * Person::scale, 1e-4f);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(PersonTest, BothHandsStayOnTheGun) {
     const Person enemy = AddHardEnemyModel(root);
     const Vec3 left = FistOnGun(enemy, bones::LeftHand);
