@@ -18,7 +18,7 @@ using enum HumanBone;
 
 constexpr float walkSeconds = 1.0f;
 constexpr Gait walkGait{.stride = 1.0f, .contact = 0.6f, .lift = 0.12f};
-constexpr float walkSpeed = walkGait.stride * Person::scale / walkSeconds;  // metres a second over the ground
+constexpr float walkSpeed = walkGait.stride / walkSeconds;  // metres a second over the ground, at life size
 constexpr float waveSeconds = 1.2f;
 constexpr float waveFade = 0.6f;        // seconds
 constexpr float dropSmoothing = 0.08f;  // seconds for the hips to settle to the lower foot
