@@ -85,7 +85,8 @@ void ParticleSystem::Submit(DrawList& list) const {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    random.Seed(static_cast<std::uint64_t>(Time().Frame()) << 32 | static_cast<std::uint32_t>(GetNode().Id()));
+    random.Seed(static_cast<std::int64_t>(static_cast<std::uint64_t>(Time().Frame()) << 32 |
+                                          static_cast<std::uint32_t>(GetNode().Id())));
     if (PlaysByItself()) Start();
     Shine();
 }
