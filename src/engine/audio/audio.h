@@ -24,6 +24,7 @@ public:
     void OpenDevice();
     void UseDevice(std::unique_ptr<SoundDevice> newDevice);
 
+    SystemOrder Order() const override { return SystemOrder::Audio; }
     void OnPhase(Phase phase) override;
 
 private:

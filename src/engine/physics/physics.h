@@ -51,6 +51,7 @@ public:
     void IgnoreCollision(Collider& a, Collider& b);
     bool LayersCollide(int layerA, int layerB) const { return !ignoredLayers.at(layerA).Has(layerB); }
 
+    SystemOrder Order() const override { return SystemOrder::Physics; }
     void OnPhase(Phase phase) override;
     /// All layers collide again.
     void OnSceneChange() override;

@@ -75,6 +75,7 @@ public:
     void Play(const HapticPattern& pattern);
     void Play(const HapticCurve& curve) { Play(curve.ToPattern()); }
 
+    SystemOrder Order() const override { return SystemOrder::Haptics; }
     void OnPhase(Phase phase) override;
     void OnSuspend() override { pending.clear(); }
 
