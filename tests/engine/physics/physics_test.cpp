@@ -110,6 +110,22 @@ TEST_F(PhysicsTest, IgnoredLayersAndPairsFallThroughEachOther) {
     EXPECT_GT(plain.GetNode().Position().y, 0);
 }
 
+TEST_F(PhysicsTest, AnIgnoredPairStaysIgnoredWhenItsCollidersAreSwitchedOffAndBackAsInAPool) {
+    Collider& ground = AddGround();
+    RigidBody& pooled = AddBall({0, 1, 0});
+    Collider& ball = pooled.GetNode().Get<Collider>();
+    physics.IgnoreCollision(ground, ball);
+    RunFor(0.5);
+    pooled.GetNode().SetActive(false);  // back to the pool, and out again
+    ground.SetEnabled(false);
+    RunFrames(1);
+    ground.SetEnabled(true);
+    pooled.GetNode().SetPosition({0, 1, 0});
+    pooled.GetNode().SetActive(true);
+    RunFor(1.5);
+    EXPECT_LT(pooled.GetNode().Position().y, -5);
+}
+
 TEST_F(PhysicsTest, AnExplosionActsOnABodyMadeDynamicInTheSameCallAndFadesWithDistance) {
     RigidBody& ball = AddBall({3, 0, 0});
     ball.mass = 2;
