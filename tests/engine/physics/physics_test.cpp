@@ -176,6 +176,31 @@ TEST_F(PhysicsTest, ARagdollCanStandUpAgainAndBeDestroyedWhileItFalls) {
     EXPECT_LT(root.Position().y, 0.6f);
 }
 
+TEST_F(PhysicsTest, ARagdollSnappedBackToRestForItsPoolStaysThereAndFallsAgainFromRest) {
+    AddGround();
+    const auto limbs = AddChain({0, 3, 0}, 3);
+    std::vector<std::pair<Vec3, Quat>> rest;
+    for (const RigidBody* limb : limbs)
+        rest.emplace_back(limb->GetNode().LocalPosition(), limb->GetNode().LocalRotation());
+
+    for (int use = 0; use < 2; ++use) {
+        for (RigidBody* limb : limbs) limb->SetKinematic(false);
+        limbs[2]->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+        RunFor(2);
+        ASSERT_LT(limbs[0]->GetNode().Position().y, 1.6f);
+
+        // As a pool takes it back: kinematic first, then each node at its rest pose.
+        for (RigidBody* limb : limbs) limb->SetKinematic(true);
+        for (std::size_t i = 0; i < limbs.size(); ++i)
+            limbs[i]->GetNode().SetLocalTransform(rest[i].first, rest[i].second, Vec3{1});
+        RunFor(0.5);
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            EXPECT_EQ(limbs[i]->GetNode().LocalPosition(), rest[i].first);
+            EXPECT_EQ(limbs[i]->Velocity(), Vec3{});
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AHeapOfRagdollsFallsTheSameWayWhereverItLiesInMemory) {
     std::vector<std::vector<char>> clutter;
     const auto fall = [&] {
