@@ -8,6 +8,7 @@ struct Audio::Voice {
     Handle<AudioSource> source;
     const AudioClip* clip = nullptr;
     bool oneShot = false;
+    float volumeScale = 1;  // of the source's volume
     double advancedAt = 0;  // real time; in the future during a delay
     double position = 0;    // seconds into the clip
     bool begun = false;
@@ -37,8 +38,8 @@ void Audio::OnPhase(Phase phase) {
     if (phase == Phase::EndFrame) std::erase_if(voices, [this](Voice& voice) { return !Advance(voice); });
 }
 
-void Audio::Start(AudioSource& source, const AudioClip& clip, float delay, bool oneShot) {
-    Voice voice{source, &clip, oneShot, Time().RealNow() + std::max(0.0f, delay)};
+void Audio::Start(AudioSource& source, const AudioClip& clip, float delay, bool oneShot, float volumeScale) {
+    Voice voice{source, &clip, oneShot, volumeScale, Time().RealNow() + std::max(0.0f, delay)};
     if (Advance(voice)) voices.push_back(voice);
 }
 
@@ -63,8 +64,9 @@ bool Audio::Advance(Voice& voice) {
     if (now < voice.advancedAt) return true;
 
     const AudioSource& source = *voice.source;
-    const SoundDevice::Playback playback{Clamp01(source.volume) * Service<AudioMixer>().Gain(source.mixer),
-                                         std::max(lowestPitch, source.pitch), source.loop && !voice.oneShot};
+    const SoundDevice::Playback playback{
+        Clamp01(source.volume) * voice.volumeScale * Service<AudioMixer>().Gain(source.mixer),
+        std::max(lowestPitch, source.pitch), source.loop && !voice.oneShot};
     if (std::exchange(voice.begun, true)) {
         voice.position += (now - voice.advancedAt) * playback.pitch;
         if (voice.channel) device->Adjust(*voice.channel, playback);

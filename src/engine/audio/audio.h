@@ -24,13 +24,14 @@ public:
     void OpenDevice();
     void UseDevice(std::unique_ptr<SoundDevice> newDevice);
 
+    SystemOrder Order() const override { return SystemOrder::Audio; }
     void OnPhase(Phase phase) override;
 
 private:
     friend class AudioSource;
     struct Voice;
 
-    void Start(AudioSource& source, const AudioClip& clip, float delay, bool oneShot);
+    void Start(AudioSource& source, const AudioClip& clip, float delay, bool oneShot, float volumeScale = 1);
     void Stop(const AudioSource& source, bool oneShotsToo);
     bool IsPlaying(const AudioSource& source) const;
     /// False once the voice has ended.

@@ -9,8 +9,8 @@ void AudioSource::Play(float delay) {
     if (clip && CanSound()) audio.Start(*this, *clip, delay, /*oneShot=*/false);
 }
 
-void AudioSource::PlayOneShot(const AudioClip* oneShot) {
-    if (oneShot && CanSound()) Service<Audio>().Start(*this, *oneShot, 0, /*oneShot=*/true);
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+    if (oneShot && CanSound()) Service<Audio>().Start(*this, *oneShot, 0, /*oneShot=*/true, Clamp01(volumeScale));
 }
 
 void AudioSource::Stop() {

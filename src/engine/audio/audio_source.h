@@ -16,8 +16,9 @@ public:
 
     /// Starts `clip` from its beginning after `delay` seconds, cutting the one that plays. One-shots sound on.
     void Play(float delay = 0);
-    /// Plays a clip once, over whatever else the source is playing.
-    void PlayOneShot(const AudioClip* oneShot);
+    /// Plays a clip once, over whatever else the source is playing, at `volumeScale` (0 to 1) times the source's
+    /// volume.
+    void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
     /// One-shots too.
     void Stop();
     /// From a play, through its delay, to the end of the clip, whether or not there is a device to hear it on.

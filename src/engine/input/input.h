@@ -47,6 +47,7 @@ public:
     /// Any key, button or finger.
     bool IsAnythingHeld() const;
 
+    SystemOrder Order() const override { return SystemOrder::Input; }
     void OnPhase(Phase phase) override;
 
 private:

@@ -1,10 +1,11 @@
 #include "engine/math/random.h"
 
 #include <bit>
+#include <cmath>
 
-void Random::Seed(std::uint64_t seed) {
+void Random::Seed(std::int64_t seed) {
     // Spread first, so that seeds 1, 2, 3… do not begin alike.
-    state = (seed + 1) * 0x9e3779b97f4a7c15;
+    state = (static_cast<std::uint64_t>(seed) + 1) * 0x9e3779b97f4a7c15;
     state ^= state >> 31;
     NextBits();
 }
@@ -16,7 +17,10 @@ std::uint32_t Random::NextBits() {
 }
 
 float Random::Value() {
-    return static_cast<float>(NextBits() >> 8) / 0xffffff;
+    constexpr std::uint32_t top = 0xffffff;
+    // The steps of 1 / top are kept, so that every other draw is what it always was; only the top one moves below 1.
+    const std::uint32_t step = NextBits() >> 8;
+    return step == top ? std::nextafter(1.0f, 0.0f) : static_cast<float>(step) / top;
 }
 
 int Random::Range(int bottom, int top) {

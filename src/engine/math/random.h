@@ -9,12 +9,13 @@
 /// A small seeded generator (PCG32) that gives the same numbers on every machine.
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0) { Seed(seed); }
+    explicit Random(std::int64_t seed = 0) { Seed(seed); }
 
-    void Seed(std::uint64_t seed);
+    /// Any seed, negative ones too; each gives its own sequence.
+    void Seed(std::int64_t seed);
     std::uint32_t NextBits();
 
-    /// In [0, 1], both ends included.
+    /// In [0, 1): never 1.
     float Value();
     /// Between the two, both included, whichever is larger.
     float Range(float from, float to) { return LerpUnclamped(from, to, Value()); }

@@ -31,6 +31,11 @@ struct Between {
     constexpr Between(float from, float to) : from(from), to(to) {}
 };
 
+enum class EmitterShape {
+    Cone,  // from the node, within `radius` and `spread` of its +z
+    Box,   // anywhere in a box in the node's axes, flying along its +z
+};
+
 /// When, where and how fast particles are born.
 struct ParticleEmission {
     int burst = 0;           // at once, when the delay is over
@@ -43,6 +48,19 @@ struct ParticleEmission {
     /// The angle between the flight and the node's +z, in degrees: up to 180 fills a ball, exactly 90 makes a ring.
     Between spread{0, 180};
     Between speed = 0;
+    /// Off, nothing is born by rate, distance or burst, while the system plays on and its particles live out their
+    /// lives.
+    bool enabled = true;
+    EmitterShape shape = EmitterShape::Cone;
+    Vec3 boxCenter;  // in the node's space, for a box
+    Vec3 boxSize{1};
+};
+
+/// A smooth, wandering push, as of air: each axis has a field of its own.
+struct ParticleNoise {
+    Vec3 strength;           // metres a second at most along each of the node's axes; 0 on all three is off
+    float frequency = 0.5f;  // swirls a metre
+    float scrollSpeed = 0;   // how fast the field changes, in swirls a second
 };
 
 struct ParticleMotion {
@@ -51,6 +69,16 @@ struct ParticleMotion {
     Between angle = 0;  // degrees, at birth
     Between spin = 0;   // degrees a second, either way round
     float bounce = 0.3f;
+    // Over each particle's whole life, along the node's axes.
+    Vec3 velocityOverLife;   // metres a second, added to the particle's own
+    Vec3 forceOverLife;      // metres a second squared
+    float spinOverLife = 0;  // degrees a second, about the axis it faces along
+    ParticleNoise noise;
+};
+
+enum class StartColorMode {
+    Constant,    // `startColor`
+    BetweenTwo,  // anywhere between `startColor` and `startColorOther`, drawn for each particle
 };
 
 enum class ParticleFacing {

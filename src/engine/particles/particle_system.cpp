@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float floorFriction = 0.6f;  // the share of sliding and spinning that a bounce leaves
+constexpr float minimumStep = 0.001f;  // seconds, for `Simulate`
 
 /// Calls `visit` for the systems on a node and below it.
 template <class Visitor>
@@ -14,6 +15,15 @@ void VisitLayers(const Node& top, Visitor visit) {
     top.Visit([&](const Node& node) {
         if (const Handle<ParticleSystem> layer = node.Find<ParticleSystem>()) visit(*layer);
     });
+}
+
+/// A smooth wander in [-1, 1]: three waves across one another at unrelated angles. Gradient noise would cost ten times
+/// as much, and a fog bank samples it hundreds of thousands of times when it is refilled.
+float Wander(Vec3 point) {
+    return (std::sin(point.x + 0.57f * point.z + 0.31f * point.y) +
+            std::sin(-0.73f * point.x + 1.31f * point.z + 0.9f * point.y + 1.7f) +
+            std::sin(0.41f * point.x - 0.87f * point.z + 1.13f * point.y + 4.1f)) /
+           3;
 }
 
 void Bounce(Particle& particle, const Plane& floor, float bounciness) {
@@ -62,6 +72,20 @@ void ParticleSystem::Clear() {
     });
 }
 
+void ParticleSystem::Simulate(float seconds, bool restart) {
+    VisitLayers(GetNode(), [&](ParticleSystem& layer) {
+        if (!layer.IsActiveAndEnabled()) return;
+        if (restart) {
+            layer.particles.clear();
+            layer.born = 0;
+            layer.Start();
+        }
+        const int steps = CeilToInt(std::max(seconds, 0.0f) / std::max(layer.simulateStep, minimumStep));
+        for (int i = 0; i < steps && layer.IsBusy(); ++i) layer.Advance(seconds / static_cast<float>(steps));
+        layer.Shine();
+    });
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitAt(GetNode().Position());
 }
@@ -85,17 +109,15 @@ void ParticleSystem::Submit(DrawList& list) const {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    random.Seed(static_cast<std::uint64_t>(Time().Frame()) << 32 | static_cast<std::uint32_t>(GetNode().Id()));
+    random.Seed(static_cast<std::int64_t>(static_cast<std::uint64_t>(Time().Frame()) << 32 |
+                                          static_cast<std::uint32_t>(GetNode().Id())));
     if (PlaysByItself()) Start();
     Shine();
 }
 
 void ParticleSystem::OnLateFrame() {
     const float dt = unscaled ? Time().UnscaledDelta() : Time().Delta();
-    if (dt > 0 && IsBusy()) {
-        Move(dt);
-        if (emitting) EmitDue(dt);
-    }
+    if (dt > 0 && IsBusy()) Advance(dt);
     Shine();
     if (playing && !IsBusy()) ReportWhenStopped();
 }
@@ -106,6 +128,11 @@ void ParticleSystem::OnDisable() {
     born = 0;
     playing = emitting = false;
     Shine();
+}
+
+void ParticleSystem::Advance(float dt) {
+    Move(dt);
+    if (emitting) EmitDue(dt);
 }
 
 bool ParticleSystem::PlaysByItself() const {
@@ -133,13 +160,19 @@ void ParticleSystem::EmitDue(float dt) {
     age += dt;
     const float running = age - emission.delay;
     if (running < 0) return;
-    if (!std::exchange(burstDone, true)) Emit(emission.burst);
+    if (!std::exchange(burstDone, true) && emission.enabled) Emit(emission.burst);
 
-    const float overrun = emission.loop ? 0 : std::max(running - emission.duration, 0.0f);
-    owed += emission.rate * std::max(std::min(dt, running) - overrun, 0.0f);
-    Emit(FloorToInt(owed));
-    owed -= std::floor(owed);
-    if (emission.ratePerMetre > 0) EmitAlongTheWay();
+    if (emission.enabled) {
+        const float overrun = emission.loop ? 0 : std::max(running - emission.duration, 0.0f);
+        owed += emission.rate * std::max(std::min(dt, running) - overrun, 0.0f);
+        Emit(FloorToInt(owed));
+        owed -= std::floor(owed);
+        if (emission.ratePerMetre > 0) EmitAlongTheWay();
+    } else {
+        // The way travelled while switched off earns nothing.
+        lastPosition.reset();
+        travelled = 0;
+    }
     if (!emission.loop && running >= emission.duration) emitting = false;
 }
 
@@ -158,13 +191,21 @@ void ParticleSystem::EmitAlongTheWay() {
 void ParticleSystem::EmitAt(Vec3 origin) {
     if (std::ssize(particles) >= maxParticles) return;
     const bool isLocal = simulationSpace == SimulationSpace::Local;
-    const Vec3 heading = ((isLocal ? Quat() : GetNode().Rotation()) * DrawDirection()) * Scale();
     Particle& particle = particles.emplace_back();
-    particle.position = (isLocal ? Vec3{} : origin) + heading * (emission.radius * std::sqrt(random.Value()));
-    particle.velocity = heading * Draw(emission.speed);
+    if (emission.shape == EmitterShape::Box) {
+        const Vec3 share{random.Value(), random.Value(), random.Value()};
+        const Vec3 place = emission.boxCenter + (share - 0.5f) * emission.boxSize;
+        particle.position = isLocal ? place : GetNode().TransformPoint(place) + (origin - GetNode().Position());
+        particle.velocity = AlongNode(axis::forward) * Draw(emission.speed);
+    } else {
+        const Vec3 heading = ((isLocal ? Quat() : GetNode().Rotation()) * DrawDirection()) * Scale();
+        particle.position = (isLocal ? Vec3{} : origin) + heading * (emission.radius * std::sqrt(random.Value()));
+        particle.velocity = heading * Draw(emission.speed);
+    }
     particle.size = Draw(look.size) * Scale();
     particle.startLifetime = particle.remainingLifetime = Draw(lifetime);
-    particle.color = look.palette.empty() ? startColor : startColor * random.Pick(look.palette);
+    const Color start = DrawStartColor();
+    particle.color = look.palette.empty() ? start : start * random.Pick(look.palette);
     particle.angle = Draw(motion.angle);
     particle.spin = Draw(motion.spin);
     particle.spin *= random.Sign();
@@ -185,14 +226,45 @@ void ParticleSystem::Move(float dt) {
     const float keptSpeed = 1 - SmoothingShare(motion.drag, dt);
     const Vec3 fall = -axis::up * (motion.gravity * Scale() * dt);
     const std::optional<Plane> floor = Floor();
+    // The modules that are off cost nothing, and leave every sum as it was without them.
+    const Vec3 push = AlongNode(motion.forceOverLife) * dt;
+    const Vec3 drift = AlongNode(motion.velocityOverLife);
+    const bool pushes = push != Vec3{};
+    const bool drifts = drift != Vec3{} || motion.noise.strength != Vec3{};
     for (Particle& particle : particles) {
         particle.remainingLifetime -= dt;
         particle.velocity = particle.velocity * keptSpeed + fall;
+        if (pushes) particle.velocity += push;
         particle.position += particle.velocity * dt;
+        if (drifts) particle.position += (drift + NoiseAt(particle.position)) * dt;
         particle.angle += particle.spin * dt;
+        if (motion.spinOverLife != 0) particle.angle += motion.spinOverLife * dt;
         if (floor) Bounce(particle, *floor, motion.bounce);
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+}
+
+Vec3 ParticleSystem::NoiseAt(Vec3 position) const {
+    const ParticleNoise& noise = motion.noise;
+    if (noise.strength == Vec3{}) return {};
+    // Three fields, far apart in one noise, so that the axes wander independently.
+    constexpr Vec3 apart{0, 31.7f, 63.1f};
+    const Vec3 at = position * (2 * pi * noise.frequency / Scale()) + Vec3{2 * pi * age * noise.scrollSpeed};
+    Vec3 wander;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (noise.strength[axis] != 0) wander[axis] = noise.strength[axis] * Wander(at + apart[axis]);
+    }
+    return AlongNode(wander);
+}
+
+Vec3 ParticleSystem::AlongNode(Vec3 value) const {
+    if (value == Vec3{}) return {};
+    return simulationSpace == SimulationSpace::Local ? value : GetNode().Rotation() * value * Scale();
+}
+
+Color ParticleSystem::DrawStartColor() {
+    if (startColorMode == StartColorMode::Constant) return startColor;
+    return Lerp(startColor, startColorOther, random.Value());
 }
 
 std::optional<Plane> ParticleSystem::Floor() const {

@@ -22,10 +22,13 @@ public:
     ParticleLook look;
     Between lifetime = 1;  // seconds
     Color startColor;
+    Color startColorOther;
+    StartColorMode startColorMode = StartColorMode::Constant;
     int maxParticles = 256;
     SimulationSpace simulationSpace = SimulationSpace::World;
     bool playOnEnable = true;  // a layer follows the system at the top of its effect
     bool unscaled = false;
+    float simulateStep = 0.2f;  // seconds in each step of `Simulate`; shorter is finer and costs more
     /// Left to a `UIParticles`, which draws it among the interface; its distances are then screen units.
     bool overInterface = false;
     /// Particles bounce off this node's x-z plane; with none, off the level `floorHeight`, if that is set.
@@ -44,6 +47,9 @@ public:
     void Clear();
     /// From `Play` until it has stopped.
     bool IsPlaying() const { return playing; }
+    /// Runs it and the systems below it ahead by `seconds` at once, as frames would, in steps of `simulateStep`.
+    /// With `restart` each first clears and starts from the beginning, as `Play` does; without, only a busy one runs.
+    void Simulate(float seconds, bool restart = true);
 
     /// Adds particles now, as far as `maxParticles` allows.
     void Emit(int count);
@@ -60,6 +66,7 @@ protected:
 
 private:
     bool PlaysByItself() const;
+    void Advance(float dt);
     void Start();
     bool IsBusy() const { return emitting || !particles.empty(); }
     void ReportWhenStopped();
@@ -70,6 +77,11 @@ private:
     Vec3 DrawDirection();
     float Draw(Between range) { return random.Range(range.from, range.to); }
     void Move(float dt);
+    /// The noise's push on a particle, in the simulation space.
+    Vec3 NoiseAt(Vec3 position) const;
+    /// From the node's axes to the simulation space, scaled as a length would be.
+    Vec3 AlongNode(Vec3 value) const;
+    Color DrawStartColor();
     std::optional<Plane> Floor() const;
     void Shine();
 

@@ -23,7 +23,8 @@ void Actor::Prepare(btCollisionObject& object) {
     object.setRestitution(std::sqrt(colliders.front()->bounciness));
 }
 
-FixedActor::FixedActor(btDynamicsWorld& world, Collider& collider) : Actor(world, collider.GetNode().layer) {
+FixedActor::FixedActor(btDynamicsWorld& world, Collider& collider, const Vec3& origin)
+    : Actor(world, collider.GetNode().layer, origin) {
     colliders.emplace_back(collider);
     Prepare(object);
     object.setActivationState(ISLAND_SLEEPING);
@@ -34,14 +35,14 @@ FixedActor::~FixedActor() {
     world.removeCollisionObject(&object);
 }
 
-void FixedActor::FollowNode() {
-    if (colliders.front()->GetNode().TransformVersion() != transformVersion) Place();
+void FixedActor::FollowNode(bool everywhere) {
+    if (everywhere || colliders.front()->GetNode().TransformVersion() != transformVersion) Place();
 }
 
 void FixedActor::Place() {
     const Solid before = std::exchange(solid, colliders.front()->GetSolid());
     transformVersion = colliders.front()->GetNode().TransformVersion();
-    object.setWorldTransform(ToBullet(solid.center, solid.rotation));
+    object.setWorldTransform(ToBullet(ToSim(solid.center), solid.rotation));
     if (shape && solid.halfSize == before.halfSize && solid.radius == before.radius) {
         world.updateSingleAabb(&object);
         return;
@@ -52,7 +53,8 @@ void FixedActor::Place() {
     world.addCollisionObject(&object);
 }
 
-MovingActor::MovingActor(btDynamicsWorld& world, RigidBody& body) : Actor(world, body.GetNode().layer), body(body) {
+MovingActor::MovingActor(btDynamicsWorld& world, RigidBody& body, const Vec3& origin)
+    : Actor(world, body.GetNode().layer, origin), body(body) {
     for (Collider* collider : body.Colliders()) colliders.emplace_back(collider);
     BuildShape();
 
@@ -65,6 +67,7 @@ MovingActor::MovingActor(btDynamicsWorld& world, RigidBody& body) : Actor(world,
     object->setDamping(body.linearDamping, body.angularDamping);
     object->setSleepingThresholds(sleepSpeed, sleepAngularSpeed);
     Prepare(*object);
+    if (body.continuousCollision) SetUpContinuousCollision();
     MoveToNode();
     world.addRigidBody(object.get());
 }
@@ -76,17 +79,32 @@ MovingActor::~MovingActor() {
 
 void MovingActor::BuildShape() {
     const Node& node = body->GetNode();
-    Bounds bounds;
-    for (const auto& collider : colliders) bounds.Include(collider->GetSolid().center);
-    if (bounds.IsEmpty()) bounds.Include(node.Position());
-    centerOfMass = Inverse(node.Rotation()) * (bounds.Center() - node.Position());
+    const Vec3 center = body->WorldCenterOfMass();
+    centerOfMass = Inverse(node.Rotation()) * (ToSim(center) - ToSim(node.Position()));
 
-    const btTransform pose = ToBullet(bounds.Center(), node.Rotation());
+    const btTransform pose = ToBullet(ToSim(center), node.Rotation());
     for (const auto& collider : colliders) {
         const Solid solid = collider->GetSolid();
         pieces.push_back(MakeBulletShape(solid));
-        shape.addChildShape(pose.inverseTimes(ToBullet(solid.center, solid.rotation)), pieces.back().get());
+        shape.addChildShape(pose.inverseTimes(ToBullet(ToSim(solid.center), solid.rotation)), pieces.back().get());
     }
+}
+
+void MovingActor::SetUpContinuousCollision() {
+    // A sphere a little smaller than the body's narrowest width is swept along any step longer than its radius.
+    constexpr float sphereShare = 0.8f;
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(btTransform::getIdentity(), low, high);
+    const btVector3 size = high - low;
+    const float narrowest = pieces.empty() ? 0 : size[size.minAxis()] - 2 * shape.getMargin();
+    if (narrowest > 0) sweepRadius = narrowest / 2 * sphereShare;
+}
+
+void MovingActor::MoveCenterTo(Vec3 center) {
+    object->getWorldTransform().setOrigin(ToBullet(center));
+    object->getInterpolationWorldTransform().setOrigin(ToBullet(center));
+    world.updateSingleAabb(object.get());
 }
 
 bool MovingActor::HasPresentColliders() const {
@@ -118,8 +136,17 @@ void MovingActor::Detach() {
     attachedTo = nullptr;
 }
 
+void MovingActor::ShiftBy(Vec3 step) {
+    const btVector3 shift = ToBullet(step);
+    object->getWorldTransform().getOrigin() -= shift;
+    object->getInterpolationWorldTransform().getOrigin() -= shift;
+    poseBeforeStep.getOrigin() -= shift;
+    world.updateSingleAabb(object.get());
+}
+
 void MovingActor::BeginStep(Vec3 gravity) {
     FollowOutsideMove();
+    depenetrationCap = body->maxDepenetrationSpeed;
     poseBeforeStep = object->getWorldTransform();
     std::swap(touching, touchedBefore);
     touching.clear();
@@ -150,7 +177,7 @@ void MovingActor::WritePose(float progress) {
     const Vec3 center = Lerp(FromBullet(poseBeforeStep.getOrigin()), FromBullet(pose.getOrigin()), progress);
 
     Node& node = body->GetNode();
-    node.SetPose(center - rotation * centerOfMass, rotation);
+    node.SetPose(FromSim(center - rotation * centerOfMass), rotation);
     writtenPosition = node.LocalPosition();
     writtenRotation = node.LocalRotation();
 }
@@ -163,7 +190,7 @@ bool MovingActor::BeginsToTouch(const Handle<Collider>& other) {
 
 void MovingActor::MoveToNode() {
     const Node& node = body->GetNode();
-    poseBeforeStep = ToBullet(node.Position() + node.Rotation() * centerOfMass, node.Rotation());
+    poseBeforeStep = ToBullet(ToSim(node.Position()) + node.Rotation() * centerOfMass, node.Rotation());
     object->setCenterOfMassTransform(poseBeforeStep);
     object->activate();
     writtenPosition = node.LocalPosition();

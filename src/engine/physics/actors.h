@@ -17,23 +17,31 @@ public:
 
     const int layer;
     std::vector<Handle<Collider>> colliders;
+    /// Metres a second at which a contact of this actor may push it out of what it has sunk into.
+    float depenetrationCap = infinity;
 
 protected:
-    Actor(btDynamicsWorld& world, int layer) : layer(layer), world(world) {}
+    /// Bullet's world stands `origin` away from the scene's, so that it can follow the bodies without losing precision.
+    Actor(btDynamicsWorld& world, int layer, const Vec3& origin) : layer(layer), world(world), origin(origin) {}
     ~Actor() = default;
 
     void Prepare(btCollisionObject& object);
+    /// From the scene's space to Bullet's, exactly while the origin is a whole step of its grid.
+    Vec3 ToSim(Vec3 point) const { return point - origin; }
+    Vec3 FromSim(Vec3 point) const { return origin == Vec3{} ? point : point + origin; }
 
     btDynamicsWorld& world;
+    const Vec3& origin;
 };
 
 /// A collider that belongs to no dynamic body: it stands wherever its node does.
 class FixedActor final : public Actor {
 public:
-    FixedActor(btDynamicsWorld& world, Collider& collider);
+    FixedActor(btDynamicsWorld& world, Collider& collider, const Vec3& origin);
     ~FixedActor();
 
-    void FollowNode();
+    /// `everywhere` when the origin has moved.
+    void FollowNode(bool everywhere = false);
 
 private:
     void Place();
@@ -47,7 +55,7 @@ private:
 /// A dynamic body with its colliders.
 class MovingActor final : public Actor {
 public:
-    MovingActor(btDynamicsWorld& world, RigidBody& body);
+    MovingActor(btDynamicsWorld& world, RigidBody& body, const Vec3& origin);
     ~MovingActor();
 
     const Handle<RigidBody> body;
@@ -57,6 +65,17 @@ public:
     void Attach(MovingActor& to, const Joint& joint);
     void Detach();
     const MovingActor* AttachedTo() const { return attachedTo; }
+
+    /// Where its centre of mass stands in Bullet's world.
+    Vec3 SimCenter() const { return FromBullet(object->getWorldTransform().getOrigin()); }
+    Vec3 SimCenterBeforeStep() const { return FromBullet(poseBeforeStep.getOrigin()); }
+    /// Of the sphere swept along its steps; 0 when it does without.
+    float SweepRadius() const { return sweepRadius; }
+    const btCollisionObject& Object() const { return *object; }
+    /// Puts its centre of mass there in Bullet's world, and leaves its speed.
+    void MoveCenterTo(Vec3 center);
+    /// Follows Bullet's world as its origin moves by `step`.
+    void ShiftBy(Vec3 step);
 
     void BeginStep(Vec3 gravity);
     void EndStep();
@@ -68,6 +87,7 @@ public:
 
 private:
     void BuildShape();
+    void SetUpContinuousCollision();
     void MoveToNode();
     void FollowOutsideMove();
 
@@ -76,6 +96,7 @@ private:
     std::unique_ptr<btRigidBody> object;
     std::unique_ptr<btTypedConstraint> constraint;
     MovingActor* attachedTo = nullptr;
+    float sweepRadius = 0;
 
     Vec3 centerOfMass;  // from the node, along its axes, in world units
     btTransform poseBeforeStep;

@@ -14,6 +14,8 @@ public:
 
     /// Its shape as it stands now.
     virtual Solid GetSolid() const = 0;
+    /// The nearest point of it, as it stands now; the point itself when that lies inside.
+    Vec3 ClosestPoint(Vec3 point) const { return GetSolid().ClosestPoint(point); }
 
 protected:
     void OnEnable() override;

@@ -24,6 +24,7 @@ struct QueryFilter {
 };
 
 /// Answers questions about the enabled colliders as they stand at this moment, and moves the dynamic bodies.
+/// A query reads each collider's node as it is, so nothing need be synchronised before one, even straight after a move.
 /// A cast with a zero direction finds nothing; any other direction may have any length.
 class Physics final : public System {
 public:
@@ -51,6 +52,7 @@ public:
     void IgnoreCollision(Collider& a, Collider& b);
     bool LayersCollide(int layerA, int layerB) const { return !ignoredLayers.at(layerA).Has(layerB); }
 
+    SystemOrder Order() const override { return SystemOrder::Physics; }
     void OnPhase(Phase phase) override;
     /// All layers collide again.
     void OnSceneChange() override;

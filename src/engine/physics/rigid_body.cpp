@@ -62,6 +62,13 @@ std::vector<Collider*> RigidBody::Colliders() const {
     return found;
 }
 
+Vec3 RigidBody::WorldCenterOfMass() const {
+    Bounds bounds;
+    for (const Collider* collider : Colliders()) bounds.Include(collider->GetSolid().center);
+    if (bounds.IsEmpty()) bounds.Include(GetNode().Position());
+    return bounds.Center();
+}
+
 void RigidBody::OnEnable() {
     if (!kinematic) Service<Physics>().SetDynamic(*this, true);
 }

@@ -9,11 +9,20 @@ enum class ForceMode {
     VelocityChange,  // whatever the mass
 };
 
+/// Where two shapes touch.
+struct ContactPoint {
+    Vec3 point;
+    Vec3 normal;           // away from the other shape
+    float separation = 0;  // metres; less than 0 where they overlap
+};
+
 struct Collision {
     Handle<Collider> other;
     Vec3 point;
     Vec3 normal;        // away from `other`
     float impulse = 0;  // newton seconds
+    /// Every point at which they touch, this one first.
+    std::vector<ContactPoint> contacts;
 };
 
 /// Lets physics move its node. A kinematic body follows its node, ignores forces and costs nothing; a dynamic one
@@ -27,10 +36,15 @@ public:
     float mass = 1;                // kilograms
     float linearDamping = 0;       // the share of its speed that it loses in a second
     float angularDamping = 0.05f;  // likewise
+    /// Keeps a small, fast body from passing through a thin one within a step. It costs a sweep for each step in which
+    /// the body moves further than half its narrowest width.
+    bool continuousCollision = false;
 
     // Read at every step.
     bool useGravity = true;
     float maxAngularSpeed = 7;  // radians a second
+    /// The fastest, in metres a second, at which a contact pushes the body out of what it has sunk into.
+    float maxDepenetrationSpeed = infinity;
 
     /// Raised after the step in which the body, while dynamic, began to touch a collider.
     Event<const Collision&> Collided;
@@ -54,6 +68,8 @@ public:
 
     /// The enabled colliders that make up its shape, triggers aside.
     std::vector<Collider*> Colliders() const;
+    /// The middle of its colliders' centres, about which it turns; its node's position when it has none.
+    Vec3 WorldCenterOfMass() const;
 
 protected:
     void OnEnable() override;

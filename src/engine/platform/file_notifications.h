@@ -18,6 +18,7 @@ public:
     bool IsScheduled(int id) const override;
     void CancelScheduled(int id) override;
 
+    SystemOrder Order() const override { return SystemOrder::Notifications; }
     void OnPhase(Phase phase) override;
     void OnSuspend() override { SaveChanges(); }
 

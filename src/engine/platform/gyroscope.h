@@ -21,6 +21,7 @@ public:
     /// Radians a second about the phone's axes; zero while disabled.
     Vec3 RotationRate() const;
 
+    SystemOrder Order() const override { return SystemOrder::Gyroscope; }
     void OnPhase(Phase phase) override;
 
 private:

@@ -23,10 +23,39 @@ std::vector<HapticPulse> PulsesOf(HapticImpact impact) {
     return {};
 }
 
+double SecondsOf(const HapticPulse& pulse) {
+    return (std::max(0, pulse.delay) + std::max(0, pulse.duration)) / 1000.0;
+}
+
 }  // namespace
 
 HapticPattern HapticPattern::Preset(std::string name, HapticImpact impact) {
     return {std::move(name), PulsesOf(impact)};
+}
+
+int HapticPattern::Milliseconds() const {
+    int total = 0;
+    for (const HapticPulse& pulse : pulses) total += std::max(0, pulse.delay) + std::max(1, pulse.duration);
+    return total;
+}
+
+int HapticCurve::Milliseconds() const {
+    return (duration <= 0 ? defaultDuration : std::max(shortestDuration, duration)) + std::max(0, delay);
+}
+
+HapticPattern HapticCurve::ToPattern() const {
+    const int length = Milliseconds() - std::max(0, delay);
+    const int steps = Clamp(samples, 1, length);  // each at least a millisecond long
+    HapticPattern pattern{name, {}};
+    int begun = 0;
+    for (int i = 0; i < steps; ++i) {
+        const int ends = length * (i + 1) / steps;
+        const float middle = (static_cast<float>(i) + 0.5f) / static_cast<float>(steps);
+        const float strength = Clamp01(intensity.Evaluate(middle)) * static_cast<float>(Clamp(maxAmplitude, 0, 255));
+        pattern.pulses.push_back({i == 0 ? std::max(0, delay) : 0, ends - begun, RoundToInt(strength)});
+        begun = ends;
+    }
+    return pattern;
 }
 
 void Haptics::OpenDevice() {
@@ -58,6 +87,11 @@ void Haptics::OnPhase(Phase phase) {
 
 void Haptics::PlayDuePulse() {
     const double now = Time().RealNow();
+    // Steps shorter than a frame that went by unplayed are let go; the last always plays.
+    while (pending.size() > 1 && now >= restingSince + SecondsOf(pending.back())) {
+        restingSince += SecondsOf(pending.back());
+        pending.pop_back();
+    }
     if (pending.empty() || now < restingSince + pending.back().delay / 1000.0) return;
 
     const HapticPulse pulse = pending.back();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/name_record.h"
+#include "engine/math/curve.h"
 #include "engine/scene/system.h"
 
 enum class HapticImpact { Selection, Success, Warning, Failure, Light, Medium, Heavy, Rigid, Soft };
@@ -22,6 +23,29 @@ struct HapticPattern {
 
     /// A standard impact under a name of the caller's.
     static HapticPattern Preset(std::string name, HapticImpact impact);
+
+    /// How long it lasts, rests included; each pulse counts at least 1 ms.
+    int Milliseconds() const;
+};
+
+/// A vibration whose strength follows a curve over its length, held as a setting.
+struct HapticCurve {
+    static constexpr int defaultDuration = 160;  // milliseconds, for a duration of 0 or less
+    static constexpr int shortestDuration = 10;  // milliseconds
+
+    std::string name;
+    Curve intensity;                              // 0 to 1, over times from 0 to 1
+    int duration = 0;                             // milliseconds
+    float sharpness = 0.5f;                       // 0 to 1, for a motor that can vary how crisp it feels
+    int samples = 16;                             // steps of constant strength that a plain motor plays it in
+    HapticImpact fallback = HapticImpact::Light;  // for a motor that plays only the standard impacts
+    int delay = 0;                                // milliseconds of rest before it
+    int maxAmplitude = 255;                       // the strength at intensity 1, 0 to 255
+
+    /// How long it lasts, the rest before it included.
+    int Milliseconds() const;
+    /// The steps that a plain motor plays, each at the curve's intensity half way through it.
+    HapticPattern ToPattern() const;
 };
 
 /// The motor of a phone or a game pad.
@@ -49,7 +73,9 @@ public:
 
     /// Drops what is left of the pattern before it.
     void Play(const HapticPattern& pattern);
+    void Play(const HapticCurve& curve) { Play(curve.ToPattern()); }
 
+    SystemOrder Order() const override { return SystemOrder::Haptics; }
     void OnPhase(Phase phase) override;
     void OnSuspend() override { pending.clear(); }
 

@@ -2,8 +2,6 @@
 
 #include "engine/scene/system.h"
 
-enum class AnisotropicFiltering { Off, On, ForcedOn };
-
 /// The settings of the passes that draw the world. The interface is always drawn at full resolution.
 struct PipelineSettings {
     int multisampling = 4;  // 1 is off
@@ -19,13 +17,4 @@ public:
     float lodBias = 2;    // multiplies the distances at which meshes get simpler or vanish
     int mipmapLimit = 0;  // each step halves the resolution of sprites in the world
     PipelineSettings pipeline;
-
-    // The pipeline's own settings stand in for these two.
-    int antiAliasing = 4;
-    float shadowDistance = 100;
-
-    // Nothing that is drawn so far has a use for these.
-    AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::ForcedOn;
-    bool realtimeReflectionProbes = true;
-    bool softParticles = true;
 };

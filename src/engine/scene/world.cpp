@@ -16,6 +16,7 @@ World::~World() {
     while (!systems.empty()) {
         const std::unique_ptr<System> last = std::move(systems.back());
         systems.pop_back();
+        std::erase(ordered, last.get());
         std::ranges::replace(services, last.get(), nullptr);
     }
     current = nullptr;
@@ -65,6 +66,11 @@ void World::NotifyQuit() {
 System& World::Install(std::size_t slot, std::unique_ptr<System> system) {
     services.resize(serviceSlots);
     services[slot] = system.get();
+    const SystemOrder order = system->Order();
+    const auto place = std::ranges::upper_bound(ordered, order, {}, &System::Order);
+    // One made while the systems are being called takes its turn in the same round if it comes later.
+    if (telling && static_cast<std::size_t>(place - ordered.begin()) <= *telling) ++*telling;
+    ordered.insert(place, system.get());
     return *systems.emplace_back(std::move(system));
 }
 
@@ -123,12 +129,17 @@ void World::DestroyDoomed() {
 }
 
 void World::RunPhase(Phase phase) {
-    // By index: a system may call another into being.
-    for (std::size_t i = 0; i < systems.size(); ++i) RunGuarded([&] { systems[i]->OnPhase(phase); });
+    TellSystems([phase](System& system) { system.OnPhase(phase); });
 }
 
 void World::TellSystems(void (System::*callback)()) {
-    for (std::size_t i = 0; i < systems.size(); ++i) RunGuarded([&] { (*systems[i].*callback)(); });
+    TellSystems([callback](System& system) { (system.*callback)(); });
+}
+
+void World::TellSystems(const std::function<void(System&)>& tell) {
+    // By place, not by iterator: a system may call another into being.
+    for (telling = 0; *telling < ordered.size(); ++*telling) RunGuarded([&] { tell(*ordered[*telling]); });
+    telling.reset();
 }
 
 void World::TellComponents(const std::function<void(Component&)>& tell) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/random.h"
 #include "engine/scene/callback_lists.h"
 #include "engine/scene/game_time.h"
@@ -115,12 +117,15 @@ private:
     void DestroyDoomed();
     void RunPhase(Phase phase);
     void TellSystems(void (System::*callback)());
+    void TellSystems(const std::function<void(System&)>& tell);
     void TellComponents(const std::function<void(Component&)>& tell);
 
     static inline World* current = nullptr;
     static inline std::size_t serviceSlots = 0;
 
     std::vector<std::unique_ptr<System>> systems;  // in the order they were made
+    std::vector<System*> ordered;                  // in their `SystemOrder`
+    std::optional<std::size_t> telling;            // the place in `ordered` of the one being called
     std::vector<System*> services;                 // by slot
 
     std::vector<std::unique_ptr<Node>> nodes;  // by id

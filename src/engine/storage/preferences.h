@@ -52,6 +52,7 @@ public:
     void WaitForDisk();
     bool HasUnsavedChanges() const { return changed; }
 
+    SystemOrder Order() const override { return SystemOrder::Storage; }
     void OnSceneChange() override { Save(); }
     void OnSuspend() override;
 

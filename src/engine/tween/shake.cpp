@@ -24,6 +24,7 @@ public:
         return tween;
     }
 
+    SystemOrder Order() const override { return SystemOrder::Shakes; }
     void OnPhase(Phase phase) override {
         if (phase != Phase::Tweens) return;
         for (Subject& subject : subjects) {

@@ -39,6 +39,7 @@ private:
 class TweenSystem final : public System {
 public:
     TweenState& Create(const Tracked& target, const TweenTiming& timing);
+    SystemOrder Order() const override { return SystemOrder::Tweens; }
     void OnPhase(Phase phase) override;
 
 private:

@@ -16,6 +16,11 @@ bool IsInsideAnotherCanvas(const Canvas& canvas) {
     return parent && parent->FindInParents<Canvas>();
 }
 
+bool Catches(const UIElement& element, Vec2 screenPoint) {
+    return element.catchesTouches && element.context.clip.Contains(screenPoint) &&
+           element.rect->ContainsScreenPoint(screenPoint);
+}
+
 }  // namespace
 
 bool UIElement::IsVisible() const {
@@ -39,11 +44,17 @@ std::vector<UIElement> UIScene::Elements() const {
 
 std::optional<UIElement> UIScene::ElementAt(Vec2 screenPoint) const {
     const std::vector<UIElement> elements = Elements();
-    const auto hit = std::find_if(elements.rbegin(), elements.rend(), [&](const UIElement& element) {
-        return element.catchesTouches && element.context.clip.Contains(screenPoint) &&
-               element.rect->ContainsScreenPoint(screenPoint);
-    });
+    const auto hit = std::find_if(elements.rbegin(), elements.rend(),
+                                  [&](const UIElement& element) { return Catches(element, screenPoint); });
     return hit == elements.rend() ? std::nullopt : std::optional(*hit);
+}
+
+std::vector<UIElement> UIScene::ElementsAt(Vec2 screenPoint) const {
+    std::vector<UIElement> under;
+    const std::vector<UIElement> elements = Elements();
+    std::copy_if(elements.rbegin(), elements.rend(), std::back_inserter(under),
+                 [&](const UIElement& element) { return Catches(element, screenPoint); });
+    return under;
 }
 
 void UIScene::DrawOverlay(Graphics& graphics) {

@@ -31,6 +31,8 @@ public:
     std::vector<UIElement> Elements() const;
     /// What a press at this point would go to; none where the interface lets it through.
     std::optional<UIElement> ElementAt(Vec2 screenPoint) const;
+    /// Every element at this point that catches touches, the one a press would go to first, then those it covers.
+    std::vector<UIElement> ElementsAt(Vec2 screenPoint) const;
 
     void DrawOverlay(Graphics& graphics) override;
     void OnPhase(Phase phase) override;

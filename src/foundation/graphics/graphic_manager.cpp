@@ -14,23 +14,13 @@ constexpr int highQuality = 2;
 struct Tier {
     float lodBias;
     int mipmapLimit;
-    AnisotropicFiltering anisotropicFiltering;
     PipelineSettings pipeline;
 };
 
 constexpr std::array<Tier, 3> tiers{{
-    {0.6f,
-     1,
-     AnisotropicFiltering::Off,
-     {.multisampling = 1, .renderScale = 0.75f, .shadowDistance = 0, .additionalLights = 0}},
-    {1,
-     0,
-     AnisotropicFiltering::On,
-     {.multisampling = 2, .renderScale = 0.9f, .shadowDistance = 30, .additionalLights = 2}},
-    {2,
-     0,
-     AnisotropicFiltering::ForcedOn,
-     {.multisampling = 4, .renderScale = 1, .shadowDistance = 100, .additionalLights = 4}},
+    {0.6f, 1, {.multisampling = 1, .renderScale = 0.75f, .shadowDistance = 0, .additionalLights = 0}},
+    {1, 0, {.multisampling = 2, .renderScale = 0.9f, .shadowDistance = 30, .additionalLights = 2}},
+    {2, 0, {.multisampling = 4, .renderScale = 1, .shadowDistance = 100, .additionalLights = 4}},
 }};
 
 /// Outlives the scenes, and so their managers.
@@ -41,18 +31,13 @@ struct AppliedParticleQuality final : System {
 
 /// The settings that return to the highest tier's when a scene ends.
 void ApplyPipeline(int level) {
-    QualitySettings& quality = Service<QualitySettings>();
-    quality.anisotropicFiltering = tiers[level].anisotropicFiltering;
-    quality.realtimeReflectionProbes = quality.softParticles = level == highQuality;
-    quality.pipeline = tiers[level].pipeline;
+    Service<QualitySettings>().pipeline = tiers[level].pipeline;
 }
 
 void ApplyQuality(int level) {
     const Tier& tier = tiers[level];
     QualitySettings& quality = Service<QualitySettings>();
     quality.shadows = level > GraphicManager::LowQuality;
-    quality.antiAliasing = tier.pipeline.multisampling;
-    quality.shadowDistance = tier.pipeline.shadowDistance;
     quality.lodBias = tier.lodBias;
     quality.mipmapLimit = tier.mipmapLimit;
 }

@@ -107,6 +107,20 @@ TEST_F(AudioTest, OneShotsOverlapWhileANewPlayCutsTheLast) {
     EXPECT_NEAR(HeardAfter(0.2), 0, 1e-3f);
 }
 
+TEST_F(AudioTest, EachOneShotSoundsAtItsOwnShareOfTheSourcesVolume) {
+    Listen();
+    source.volume = 0.5f;
+    source.PlayOneShot(&second);
+    const float plain = HeardAfter(0.1);
+    ASSERT_GT(plain, 0.1f);
+
+    source.PlayOneShot(&second, 0.5f);  // a quarter of the clip's level, over the half already sounding
+    EXPECT_NEAR(HeardAfter(0.1) / plain, 1.5f, 0.03f);
+    source.PlayOneShot(&second, 4);   // held to the source's own volume
+    source.PlayOneShot(&second, -1);  // silent
+    EXPECT_NEAR(HeardAfter(0.1) / plain, 2.5f, 0.05f);
+}
+
 TEST_F(AudioTest, ChannelsComeBackAfterMoreSoundsThanTheDeviceHolds) {
     Listen();
     for (int i = 0; i < 200; ++i) source.PlayOneShot(&blip);

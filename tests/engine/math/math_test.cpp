@@ -41,6 +41,30 @@ TEST(MathTest, IntegerDrawsExcludeTheTop) {
     EXPECT_EQ(random.Range(5, 2), 5);
 }
 
+TEST(MathTest, RealDrawsStayBelowOneAndNegativeSeedsHaveTheirOwnSequence) {
+    // A twin generator shows each draw's raw step. One draw in 2^24 takes the top step, which used to give exactly 1;
+    // every other step still gives step / (2^24 - 1).
+    constexpr std::uint32_t top = 0xffffff;
+    Random steps(3);
+    Random reals(3);
+    bool reachedTop = false;
+    for (int i = 0; i < (1 << 27) && !reachedTop; ++i) {
+        const std::uint32_t step = steps.NextBits() >> 8;
+        const float value = reals.Value();
+        reachedTop = step == top;
+        if (reachedTop) EXPECT_EQ(value, std::nextafter(1.0f, 0.0f));
+        if (!reachedTop && value != static_cast<float>(step) / top) FAIL() << "draw " << i << " moved";
+    }
+    EXPECT_TRUE(reachedTop);
+
+    Random negative(-5);
+    Random same(-5);
+    Random positive(5);
+    const float first = negative.Value();
+    EXPECT_EQ(first, same.Value());
+    EXPECT_NE(first, positive.Value());
+}
+
 TEST(MathTest, CurvesAndEasesPassThroughTheirPointsWithoutJumps) {
     const Curve line = Curve::Linear({{0, 10}, {2, 20}, {3, 0}});
     for (const Vec2& point : {Vec2{-1, 10}, Vec2{0.5f, 12.5f}, Vec2{2.75f, 5}, Vec2{9, 0}}) {

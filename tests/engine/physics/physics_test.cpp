@@ -110,6 +110,22 @@ TEST_F(PhysicsTest, IgnoredLayersAndPairsFallThroughEachOther) {
     EXPECT_GT(plain.GetNode().Position().y, 0);
 }
 
+TEST_F(PhysicsTest, AnIgnoredPairStaysIgnoredWhenItsCollidersAreSwitchedOffAndBackAsInAPool) {
+    Collider& ground = AddGround();
+    RigidBody& pooled = AddBall({0, 1, 0});
+    Collider& ball = pooled.GetNode().Get<Collider>();
+    physics.IgnoreCollision(ground, ball);
+    RunFor(0.5);
+    pooled.GetNode().SetActive(false);  // back to the pool, and out again
+    ground.SetEnabled(false);
+    RunFrames(1);
+    ground.SetEnabled(true);
+    pooled.GetNode().SetPosition({0, 1, 0});
+    pooled.GetNode().SetActive(true);
+    RunFor(1.5);
+    EXPECT_LT(pooled.GetNode().Position().y, -5);
+}
+
 TEST_F(PhysicsTest, AnExplosionActsOnABodyMadeDynamicInTheSameCallAndFadesWithDistance) {
     RigidBody& ball = AddBall({3, 0, 0});
     ball.mass = 2;
@@ -160,6 +176,31 @@ TEST_F(PhysicsTest, ARagdollCanStandUpAgainAndBeDestroyedWhileItFalls) {
     EXPECT_LT(root.Position().y, 0.6f);
 }
 
+TEST_F(PhysicsTest, ARagdollSnappedBackToRestForItsPoolStaysThereAndFallsAgainFromRest) {
+    AddGround();
+    const auto limbs = AddChain({0, 3, 0}, 3);
+    std::vector<std::pair<Vec3, Quat>> rest;
+    for (const RigidBody* limb : limbs)
+        rest.emplace_back(limb->GetNode().LocalPosition(), limb->GetNode().LocalRotation());
+
+    for (int use = 0; use < 2; ++use) {
+        for (RigidBody* limb : limbs) limb->SetKinematic(false);
+        limbs[2]->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+        RunFor(2);
+        ASSERT_LT(limbs[0]->GetNode().Position().y, 1.6f);
+
+        // As a pool takes it back: kinematic first, then each node at its rest pose.
+        for (RigidBody* limb : limbs) limb->SetKinematic(true);
+        for (std::size_t i = 0; i < limbs.size(); ++i)
+            limbs[i]->GetNode().SetLocalTransform(rest[i].first, rest[i].second, Vec3{1});
+        RunFor(0.5);
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            EXPECT_EQ(limbs[i]->GetNode().LocalPosition(), rest[i].first);
+            EXPECT_EQ(limbs[i]->Velocity(), Vec3{});
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AHeapOfRagdollsFallsTheSameWayWhereverItLiesInMemory) {
     std::vector<std::vector<char>> clutter;
     const auto fall = [&] {
@@ -192,6 +233,117 @@ TEST_F(PhysicsTest, BadInputWarnsOnceAndLeavesTransformsFinite) {
     EXPECT_TRUE(IsFinite(flat.GetNode().Position() + shapeless.GetNode().Position()));
     EXPECT_THAT(physics.RaycastAll({{}, {}}, 10), IsEmpty());
     EXPECT_LE(log.warnings.size(), 1u);
+}
+
+TEST_F(PhysicsTest, ALongSweepFindsWhatItBarelyGrazesAtTheFarEnd) {
+    // A 0.35 m sphere swept 180 m, past spheres and boxes that it misses or touches by half a millimetre.
+    const float reach = 0.35f + 0.5f;
+    Collider& touched = AddSphereCollider(At({reach - 5e-4f, 0, 175}), 0.5f);
+    AddSphereCollider(At({reach + 5e-4f, 0, 170}), 0.5f);
+    Collider& edge = AddBoxCollider(At({-reach + 5e-4f, 0, 160}), {1, 1, 1});
+    edge.GetNode().SetRotation(Euler(0, 30, 0));
+
+    const auto hits = physics.SphereCastAll({{}, axis::forward}, 0.35f, 180);
+    ASSERT_THAT(hits, SizeIs(2));
+    EXPECT_EQ(hits[0].collider.Get(), &edge);
+    EXPECT_EQ(hits[1].collider.Get(), &touched);
+    const float offset = reach - 5e-4f;
+    EXPECT_NEAR(hits[1].distance, 175 - std::sqrt(reach * reach - offset * offset), 1e-3f);
+    const Vec3 sweptCenter{0, 0, hits[1].distance};
+    EXPECT_THAT(hits[1].point, IsNear(sweptCenter + Normalized(Vec3{offset, 0, 175} - sweptCenter) * 0.35f, 1e-3f));
+
+    // The closest point on one collider: the point itself inside it.
+    EXPECT_EQ(touched.ClosestPoint({offset, 0.2f, 175}), Vec3(offset, 0.2f, 175));
+    EXPECT_THAT(touched.ClosestPoint({offset + 3, 0, 175}), IsNear(Vec3{offset + 0.5f, 0, 175}, 1e-5f));
+}
+
+TEST_F(PhysicsTest, ARagdoll10KilometresOutFallsAsAtTheOriginAndTheSameEachTime) {
+    const auto fall = [&](Vec3 place) {
+        LoadScene();
+        Node& floor = At(place + Vec3{0, -1, 0});
+        AddBoxCollider(floor, {40, 2, 40});
+        const auto limbs = AddChain(place + Vec3{0, 1, 0}, 3);
+        limbs[0]->GetNode().SetRotation(Euler(0, 0, 80));  // nearly level, so that it lands without tumbling
+        for (RigidBody* limb : limbs) limb->SetKinematic(false);
+        RunFor(3);
+        std::vector<Vec3> poses;
+        for (const RigidBody* limb : limbs) {
+            poses.push_back(limb->GetNode().Position() - place);
+            poses.push_back(limb->GetNode().Rotation() * axis::up);
+        }
+        return poses;
+    };
+    const Vec3 far{10000, 0, -7000};
+    const auto there = fall(far);
+    EXPECT_EQ(there, fall(far));
+    // Out there a float holds a position to half a millimetre, and the nodes are written that coarsely; the solver
+    // itself works near its own origin, so the fall differs by no more than a slide of a centimetre or two.
+    const auto here = fall({});
+    for (std::size_t i = 0; i < here.size(); ++i) EXPECT_THAT(there[i], IsNear(here[i], 0.02f)) << i;
+    EXPECT_LT(there[0].y, 0.3f);  // lying on the floor, not fallen through it
+}
+
+TEST_F(PhysicsTest, ASmallFastBodyStopsAtAThinWallOnlyWithContinuousCollision) {
+    physics.gravity = {};
+    AddBoxCollider(At({0, 0, 10}), {4, 4, 0.1f});
+    for (const bool continuous : {false, true}) {
+        RigidBody& pellet = AddSphereCollider(At({continuous ? 1.0f : -1.0f, 0, 0}), 0.05f).GetNode().Add<RigidBody>();
+        pellet.continuousCollision = continuous;
+        pellet.SetVelocity({0, 0, 150});  // 3 m a step
+        RunFor(0.5);
+        if (continuous) {
+            EXPECT_LT(pellet.GetNode().Position().z, 10);
+        } else {
+            EXPECT_GT(pellet.GetNode().Position().z, 20);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ABodySunkIntoTheGroundRisesNoFasterThanItsCapAndTellsWhereItTouches) {
+    AddGround();
+    std::vector<float> fastest;
+    for (const float cap : {infinity, 1.0f}) {
+        RigidBody& crate =
+            AddBoxCollider(At({cap == infinity ? -5.0f : 5.0f, 0.2f, 0}), {1, 1, 1}).GetNode().Add<RigidBody>();
+        crate.maxDepenetrationSpeed = cap;  // 0.3 m deep
+        std::vector<Collision> touches;
+        crate.Collided.Subscribe([&](const Collision& collision) { touches.push_back(collision); });
+        float speed = 0;
+        for (int i = 0; i < 100; ++i) {
+            const float before = crate.GetNode().Position().y;
+            physics.OnPhase(Phase::FixedStep);
+            physics.OnPhase(Phase::Tweens);
+            speed = std::max(speed, (crate.GetNode().Position().y - before) / GameTime::fixedDelta);
+        }
+        fastest.push_back(speed);
+        EXPECT_NEAR(crate.GetNode().Position().y, 0.5f, 0.02f);
+        EXPECT_NEAR(crate.WorldCenterOfMass().y, crate.GetNode().Position().y, 1e-5f);
+
+        ASSERT_THAT(touches, testing::Not(IsEmpty()));
+        ASSERT_THAT(touches[0].contacts, testing::SizeIs(testing::Ge(3u)));
+        for (const ContactPoint& contact : touches[0].contacts) {
+            EXPECT_THAT(contact.normal, IsNear(axis::up, 1e-3f));
+            EXPECT_NEAR(contact.point.y, 0, 0.31f);
+            EXPECT_NEAR(std::abs(contact.point.x - crate.GetNode().Position().x), 0.5f, 0.01f);
+        }
+    }
+    EXPECT_GT(fastest[0], 2.5f);  // a fifth of the depth a step: 3 m a second
+    EXPECT_LT(fastest[1], 1.05f);
+}
+
+TEST_F(PhysicsTest, ABodyTurnsAboutItsWorldCentreOfMass) {
+    physics.gravity = {};
+    Node& node = At({5, 0, 0});
+    node.SetRotation(Euler(0, 90, 0));
+    AddSphereCollider(node, 0.5f);
+    AddBoxCollider(node, {1, 1, 1}, {2, 0, 0});
+    RigidBody& body = node.Add<RigidBody>();
+    EXPECT_THAT(body.WorldCenterOfMass(), IsNear(Vec3{5, 0, -1}, 1e-5f));  // +x turned to -z
+
+    body.SetAngularVelocity({0, 2, 0});
+    RunFor(1);
+    EXPECT_THAT(body.WorldCenterOfMass(), IsNear(Vec3{5, 0, -1}, 1e-3f));
+    EXPECT_GT(Distance(node.Position(), Vec3{5, 0, 0}), 0.5f);
 }
 
 }  // namespace

@@ -253,4 +253,38 @@ TEST_F(SceneTest, EventsTolerateChangesWhileRaisedAndForgetDeadOwners) {
     EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
 }
 
+/// Notes its turn at the end of each frame, and may make another system there.
+template <SystemOrder order, char name>
+struct Turn final : System {
+    SystemOrder Order() const override { return order; }
+    void OnPhase(Phase phase) override {
+        if (phase != Phase::EndFrame) return;
+        if (trace) trace->push_back(std::string(1, name));
+        if (makes) makes();
+    }
+    static inline Trace* trace = nullptr;
+    static inline std::function<void()> makes;
+};
+
+TEST_F(SceneTest, SystemsTakeTheirTurnsInTheirOrderWhicheverWasMadeFirst) {
+    using Shakes = Turn<SystemOrder::Shakes, 'S'>;
+    using Tweens = Turn<SystemOrder::Tweens, 'T'>;
+    using Physics = Turn<SystemOrder::Physics, 'P'>;
+    using Input = Turn<SystemOrder::Input, 'I'>;
+    Shakes::trace = Tweens::trace = Physics::trace = Input::trace = &trace;
+    // Physics comes into being during the round, after the tweens and before the shakes: it goes in this round.
+    // The input comes into being after its place has gone by, so its first turn is in the next round.
+    Tweens::makes = [] { Service<Physics>(); };
+    Shakes::makes = [] { Service<Input>(); };
+    Service<Shakes>();
+    Service<Tweens>();
+
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("T", "P", "S"));
+    Tweens::makes = Shakes::makes = nullptr;
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("I", "T", "P", "S"));
+    Shakes::trace = Tweens::trace = Physics::trace = Input::trace = nullptr;
+}
+
 }  // namespace

@@ -78,6 +78,24 @@ TEST_F(UITest, APressGoesToTheTopmostElementThatCatchesIt) {
     EXPECT_EQ(NameAt(corner), "");
 }
 
+TEST_F(UITest, EverythingUnderAPointComesTopmostFirstAcrossCanvases) {
+    Canvas& above = AddCanvas(world.SceneRoot(), "Above", 1);
+    AddImage(above.GetNode(), "Backdrop", Stretched(), {}).blocksTouches = true;
+    AddPlainButton(root, "Under");
+    AddPlainButton(root, "Over");
+    AddImage(root, "Picture", Centered({50, 50}), {});  // shown, but lets presses through
+
+    const auto names = [&](Vec2 point) {
+        std::vector<std::string> found;
+        for (const UIElement& element : Service<UIScene>().ElementsAt(point)) found.push_back(element.GetNode().name);
+        return found;
+    };
+    EXPECT_THAT(names(middle), testing::ElementsAre("Backdrop", "Over", "Under"));
+    EXPECT_THAT(names(corner), testing::ElementsAre("Backdrop"));
+    above.SetEnabled(false);
+    EXPECT_THAT(names(corner), testing::IsEmpty());
+}
+
 TEST_F(UITest, AButtonClicksOnlyWhenItsOwnFingerIsLiftedOverIt) {
     Button& button = AddPlainButton(root, "Button");
     button.face = AddElement(button.GetNode(), "Face");

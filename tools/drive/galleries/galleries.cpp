@@ -10,4 +10,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery World", BuildWorldGallery);
     scenes.Register("Gallery Props", BuildPropsGallery);
     scenes.Register("Gallery Animation", BuildAnimationGallery);
+    scenes.Register("Gallery Far Road", BuildFarRoadGallery);
 }

@@ -13,3 +13,4 @@ void BuildEffectsGallery(Node& scene);
 void BuildWorldGallery(Node& scene);
 void BuildPropsGallery(Node& scene);
 void BuildAnimationGallery(Node& scene);
+void BuildFarRoadGallery(Node& scene);
