@@ -171,6 +171,37 @@ TEST(BakedSoundsTest, NoneRisesAboveMinusOneDecibelTruePeak) {
     }
 }
 
+// As the game plays them: through a 500 Hz high-pass, which is about what a phone's speaker leaves, at their volumes.
+TEST(BakedSoundsTest, AnEnemyHitCarriesOnASmallSpeakerAsTheShotDoes) {
+    const SoundSetting shot = sounds::RifleShot();
+    const double shotLevel = Decibels(LoudestRms(Above(*shot.clip, 500), shot.clip->SampleRate()) * shot.volume);
+    const SoundSettingMulti hits = sounds::EnemyHit();
+    ASSERT_GE(hits.clips.size(), 2u);
+    for (const AudioClip* hit : hits.clips) {
+        SCOPED_TRACE(hit->Name());
+        const double level = Decibels(LoudestRms(Above(*hit, 500), hit->SampleRate()) * hits.volume);
+        EXPECT_NEAR(level, shotLevel, 6);
+        EXPECT_GT(Energy(Between(*hit, 1000, 4000)) / Energy(WaveOf(*hit)), 0.5) << "not where a speaker carries it";
+    }
+}
+
+TEST(BakedSoundsTest, EachVariantHasAShapeOfItsOwn) {
+    for (const AudioClips& variants : {sounds::EnemyHit().clips, sounds::BottleHit().clips}) {
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            for (std::size_t j = i + 1; j < variants.size(); ++j) {
+                EXPECT_LT(EnvelopeLikeness(WaveOf(*variants[i]), WaveOf(*variants[j])), 0.97)
+                    << variants[i]->Name() << " and " << variants[j]->Name();
+            }
+        }
+    }
+}
+
+TEST(BakedSoundsTest, BrokenGlassKeepsItsTopQuiet) {
+    for (const AudioClip* bottle : sounds::BottleHit().clips) {
+        EXPECT_LT(Energy(Above(*bottle, 8000)) / Energy(WaveOf(*bottle)), 0.05) << bottle->Name();
+    }
+}
+
 TEST(BakedSoundsTest, TheMenuHasTwoWholeTunes) {
     EXPECT_GE(sounds::MenuMusic().size(), 2u);
     for (const AudioClip* tune : sounds::MenuMusic()) EXPECT_GE(tune->Length(), 40);
