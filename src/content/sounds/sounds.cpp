@@ -113,7 +113,7 @@ void AddAmbience(Node& scene) {
         return &AddSource(node, {.volume = volume, .isLoop = loop, .mixer = &mixers::ambience});
     };
     auto& ambience = node.Add<EnvironmentSoundSystem>();
-    ambience.weatherAS = source(0.14f, /*loop=*/true);
+    ambience.weatherAS = source(0.16f, /*loop=*/true);
     ambience.weatherACs = Clips({"wind_calm", "wind_gusty"});
     ambience.sounds = {
         {source(0.06f), {5, 12}, Clips({"lark_1", "lark_2", "dove", "hawk"})},

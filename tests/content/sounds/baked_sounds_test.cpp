@@ -202,6 +202,24 @@ TEST(BakedSoundsTest, BrokenGlassKeepsItsTopQuiet) {
     }
 }
 
+// A warning is heard through the loudest gust: in the band where it sounds, it stands well above the wind.
+TEST_F(WorldTest, TheWarningsTickAboveTheWind) {
+    constexpr double low = 1600;
+    constexpr double high = 6000;
+    const auto& ambience = Spawn(sounds::AddAmbience).GetChild("Ambience").Get<EnvironmentSoundSystem>();
+    double windLevel = 0;
+    for (const AudioClip* wind : ambience.weatherACs) {
+        SCOPED_TRACE(wind->Name());
+        EXPECT_GE(wind->Length(), 60) << "a gust heard again within a minute";
+        const double level = LoudestRms(Between(*wind, low, high), wind->SampleRate()) * ambience.weatherAS->volume;
+        windLevel = std::max(windLevel, level);
+    }
+    for (const SoundSetting& warning : {sounds::ShotNotReady(), sounds::StillReloading()}) {
+        const double level = LoudestRms(Between(*warning.clip, low, high), warning.clip->SampleRate()) * warning.volume;
+        EXPECT_GT(Decibels(level / windLevel), 10) << warning.clip->Name();
+    }
+}
+
 TEST(BakedSoundsTest, TheMenuHasTwoWholeTunes) {
     EXPECT_GE(sounds::MenuMusic().size(), 2u);
     for (const AudioClip* tune : sounds::MenuMusic()) EXPECT_GE(tune->Length(), 40);
