@@ -36,13 +36,19 @@ Sound RifleShot() {
     const Sound bark = Noise(0.3f).BandPass(Glide(950, 520, 0.12f), 2).Decaying(0.004f).Level(0.7f);
     const Sound body = Thump(150, 48, 0.36f) * 0.4f;
     const Sound muzzle = (blast + bark + body).Driven(2.6f).Level(0.7f).After(0.003f);
-    // In the open the report rolls away over the hills, and comes back duller from each.
+    // In the open the report rolls away over the hills, and comes back later and duller from each farther one.
     const Sound roll = Rumble(1500, 2.8f) * 0.3f + Steel(2300, 0.09f).After(0.06f) * 0.04f;
-    return (Crack(0.0007f) + muzzle + roll.After(0.015f))
-        .After(0.001f)
-        .Echo(0.42f, 0.2f)
-        .Echo(0.95f, 0.16f)
-        .Reverb(1.7f, 0.09f);
+    const Sound report = (Crack(0.0007f) + muzzle + roll.After(0.015f)).After(0.001f);
+    struct Hill {
+        float seconds;  // for the sound to go and return
+        float highest;  // hertz that come back
+        float gain;
+    };
+    Sound open = report;
+    for (const Hill& hill : {Hill{0.42f, 1700, 0.2f}, Hill{0.97f, 1100, 0.12f}, Hill{1.6f, 700, 0.07f}}) {
+        open.MixIn(report.LowPass(hill.highest).LowPass(hill.highest), hill.seconds, hill.gain);
+    }
+    return open.Reverb(1.7f, 0.09f);
 }
 
 Sound EnemyShot() {
