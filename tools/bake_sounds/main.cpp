@@ -10,8 +10,8 @@
 
 namespace {
 
-void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
-    const WavHeader header = WavHeader::For(Sound::sampleRate, samples.size());
+void WriteWav(const std::filesystem::path& path, int sampleRate, const std::vector<std::int16_t>& samples) {
+    const WavHeader header = WavHeader::For(static_cast<std::uint32_t>(sampleRate), samples.size());
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
     file.write(reinterpret_cast<const char*>(samples.data()), header.dataBytes);
@@ -25,7 +25,9 @@ int main(int argc, char** argv) try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
 
-    const auto bake = [&](Recipe recipe) { WriteWav(folder / (std::string(recipe.name) + ".wav"), recipe.Bake()); };
+    const auto bake = [&](Recipe recipe) {
+        WriteWav(folder / (std::string(recipe.name) + ".wav"), recipe.sampleRate, recipe.Bake());
+    };
     std::vector<std::future<void>> jobs;
     for (const Recipe& recipe : AllRecipes()) jobs.push_back(std::async(std::launch::async, bake, recipe));
     for (std::future<void>& job : jobs) job.get();

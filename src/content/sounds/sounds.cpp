@@ -46,8 +46,8 @@ SoundSetting CoinAdd()          { return Effect("coin_add",          0.26f, stea
 SoundSetting CoinRemove()       { return Effect("coin_remove",       0.26f, steady); }
 
 SoundSetting RifleShot()        { return Effect("rifle_shot",        0.85f, {0.94f, 1.06f}); }
-SoundSetting ShotNotReady()     { return Effect("shot_not_ready",    0.35f, varied); }
-SoundSetting StillReloading()   { return Effect("still_reloading",   0.35f, steady); }
+SoundSetting ShotNotReady()     { return Effect("shot_not_ready",    0.70f, varied); }
+SoundSetting StillReloading()   { return Effect("still_reloading",   0.70f, steady); }
 SoundSetting DryFire()          { return Effect("dry_fire",          0.90f, steady); }
 SoundSetting Reload()           { return Effect("reload",            0.60f, steady); }
 SoundSetting ReloadGrab()       { return Effect("reload_grab",       0.40f, varied); }
@@ -75,7 +75,7 @@ SoundSetting ScoreTick()        { return Effect("score_tick",        0.38f, inTu
 // clang-format on
 
 SoundSettingMulti EnemyHit() {
-    return OneOf({"enemy_hit_1", "enemy_hit_2", "enemy_hit_3"}, 0.6f);
+    return OneOf({"enemy_hit_1", "enemy_hit_2", "enemy_hit_3"}, 0.9f);
 }
 
 SoundSettingMulti BottleHit() {
@@ -113,7 +113,7 @@ void AddAmbience(Node& scene) {
         return &AddSource(node, {.volume = volume, .isLoop = loop, .mixer = &mixers::ambience});
     };
     auto& ambience = node.Add<EnvironmentSoundSystem>();
-    ambience.weatherAS = source(0.14f, /*loop=*/true);
+    ambience.weatherAS = source(0.16f, /*loop=*/true);
     ambience.weatherACs = Clips({"wind_calm", "wind_gusty"});
     ambience.sounds = {
         {source(0.06f), {5, 12}, Clips({"lark_1", "lark_2", "dove", "hawk"})},

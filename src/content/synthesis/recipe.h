@@ -10,6 +10,9 @@ struct Recipe {
     std::string_view name;
     Sound (*make)();
     float loopOverlap = 0;  // seconds of its end to blend into its start; 0 for a sound that plays once
+    /// Samples a second in the file. A long bed of air has nothing in the top octave, and takes half the room at half
+    /// the rate. `Sound::sampleRate` divided by a whole number.
+    int sampleRate = Sound::sampleRate;
 
     /// The finished samples: centred, at the level that all clips share, and with no click at either end.
     std::vector<std::int16_t> Bake() const;

@@ -55,12 +55,53 @@ void Diffuse(Sound& sound, std::size_t period) {
     }
 }
 
+/// Sinc taps on each side of a point between samples, windowed so that they end smoothly.
+class Interpolator {
+public:
+    static constexpr int reach = 16;  // samples on each side
+
+    explicit Interpolator(float offset) {
+        for (int k = -reach + 1; k <= reach; ++k) {
+            const double x = k - double{offset};  // from the point to sample k
+            const double window = 0.42 + 0.5 * std::cos(pi * x / reach) + 0.08 * std::cos(2 * pi * x / reach);
+            taps[static_cast<std::size_t>(k + reach - 1)] = x == 0 ? 1 : std::sin(pi * x) / (pi * x) * window;
+        }
+    }
+
+    /// The value `offset` of the way from sample `i` to the next; outside the samples is silence.
+    double At(const std::vector<float>& samples, std::size_t i) const {
+        const auto first = static_cast<std::ptrdiff_t>(i) - (reach - 1);
+        const bool inside = first >= 0 && first + std::ssize(taps) <= std::ssize(samples);
+        double sum = 0;
+        for (std::ptrdiff_t t = 0; t < std::ssize(taps); ++t) {
+            const std::ptrdiff_t index = first + t;
+            if (inside || (index >= 0 && index < std::ssize(samples))) {
+                sum += taps[static_cast<std::size_t>(t)] * samples[static_cast<std::size_t>(index)];
+            }
+        }
+        return sum;
+    }
+
+private:
+    std::array<double, 2 * reach> taps{};
+};
+
 }  // namespace
 
 float Sound::Peak() const {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+float Sound::TruePeak() const {
+    constexpr int oversampling = 4;
+    double peak = Peak();
+    for (int step = 1; step < oversampling; ++step) {
+        const Interpolator between(static_cast<float>(step) / oversampling);
+        for (std::size_t i = 0; i < samples.size(); ++i) peak = std::max(peak, std::abs(between.At(samples, i)));
+    }
+    return static_cast<float>(peak);
 }
 
 void Sound::MixIn(const Sound& layer, float at, float gain) {

@@ -22,6 +22,8 @@ public:
     static float TimeOf(std::size_t index) { return static_cast<float>(static_cast<double>(index) / sampleRate); }
     float Seconds() const { return TimeOf(samples.size()); }
     float Peak() const;
+    /// The peak that a converter draws between the samples, found by oversampling four times.
+    float TruePeak() const;
 
     // Layering. A sum is as long as its longest layer.
 

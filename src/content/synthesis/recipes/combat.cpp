@@ -20,15 +20,35 @@ Sound Slide(float fromHertz, float toHertz, float seconds) {
     return scrape.Faded(seconds / 3, seconds / 3).Level(1);
 }
 
+/// A bullet passing faster than sound: the air jumps, falls steadily and jumps back within a millisecond or so.
+Sound Crack(float seconds) {
+    Sound wave(seconds);
+    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+        wave.samples[i] = 1 - 2 * static_cast<float>(i) / static_cast<float>(wave.samples.size() - 1);
+    }
+    const Sound sizzle = Noise(0.012f).HighPass(3000).Decaying(0.0001f).LowPass(10000);
+    return (wave.LowPass(9000).Level(1) + sizzle.Level(0.45f)).Level(1);
+}
+
 Sound RifleShot() {
-    const Sound crack = Noise(0.05f).HighPass(1800).Decaying(0.0002f).Level(1);
-    const Sound blast = Noise(0.55f).LowPass(Glide(6500, 600, 0.22f), 1).Decaying(0.0005f).Level(1);
-    const Sound bark = Noise(0.3f).BandPass(620, 2.5f).Decaying().Level(0.8f);
-    const Sound muzzle = (crack + blast + bark + Thump(190, 55, 0.32f) * 0.5f).Driven(5).Level(1);
-    return (muzzle + Rumble(1800, 1.9f) * 0.26f + Steel(2300, 0.09f).After(0.06f) * 0.06f)
-        .Echo(0.21f, 0.14f)
-        .Reverb(1.1f, 0.12f)
-        .Driven(1.3f);
+    // The crack leads; the muzzle's blast and the chamber's bark swell in under it a few milliseconds later.
+    const Sound blast = Noise(0.6f).LowPass(Glide(5200, 480, 0.25f), 1).Decaying(0.0025f).Level(1);
+    const Sound bark = Noise(0.3f).BandPass(Glide(950, 520, 0.12f), 2).Decaying(0.004f).Level(0.7f);
+    const Sound body = Thump(150, 48, 0.36f) * 0.4f;
+    const Sound muzzle = (blast + bark + body).Driven(2.6f).Level(0.7f).After(0.003f);
+    // In the open the report rolls away over the hills, and comes back later and duller from each farther one.
+    const Sound roll = Rumble(1500, 2.8f) * 0.3f + Steel(2300, 0.09f).After(0.06f) * 0.04f;
+    const Sound report = (Crack(0.0007f) + muzzle + roll.After(0.015f)).After(0.001f);
+    struct Hill {
+        float seconds;  // for the sound to go and return
+        float highest;  // hertz that come back
+        float gain;
+    };
+    Sound open = report;
+    for (const Hill& hill : {Hill{0.42f, 1700, 0.2f}, Hill{0.97f, 1100, 0.12f}, Hill{1.6f, 700, 0.07f}}) {
+        open.MixIn(report.LowPass(hill.highest).LowPass(hill.highest), hill.seconds, hill.gain);
+    }
+    return open.Reverb(1.7f, 0.09f);
 }
 
 Sound EnemyShot() {
@@ -36,12 +56,21 @@ Sound EnemyShot() {
     return (muzzle + Rumble(1100, 0.7f) * 0.2f).Echo(0.16f, 0.2f).Reverb(0.8f, 0.2f);
 }
 
+// The warnings tick high and dry, above the wind's breath, so that they are heard through a gust.
+constexpr float aboveTheWind = 1600;  // hertz
+
+/// A dry tick of steel, kept below the top octave, where a phone only hisses.
+Sound Tick(float hertz, float seconds) {
+    return (Steel(hertz, seconds) + Snap(hertz * 1.5f, 0.01f) * 0.4f).Driven(2.5f).LowPass(7000);
+}
+
 Sound ShotNotReady() {
-    return Steel(1300, 0.04f).LowPass(3000) + Wood(380, 0.05f) * 0.7f;
+    return (Tick(2700, 0.04f) + Tick(3300, 0.03f).After(0.045f) * 0.6f).HighPass(aboveTheWind, 1);
 }
 
 Sound StillReloading() {
-    return Wood(520, 0.05f) + Wood(440, 0.06f).After(0.07f) * 0.8f + Slide(1500, 1100, 0.07f) * 0.2f;
+    const Sound ticks = Tick(2300, 0.045f) + Tick(3050, 0.05f).After(0.075f) * 0.9f;
+    return (ticks + Slide(3400, 2600, 0.07f).After(0.01f) * 0.2f).HighPass(aboveTheWind, 1);
 }
 
 Sound DryFire() {
@@ -71,8 +100,37 @@ Sound Punch(float hertz) {
     return (Thump(hertz, hertz / 2.6f, 0.17f) + cloth + Snap(hertz * 9, 0.03f) * 0.6f).Driven(2.2f).Level(1);
 }
 
-Sound EnemyHit() {
-    return Punch(Dice().Range(210.0f, 300.0f)) + Wood(Dice().Range(800.0f, 1100.0f), 0.05f) * 0.3f;
+/// A bullet striking a man, heard by its slap: a burst of noise around `hertz`, where a phone's speaker carries it.
+Sound Slap(float hertz, float seconds) {
+    return Noise(seconds).BandPass(Glide(hertz * 1.3f, hertz, seconds / 2), 1.6f).Decaying(0.0004f).Level(1);
+}
+
+/// Keeps a hit's thud from taking the room that its slap needs on a small speaker.
+Sound Carrying(const Sound& hit) {
+    constexpr float speakerTop = 5000;  // hertz
+    return hit.LowPass(speakerTop).HighPass(300);
+}
+
+/// A hard, tight slap over a short thud.
+Sound EnemyHitClean() {
+    const Sound strike = Slap(2300, 0.1f) + Thump(340, 160, 0.09f) * 0.25f + Wood(1250, 0.05f) * 0.35f;
+    return Carrying(strike.Driven(4));
+}
+
+/// Two blows: the kit first, bright, and the body just after it, duller, with a rattle of gear.
+Sound EnemyHitThroughKit() {
+    const Sound kit = Slap(3000, 0.04f) * 0.8f + Snap(4200, 0.015f) * 0.3f;
+    const Sound flesh = Slap(1500, 0.09f) + Thump(280, 120, 0.1f) * 0.3f;
+    const Sound gear = Scatter(0.06f, 4, [] { return Steel(Dice().Range(2400.0f, 3400.0f), 0.03f); }).Level(0.2f);
+    return Carrying((kit + flesh.After(0.022f) + gear.After(0.04f)).Driven(3.5f));
+}
+
+/// A heavy blow that rings the helmet and knocks the breath out.
+Sound EnemyHitOnHelmet() {
+    const Sound blow = Slap(1800, 0.08f) + Snap(3500, 0.012f) * 0.4f + Thump(300, 110, 0.14f) * 0.3f;
+    const Sound helmet = Steel(1650, 0.16f) * 0.22f;
+    const Sound breath = Noise(0.12f).BandPass(Glide(1300, 800, 0.12f), 1.5f).Faded(0.01f, 0.09f).Level(0.18f);
+    return Carrying((blow + helmet.After(0.003f) + breath.After(0.05f)).Driven(3.5f));
 }
 
 Sound HeroHit() {
@@ -119,14 +177,17 @@ Sound MissileLaunch() {
     return (Thump(170, 70, 0.25f) * 0.6f + Snap(900, 0.2f) * 0.5f + flight).Reverb(0.6f, 0.12f);
 }
 
-Sound BottleHit() {
-    const Sound burst = Noise(0.16f).HighPass(2600).Decaying(0.0004f).Level(0.9f);
-    const Sound neck = Glass(Dice().Range(1150.0f, 1700.0f), 0.16f) * 0.7f + Thump(520, 260, 0.05f) * 0.4f;
-    const Sound shards = Scatter(0.6f, 42, [] {
-        const float hertz = Dice().Range(2300.0f, 7200.0f);
-        return Glass(hertz, Dice().Range(0.05f, 0.22f));
-    });
-    return ((burst + neck).Driven(2).Level(1) + shards.Level(0.75f).After(0.012f)).Reverb(0.5f, 0.12f);
+/// A bottle bursting: `neckHertz` sets its size, `heft` its thickness. Its shards chime low enough that the top stays
+/// quiet: glass rings brightly, but on a phone the highest octave is only hiss.
+Sound BottleHit(float neckHertz, float heft, int shardCount, float shardSeconds) {
+    constexpr float highestShard = 4600;  // hertz; the upper partials ring on above it, which `glassTop` dulls
+    constexpr float glassTop = 7000;
+    const Sound burst = Noise(0.12f).BandPass(3200, 0.8f).LowPass(glassTop).Decaying(0.0005f).Level(0.8f);
+    const Sound neck = Glass(neckHertz, 0.16f) * 0.7f + Thump(neckHertz / 3, neckHertz / 6, 0.06f) * heft;
+    const Sound shards = Scatter(shardSeconds, shardCount,
+                                 [] { return Glass(Dice().Range(2000.0f, highestShard), Dice().Range(0.05f, 0.2f)); });
+    const Sound broken = (burst + neck).Driven(2).Level(1) + shards.LowPass(glassTop).Level(0.7f).After(0.012f);
+    return broken.LowPass(glassTop).Reverb(0.5f, 0.12f);
 }
 
 }  // namespace
@@ -143,9 +204,9 @@ std::vector<Recipe> CombatRecipes() {
         {"reload_grab", ReloadGrab},
         {"reload_attach", ReloadAttach},
         {"hero_hit", HeroHit},
-        {"enemy_hit_1", EnemyHit},
-        {"enemy_hit_2", EnemyHit},
-        {"enemy_hit_3", EnemyHit},
+        {"enemy_hit_1", EnemyHitClean},
+        {"enemy_hit_2", EnemyHitThroughKit},
+        {"enemy_hit_3", EnemyHitOnHelmet},
         {"death_cry_1", [] { return Cry(0.5f, 210, {780, 1250}, {600, 1050}); }},
         {"death_cry_2", [] { return Cry(0.3f, 165, {520, 900}, {340, 720}); }},
         {"death_cry_3", [] { return Cry(0.62f, 255, {800, 1200}, {420, 1950}); }},
@@ -154,8 +215,8 @@ std::vector<Recipe> CombatRecipes() {
         {"barrel_explosion", BarrelExplosion},
         {"missile_launch", MissileLaunch},
         {"missile_explosion", [] { return Explosion(1.5f); }},
-        {"bottle_hit_1", BottleHit},
-        {"bottle_hit_2", BottleHit},
-        {"bottle_hit_3", BottleHit},
+        {"bottle_hit_1", [] { return BottleHit(1700, 0.3f, 32, 0.45f); }},
+        {"bottle_hit_2", [] { return BottleHit(1100, 0.6f, 50, 0.7f); }},
+        {"bottle_hit_3", [] { return BottleHit(1400, 0.45f, 40, 0.55f).After(0.025f) + Glass(2900, 0.03f) * 0.3f; }},
     };
 }

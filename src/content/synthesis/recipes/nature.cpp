@@ -3,16 +3,60 @@
 
 namespace {
 
-constexpr float windSeconds = 16;
-constexpr float windOverlap = 2;
+constexpr float windSeconds = 75;  // a bed long enough that no gust is heard again for over a minute
+constexpr float windOverlap = 3;
+constexpr int windSampleRate = Sound::sampleRate / 2;
+
+/// One rise and fall of the wind.
+struct Gust {
+    float start = 0;
+    float rise = 1;
+    float hold = 0;
+    float fall = 2;
+    float strength = 1;
+
+    float At(float t) const {
+        const float held = start + rise + hold;
+        if (t < start || t > held + fall) return 0;
+        return strength *
+               (t < start + rise ? SmoothStep(start, start + rise, t) : 1 - SmoothStep(held, held + fall, t));
+    }
+};
+
+/// Gusts at no steady pace, each of its own strength and length, over air that never quite stills. Past the end of the
+/// bed they run on for the overlap, which the loop blends into its start.
+Contour Gusts(float bluster) {
+    std::vector<Gust> gusts;
+    for (float at = Dice().Range(0.0f, 2.0f); at < windSeconds + windOverlap;) {
+        const Gust gust{.start = at,
+                        .rise = Dice().Range(0.7f, 2.6f),
+                        .hold = Dice().Range(0.0f, 1.8f),
+                        .fall = Dice().Range(1.4f, 4.5f),
+                        .strength = Lerp(0.25f, 0.45f, bluster) + Dice().Range(0.0f, 0.55f)};
+        gusts.push_back(gust);
+        // Now and then one gust follows hard on another; otherwise the air rests a while between.
+        at += Dice().Chance(0.2f) ? gust.rise + Dice().Range(0.2f, 1.0f)
+                                  : gust.rise + gust.hold + gust.fall * Dice().Range(0.5f, 1.2f) +
+                                        Dice().Range(0.5f, Lerp(7.0f, 3.5f, bluster));
+    }
+    const Contour still = Wander(Lerp(0.45f, 0.22f, bluster), Lerp(0.6f, 0.38f, bluster), 0.09f);
+    const Contour flutter = Wander(0.85f, 1, 2.3f);
+    return [gusts = std::move(gusts), still, flutter](float t) {
+        float gusting = 0;
+        for (const Gust& gust : gusts) gusting += gust.At(t);
+        return still(t) + std::min(gusting, 1.0f) * flutter(t);
+    };
+}
 
 /// `bluster` runs from 0, a breeze in dry grass, to 1, gusts that whistle round the walls.
 Sound Wind(float bluster) {
-    const Contour gusts = Wander(Lerp(0.55f, 0.3f, bluster), 1, Lerp(0.45f, 0.7f, bluster));
-    const Sound body = Noise(windSeconds).BandPass(gusts * 620, 0.9f).LowPass(1500).Level(1);
-    const Sound grass = Noise(windSeconds).BandPass(4200, 0.8f) * Wander(0.5f, 1, 9) * gusts;
-    const Sound whistle = Noise(windSeconds).BandPass(gusts * 1150, 22) * gusts;
-    return (body + grass.Level(0.13f) + whistle.Level(Lerp(0.1f, 0.5f, bluster))) * gusts;
+    constexpr float length = windSeconds + windOverlap;
+    const Contour gusts = Gusts(bluster);
+    const Contour strongOnly = [gusts](float t) { return SmoothStep(0.55f, 1.2f, gusts(t)); };
+    const Sound body = Noise(length).BandPass([gusts](float t) { return 240 + 520 * gusts(t); }, 0.9f).LowPass(1500);
+    const Sound grass = Noise(length).BandPass(4200, 0.8f).LowPass(7000) * Wander(0.5f, 1, 9) * gusts;
+    const Sound whistle = Noise(length).BandPass([gusts](float t) { return 650 + 600 * gusts(t); }, 22) * strongOnly;
+    return (body.Level(1) + grass.Level(0.1f) + whistle.Level(Lerp(0.05f, 0.3f, bluster))) * gusts;
 }
 
 Sound Chirp(float seconds, const Contour& pitch) {
@@ -64,8 +108,8 @@ Sound DistantShell() {
 
 std::vector<Recipe> NatureRecipes() {
     return {
-        {"wind_calm", [] { return Wind(0); }, windOverlap},
-        {"wind_gusty", [] { return Wind(1); }, windOverlap},
+        {"wind_calm", [] { return Wind(0); }, windOverlap, windSampleRate},
+        {"wind_gusty", [] { return Wind(1); }, windOverlap, windSampleRate},
         {"lark_1", Lark},
         {"lark_2", Lark},
         {"dove", Dove},
