@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "support/playthrough_test.h"
 
 using testing::Contains;
@@ -182,9 +183,10 @@ TEST_F(MenuPlaythrough, TheDailyMissionIsFreeThenTakesAnAdThenWaitsFourHours) {
     EXPECT_TRUE(IsVisible("Mission Timer"));
 }
 
-TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndReset) {
+TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndResetAllButWhatTheAgeGateChose) {
     const auto music = [] { return Service<AudioMixer>().Volume("MusicVolume"); };
-    Install();
+    Launch();
+    Play("wait 1\n tap \"Age Under 7\"\n until scene Main Menu\n wait 0.5");
     const float defaultMusic = music();
     Open("Settings");
     Slide("Music", 0.5f);
@@ -200,9 +202,18 @@ TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndReset) {
     Play("tap Reset");
     EXPECT_EQ(music(), defaultMusic);
 
+    const auto shown = [&](const char* setting) {
+        return driver->FindVisible(fmt::format("{}/Slider", setting))->GetNode().Get<Slider>().Value();
+    };
+    EXPECT_EQ(shown("Graphics"), 2);
+    EXPECT_EQ(shown("Violence"), 0);
+    EXPECT_EQ(shown("Symbols"), 3);
+
     Restart();
     EXPECT_EQ(Data().settings.graphics.Value(), 2);
     EXPECT_TRUE(Data().settings.vibration.Value());
+    EXPECT_EQ(Data().settings.violentEffect.Value(), 0);
+    EXPECT_EQ(Data().settings.symbols.Value(), 3);
 }
 
 TEST_F(MenuPlaythrough, SharingSavesAPictureAndEmptyLinksOpenNothing) {
