@@ -45,6 +45,7 @@ inline constexpr const char* reloadTime = "زمان تعویض خشاب";
 inline constexpr const char* shootTime = "فاصلهٔ دو شلیک";
 inline constexpr const char* sightTime = "زمان نشانه‌گیری";
 inline constexpr const char* health = "جان";
+inline constexpr const char* seconds = "(ثانیه)";
 }  // namespace texts::upgrade_window
 
 namespace texts::record_window {
