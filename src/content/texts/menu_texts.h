@@ -61,6 +61,7 @@ inline constexpr const char* metres = " متر";
 inline constexpr const char* share = "به دوستانت نشان بده";
 inline constexpr const char* shareMessage =
     "این هم رکوردهای من در تولوارین! می‌توانی آن‌ها را بشکنی؟";
+inline constexpr const char* savedIn = "عکس رکوردهایت در این پوشه ذخیره شد:\n{folder}";
 }  // namespace texts::record_window
 
 namespace texts::guide_window {

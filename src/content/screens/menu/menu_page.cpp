@@ -56,6 +56,9 @@ Button& AddDailyMission(Node& page) {
     gate.dailyMissionButton = button.GetRect();
     gate.dailyButtonScaleAnim = motion::Pulse(1.05f);
     gate.dailyTimerGO = timer;
+    gate.dailyMissionFace = button.face->Get<Image>();
+    gate.openFace = sprites::GoldButton();
+    gate.closedFace = sprites::GreyButton();
     gate.dailyTimerText = AddAmount(timer, "Countdown", Stretched(12, 0, 12, 0), icons::Clock(),
                                     lettering::number.Sized(38).Ordered(TextOrder::GroupsReversed));
     gate.startGameSound = sounds::StartGame();

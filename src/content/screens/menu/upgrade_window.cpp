@@ -4,6 +4,7 @@
 #include "content/sounds/vibrations.h"
 #include "content/texts/menu_texts.h"
 #include "content/ui/layout.h"
+#include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "engine/ui/canvas.h"
 #include "frontend/menu/main_menu_manager.h"
@@ -20,7 +21,8 @@ constexpr float titleGap = 184;  // from its right edge, past the emblem
 constexpr Vec2 titleSize{430, 76};
 constexpr float titleRise = 42;
 constexpr float unitGap = 12;
-constexpr float unitRise = 40;  // on the title's baseline, though smaller
+constexpr float unitRise = 40;               // on the title's baseline, though smaller
+constexpr Color refusedTag = Rgb(0xffb0a6);  // pale enough to keep a red price legible
 
 void AddLevel(Node& card, UIUpgradeElement& row) {
     row.slider = AddGauge(card, "Gauge", FromRight(180, {320, 48}, -36));
@@ -45,6 +47,9 @@ void AddOffer(Node& card, UIUpgradeElement& row) {
         AddImage(offer, "Tag", BottomBand(26, 62, 16), sprites::Rounded(), palette::text.WithAlpha(0.85f)).GetNode();
     row.priceText = AddAmount(tag, "Price", Stretched(8, 0, 4, 0), sprites::Coin(),
                               {.size = 42, .weight = FontWeight::Black, .color = palette::ink});
+    row.priceTag = tag.Get<Image>();
+    row.noCoinShake = motion::Refuse();
+    row.noCoinFlush = {std::nullopt, refusedTag, motion::Blip(0.2f)};
     row.upgradeValuePanel = offer;
 
     Node& complete = AddElement(*buy.face, "Complete");
