@@ -69,8 +69,8 @@ std::pair<float, float> PlaceLogo(const Window& gate, float screenHeight) {
     const UIRect& panel = *gate.popup.window;
     const UIRect& ribbon = RectOf(panel.GetNode().GetChild("Ribbon"));
     const float rest = gate.popup.windowMoveInTS.to.y;  // where it has slid to when shown
-    const float ribbonTop = screenHeight * gateHeight + rest + panel.SizeDelta().y / 2 +
-                            ribbon.AnchoredPosition().y + ribbon.SizeDelta().y / 2;
+    const float ribbonTop = screenHeight * gateHeight + rest + panel.SizeDelta().y / 2 + ribbon.AnchoredPosition().y +
+                            ribbon.SizeDelta().y / 2;
     const float room = screenHeight - logoTopMargin - ribbonTop - logoClearance;
     const float scale = std::min(1.0f, room / logoHeight);
     const float middle =

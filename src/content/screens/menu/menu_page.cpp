@@ -106,7 +106,8 @@ Placement FeatureColumn(int column) {
 
 Node& AddFeatureSlot(Node& row, int column, const std::string& name, const char* caption) {
     Node& slot = AddElement(row, name + " Slot", FeatureColumn(column));
-    AddText(slot, "Caption", BottomBand(-64, 60, -30), caption, lettering::body.Sized(38).In(palette::quietText));
+    // Clear of the difficulties below, which come closest on the shortest screen.
+    AddText(slot, "Caption", BottomBand(-56, 52, -30), caption, lettering::body.Sized(38).In(palette::quietText));
     return slot;
 }
 
