@@ -20,6 +20,10 @@ PixelRect ViewportOf(const ScreenFit& fit) {
     return {fit.left, fit.bottom, fit.picture.width, fit.picture.height};
 }
 
+PixelRect WindowOf(const ScreenFit& fit) {
+    return {0, 0, fit.window.width, fit.window.height};
+}
+
 }  // namespace
 
 Game::Game(const TimeSource& timeSource, std::uint64_t seed, const DesktopSettings& desktop) : world(timeSource, seed) {
@@ -31,11 +35,12 @@ Game::Game(const TimeSource& timeSource, std::uint64_t seed, const DesktopSettin
 }
 
 void Game::StartDrawing(const ScreenFit& fit) {
-    world.Provide<Graphics>(ViewportOf(fit));
+    world.Provide<Graphics>(ViewportOf(fit)).window = WindowOf(fit);
 }
 
 void Game::Draw(const ScreenFit& fit) {
     auto& graphics = world.Service<Graphics>();
     graphics.viewport = ViewportOf(fit);
+    graphics.window = WindowOf(fit);
     graphics.Draw();
 }

@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr const char* usage = R"(Usage: tulvarin [--size WxH]
+constexpr const char* usage = R"(Usage: tulvarin [--size WxH] [--verbose]
 
   --size WxH   the window's size in pixels, such as 540x960
+  --verbose    print the whole log, not only its warnings and errors
   --help       show this text
   --version    show the version
 
@@ -24,6 +25,7 @@ Progress is kept in $XDG_DATA_HOME/tulvarin, by default ~/.local/share/tulvarin.
 
 struct Options {
     std::optional<PixelSize> size;
+    bool verbose = false;
     std::string reply;  // printed in place of playing
 };
 
@@ -35,6 +37,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.reply = usage;
         } else if (option == "--version") {
             options.reply = "Tulvarin " TULVARIN_VERSION "\n";
+        } else if (option == "--verbose") {
+            options.verbose = true;
         } else if (option == "--size") {
             options.size = PixelSize::Parse(++i < arguments.size() ? arguments[i] : "");
             if (!options.size) throw FatalError("--size needs a size such as 540x960, each side from 64 to 8192.");
@@ -86,6 +90,8 @@ void Play(std::optional<PixelSize> size) {
 int main(int count, char** arguments) try {
     TuneAllocatorForDrawing();
     const Options options = ParseOptions(std::span(arguments, count).subspan(1));
+    // A player who starts the game from a terminal wants to hear only of what went wrong.
+    if (!options.verbose) Log::PrintFrom(LogLevel::Warning);
     if (options.reply.empty()) {
         Play(options.size);
     } else {

@@ -119,6 +119,23 @@ TEST_F(ProgramTest, TheGameSavesWhenItIsToldToEnd) {
     }
 }
 
+TEST_F(ProgramTest, TheTerminalHearsOnlyOfTroubleUnlessAskedForMore) {
+    StartDisplay();
+    for (const bool verbose : {false, true}) {
+        // A reminder that fell due while the game was closed is logged as information on the first frame.
+        ReplaceFile(folder / "tulvarin/notifications.json",
+                    R"({"scheduled": [{"id": 7, "title": "T", "text": "B", "fireTime": "2001-01-01T00:00:00Z"}]})");
+        Process running(InSandbox(game + (verbose ? " --verbose" : "") + " --size 180x320"));
+        ASSERT_TRUE(Eventually([&] { return Output().find("[AdManager]") != std::string::npos; })) << Output();
+        ASSERT_TRUE(Eventually(
+            [&] { return ReadFile(folder / "tulvarin/notifications.json")->find("2001-01-01") == std::string::npos; }));
+        EXPECT_EQ(running.Terminate(), 0) << Output();
+        EXPECT_EQ(Output().find("info: Notification 7: T B") != std::string::npos, verbose) << Output();
+        EXPECT_THAT(Output(), HasSubstr("warning: [AdManager]"));
+        fs::remove(folder / "output");
+    }
+}
+
 TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
     const std::pair<std::string, const char*> cases[] = {
         {game + " --sise", "--sise"},

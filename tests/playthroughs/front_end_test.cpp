@@ -3,10 +3,13 @@
 #include "content/data/game_data.h"
 #include "content/data/publishing.h"
 #include "content/texts/start_texts.h"
+#include "content/ui/sprites.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "support/playthrough_test.h"
 
 using testing::Contains;
@@ -170,21 +173,28 @@ TEST_F(MenuPlaythrough, TheDailyMissionIsFreeThenTakesAnAdThenWaitsFourHours) {
     enter();
     EXPECT_FALSE(IsVisible("Mission Timer"));
 
+    const auto face = [&] { return driver->FindVisible("Daily Mission/Face")->GetNode().Get<Image>().sprite; };
+    EXPECT_EQ(face(), sprites::GoldButton());
     enter();
     EXPECT_THAT(Shown("Mission Timer"), testing::StartsWith("03:59:5"));
+    EXPECT_EQ(face(), sprites::GreyButton());
+    Service<Audio>().played.Take();
     Play("clock 14000\n tap Daily Mission\n wait 3");
     EXPECT_EQ(driver->GetWorld().scenes.ActiveName(), "Main Menu");
+    EXPECT_THAT(Service<Audio>().played.Take(), Contains("error"));
 
     Play("clock 400\n wait 0.1");
     EXPECT_FALSE(IsVisible("Mission Timer"));
+    EXPECT_EQ(face(), sprites::GoldButton());
     EXPECT_THAT(log.infos, Contains(testing::StartsWith("Notification 520401")));
     enter();
     EXPECT_TRUE(IsVisible("Mission Timer"));
 }
 
-TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndReset) {
+TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndResetAllButWhatTheAgeGateChose) {
     const auto music = [] { return Service<AudioMixer>().Volume("MusicVolume"); };
-    Install();
+    Launch();
+    Play("wait 1\n tap \"Age Under 7\"\n until scene Main Menu\n wait 0.5");
     const float defaultMusic = music();
     Open("Settings");
     Slide("Music", 0.5f);
@@ -200,12 +210,21 @@ TEST_F(MenuPlaythrough, SettingsAreHeardAtOnceKeptAndReset) {
     Play("tap Reset");
     EXPECT_EQ(music(), defaultMusic);
 
+    const auto shown = [&](const char* setting) {
+        return driver->FindVisible(fmt::format("{}/Slider", setting))->GetNode().Get<Slider>().Value();
+    };
+    EXPECT_EQ(shown("Graphics"), 2);
+    EXPECT_EQ(shown("Violence"), 0);
+    EXPECT_EQ(shown("Symbols"), 3);
+
     Restart();
     EXPECT_EQ(Data().settings.graphics.Value(), 2);
     EXPECT_TRUE(Data().settings.vibration.Value());
+    EXPECT_EQ(Data().settings.violentEffect.Value(), 0);
+    EXPECT_EQ(Data().settings.symbols.Value(), 3);
 }
 
-TEST_F(MenuPlaythrough, SharingSavesAPictureAndEmptyLinksOpenNothing) {
+TEST_F(MenuPlaythrough, SharingSavesAPictureAndSaysWhereAndLinksThatAreNotSetHaveNoButtons) {
     const auto links = [&] {
         return std::ranges::count_if(log.infos, [](const std::string& line) { return line.starts_with("Link: "); });
     };
@@ -215,13 +234,32 @@ TEST_F(MenuPlaythrough, SharingSavesAPictureAndEmptyLinksOpenNothing) {
     const std::filesystem::directory_iterator shares(driver->CacheFolder() + "/ScoreShares");
     EXPECT_THAT(*ReadFile(shares->path()), testing::StartsWith("\x89PNG"));
     EXPECT_EQ(links(), 1);
+    EXPECT_THAT(TextOf("Saved"), testing::HasSubstr(driver->CacheFolder() + "/ScoreShares"));
+    Play("wait 4");
+    EXPECT_FALSE(IsVisible("Saved"));
     Close();
 
     Open("Settings");
     Open("Credits");
-    Play("tap Insta\n tap First Store");
-    EXPECT_EQ(links(), 1);
-    EXPECT_FALSE(IsVisible("Second Store") || IsVisible("Settings Window"));
+    EXPECT_TRUE(IsVisible("Makers"));
+    for (const char* link : {"Follow", "Insta", "Eita", "First Store", "Second Store"}) EXPECT_FALSE(IsVisible(link));
+    EXPECT_FALSE(IsVisible("Settings Window"));
+}
+
+TEST_F(MenuPlaythrough, AnUnaffordableUpgradeShakesAndFlushesItsPrice) {
+    Install();
+    Open("Upgrades");
+    const Node& tag = driver->FindVisible("Health/Buy/Face/Offer/Tag")->GetNode();
+    const Vec3 rest = tag.LocalPosition();
+    const Color restColor = tag.Get<Image>().color;
+    Play("tap Health/Buy\n wait 0.1");
+    EXPECT_NE(tag.LocalPosition(), rest);
+    EXPECT_GT(tag.Get<Image>().color.r - tag.Get<Image>().color.g, restColor.r - restColor.g);
+    EXPECT_THAT(Service<Audio>().played.Take(), Contains("error"));
+    Play("wait 1");
+    EXPECT_EQ(tag.LocalPosition(), rest);
+    EXPECT_EQ(tag.Get<Image>().color, restColor);
+    EXPECT_EQ(Data().fortress.health.GetLevel(), 0);
 }
 
 TEST_F(MenuPlaythrough, NonsenseInTheSaveCostsNothingElse) {

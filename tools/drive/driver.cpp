@@ -39,7 +39,7 @@ Driver::Driver(DriverSettings chosen)
             .opensLinks = false}) {
     clock.calendarStart = settings.utc;
     game.world.screenSize = fit.screenSize;
-    game.world.Provide<ScreenCapture, GraphicsCapture>([this] { return Screenshot(); });
+    game.world.Provide<ScreenCapture, GraphicsCapture>([this] { return ScreenPicture(); });
     Service<Audio>().played.Start();
     Service<Haptics>().played.Start();
     RegisterGalleries(game.world.scenes);
@@ -214,6 +214,11 @@ std::uint64_t Driver::StateHash() {
 }
 
 Bitmap Driver::Screenshot() {
+    StartDrawing();
+    return Service<Graphics>().CaptureWindow();
+}
+
+Bitmap Driver::ScreenPicture() {
     StartDrawing();
     return Service<Graphics>().Capture();
 }

@@ -71,7 +71,10 @@ public:
 
     /// Of the names and transforms of all active nodes.
     std::uint64_t StateHash();
+    /// All of the window.
     Bitmap Screenshot();
+    /// The screen alone, as the game captures it to share.
+    Bitmap ScreenPicture();
     FrameStats TakeStats() { return std::exchange(stats, {}); }
 
 private:

@@ -33,9 +33,9 @@ UIWindowPopUp& AddFortressUpgrades(Node& windows, MainMenuManager& menu, Label& 
     return AddUpgradeWindow(windows, menu, badge,
                             {{"Health", icons::Heart(), words::health, data.health},
                              {"Magazines", icons::Magazine(), words::magazines, data.magazines},
-                             {"Reload Time", icons::Reload(), words::reloadTime, data.reloadTime},
-                             {"Shoot Time", icons::Bolt(), words::shootTime, data.shootTime},
-                             {"Sight Time", icons::Eye(), words::sightTime, data.sightTime}});
+                             {"Reload Time", icons::Reload(), words::reloadTime, data.reloadTime, words::seconds},
+                             {"Shoot Time", icons::Bolt(), words::shootTime, data.shootTime, words::seconds},
+                             {"Sight Time", icons::Eye(), words::sightTime, data.sightTime, words::seconds}});
 }
 
 UIWindowPopUp& AddFortressRecords(Node& windows, MainMenuManager& menu) {

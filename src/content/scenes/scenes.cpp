@@ -10,9 +10,11 @@
 #include "content/scenes/start_scene.h"
 #include "content/screens/play_hud.h"
 #include "content/ui/coins.h"
+#include "content/ui/surround.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
+    world.Provide<ScreenSurround, ThemedSurround>();
     RegisterProjectileTemplates(Data().prefabs);
     RegisterEffectTemplates(Data().prefabs);
     RegisterHudTemplates(Data().prefabs);

@@ -27,12 +27,17 @@ void AddStepNames(Node& slider, StepNames names) {
     }
 }
 
+/// Whether the reset puts a setting back to its default. The age gate chose some for the player's age, and a reset
+/// must not undo that choice.
+enum class Reset { Covered, Left };
+
 /// Lays the rows out from the top, and lists each with the window and with the reset.
 class SettingList {
 public:
     explicit SettingList(const Window& window) : window(window), settings(window.body.Add<UISettings>()) {}
 
-    UISettingElement& Add(std::string name, const Sprite& icon, const char* title, StepNames steps = {}) {
+    UISettingElement& Add(std::string name, const Sprite& icon, const char* title, StepNames steps = {},
+                          Reset reset = Reset::Covered) {
         Node& card = AddCard(window.body, std::move(name), rows.Next(steps.empty() ? volumeHeight : steppedHeight));
         AddIcon(card, "Icon", FromRight(20, {84, 84}, 3), icon);
         AddText(card, "Title", FromRight(116, {280, 80}, 3), title, lettering::body.Right());
@@ -43,7 +48,7 @@ public:
         element.changingSound = sounds::SliderTick();
         element.delayForSound = tickInterval;
         if (!steps.empty()) AddStepNames(element.slider->GetNode(), steps);
-        settings.settingElements.emplace_back(element);
+        if (reset == Reset::Covered) settings.settingElements.emplace_back(element);
         return element;
     }
 
@@ -78,8 +83,9 @@ Window AddSettingsWindow(Node& parent, std::function<void()> openCredits) {
     list.AddVolume("Effects", icons::Sound(), words::effects, stored.effectsVolume, mixers::effects);
     list.Add("Vibration", icons::Vibration(), words::vibration, words::vibrationSteps).boolValue = &stored.vibration;
     list.Add("Graphics", icons::Graphics(), words::graphics, words::graphicsSteps).intValue = &stored.graphics;
-    list.Add("Violence", icons::Drop(), words::violence, words::violenceSteps).intValue = &stored.violentEffect;
-    list.Add("Symbols", icons::Warning(), words::symbols, words::symbolSteps).intValue = &stored.symbols;
+    list.Add("Violence", icons::Drop(), words::violence, words::violenceSteps, Reset::Left).intValue =
+        &stored.violentEffect;
+    list.Add("Symbols", icons::Warning(), words::symbols, words::symbolSteps, Reset::Left).intValue = &stored.symbols;
 
     Node& footer = AddElement(window.body, "Footer", BottomBand(8, 120, 40));
     list.AddReset(footer, openCredits ? Column(0, 2, 30) : Stretched(200, 0, 200, 0));

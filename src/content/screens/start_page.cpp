@@ -8,6 +8,7 @@
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "content/ui/windows.h"
+#include "engine/scene/world.h"
 #include "frontend/boot/ui_age.h"
 
 namespace {
@@ -25,16 +26,23 @@ constexpr AgeChoice ageChoices[2][2] = {
      {"Age Above 18", texts::start::above18, &UIAge::ClickOnAbove18}},
 };
 
+constexpr float gateHeight = 0.23f;  // of the screen's, for its middle
+constexpr float gateBody = 410;
+constexpr float logoHeight = 760;  // at a scale of 1
+constexpr float logoHeightShare = 0.72f;
+constexpr float logoClearance = 36;  // between its motto and the gate's ribbon
+constexpr float logoTopMargin = 10;
+
 /// The gate stands low and dims nothing, so that the logo stays in view.
 void KeepClearOfLogo(UIWindowPopUp& popup) {
-    popup.window->SetAnchor({0.5f, 0.23f});
+    popup.window->SetAnchor({0.5f, gateHeight});
     popup.windowMoveInTS = motion::SlideIn();
     popup.windowMoveOutTS = motion::SlideOut();
     popup.bgAlphaInTS.to = 0;
 }
 
-UIWindowPopUp& AddAgeGate(Node& scene, StartPageManager& startPage) {
-    const Window window = AddWindow(scene, "Age Gate", texts::start::ageTitle, /*bodyHeight=*/410);
+Window AddAgeGate(Node& scene, StartPageManager& startPage) {
+    const Window window = AddWindow(scene, "Age Gate", texts::start::ageTitle, gateBody);
     KeepClearOfLogo(window.popup);
 
     auto& age = window.body.Add<UIAge>();
@@ -52,7 +60,22 @@ UIWindowPopUp& AddAgeGate(Node& scene, StartPageManager& startPage) {
             Bind(Sounding(button), age, choice.handler);
         }
     }
-    return window.popup;
+    return window;
+}
+
+/// Where the logo stands above the gate, and how large: on a short screen it rises and shrinks a little to keep
+/// clear of the gate's ribbon. Screen units, and a scale.
+std::pair<float, float> PlaceLogo(const Window& gate, float screenHeight) {
+    const UIRect& panel = *gate.popup.window;
+    const UIRect& ribbon = RectOf(panel.GetNode().GetChild("Ribbon"));
+    const float rest = gate.popup.windowMoveInTS.to.y;  // where it has slid to when shown
+    const float ribbonTop = screenHeight * gateHeight + rest + panel.SizeDelta().y / 2 + ribbon.AnchoredPosition().y +
+                            ribbon.SizeDelta().y / 2;
+    const float room = screenHeight - logoTopMargin - ribbonTop - logoClearance;
+    const float scale = std::min(1.0f, room / logoHeight);
+    const float middle =
+        std::min(screenHeight * logoHeightShare, screenHeight - logoTopMargin - logoHeight * scale / 2);
+    return {middle, scale};
 }
 
 }  // namespace
@@ -63,7 +86,9 @@ void AddStartPage(Node& scene) {
 
     auto& startPage = page.Add<StartPageManager>();
     startPage.nextSceneName = scenes::mainMenu;
-    startPage.loadingImage = AddLogo(page, {0.5f, 0.72f});
+    const Window gate = AddAgeGate(scene, startPage);
+    const auto [middle, scale] = PlaceLogo(gate, ScreenSize().y);
+    startPage.loadingImage = AddLogo(page, {0.5f, middle / ScreenSize().y}, scale);
     startPage.loadingImageScaleTS = motion::Pulse();
-    startPage.ageSelectionPopUp = AddAgeGate(scene, startPage);
+    startPage.ageSelectionPopUp = gate.popup;
 }

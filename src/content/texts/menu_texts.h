@@ -45,6 +45,7 @@ inline constexpr const char* reloadTime = "زمان تعویض خشاب";
 inline constexpr const char* shootTime = "فاصلهٔ دو شلیک";
 inline constexpr const char* sightTime = "زمان نشانه‌گیری";
 inline constexpr const char* health = "جان";
+inline constexpr const char* seconds = "(ثانیه)";
 }  // namespace texts::upgrade_window
 
 namespace texts::record_window {
@@ -60,6 +61,7 @@ inline constexpr const char* metres = " متر";
 inline constexpr const char* share = "به دوستانت نشان بده";
 inline constexpr const char* shareMessage =
     "این هم رکوردهای من در تولوارین! می‌توانی آن‌ها را بشکنی؟";
+inline constexpr const char* savedIn = "عکس رکوردهایت در این پوشه ذخیره شد:\n{folder}";
 }  // namespace texts::record_window
 
 namespace texts::guide_window {

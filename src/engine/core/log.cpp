@@ -8,6 +8,7 @@ namespace {
 
 LogCapture* capture = nullptr;
 int errorCount = 0;
+LogLevel leastPrinted = LogLevel::Info;
 std::set<std::string> warned;
 
 }  // namespace
@@ -23,9 +24,14 @@ void Log::Write(LogLevel level, std::string_view message) {
         lines[static_cast<int>(level)]->emplace_back(message);
         return;
     }
+    if (level < leastPrinted) return;
     constexpr const char* levelNames[] = {"info", "warning", "error"};
     // A closed or full standard error must not take the game down, so the result is ignored.
     std::fputs(fmt::format("{}: {}\n", levelNames[static_cast<int>(level)], message).c_str(), stderr);
+}
+
+void Log::PrintFrom(LogLevel least) {
+    leastPrinted = least;
 }
 
 int Log::ErrorCount() {

@@ -29,6 +29,9 @@ public:
     static void WarnOnce(const std::string& message);
     static void Write(LogLevel level, std::string_view message);
 
+    /// Lines below this level are counted and captured, but not printed. Everything is printed by default.
+    static void PrintFrom(LogLevel least);
+
     /// Errors written since the program started.
     static int ErrorCount();
 };

@@ -27,7 +27,7 @@ std::string FileUrl(const std::string& path) {
     return url;
 }
 
-/// A desktop has no share sheet, so the picture opens in the player's viewer.
+/// A desktop has no share sheet, so the picture opens in the player's viewer, if he has one that SDL can reach.
 class ViewerSharing final : public ScoreSharePlatform {
 public:
     explicit ViewerSharing(std::string cacheFolder) : cacheFolder(std::move(cacheFolder)) {}

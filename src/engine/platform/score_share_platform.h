@@ -16,6 +16,9 @@ public:
     /// A folder that the game may write to, and from which it may share.
     virtual std::string CachePath() const { ThrowUnavailable(); }
     virtual void Open(const std::string& /*filePath*/, const std::string& /*message*/) { ThrowUnavailable(); }
+    /// Whether `Open` shows the player his picture for certain, as a phone's share sheet does. Where it may not, the
+    /// game tells him where the picture was saved.
+    virtual bool ShowsThePicture() const { return false; }
 
 private:
     [[noreturn]] static void ThrowUnavailable() {

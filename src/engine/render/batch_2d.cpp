@@ -51,12 +51,19 @@ Batch2D::Batch2D() : program(vertexShader, fragmentShader), white(Bitmap(1, 1, P
 }
 
 void Batch2D::Begin(Graphics& target) {
+    Begin(target, target.viewport, ScreenSize());
+}
+
+void Batch2D::Begin(Graphics& target, const PixelRect& pixels, Vec2 units) {
     graphics = &target;
+    area = pixels;
+    areaUnits = units;
     space = {};
     tint = colors::white;
-    clip = {{}, ScreenSize()};
+    clip = {{}, areaUnits};
+    glViewport(area.x, area.y, area.width, area.height);
     program.Use();
-    program.Set("screenSize", ScreenSize());
+    program.Set("screenSize", areaUnits);
     array.Bind();
     glEnable(GL_SCISSOR_TEST);
 }
@@ -68,8 +75,8 @@ void Batch2D::End() {
 }
 
 void Batch2D::SetClip(const Rect& area) {
-    const Vec2 min = glm::clamp(area.min, Vec2{0}, ScreenSize());
-    const Rect onScreen{min, glm::clamp(area.max, min, ScreenSize())};
+    const Vec2 min = glm::clamp(area.min, Vec2{0}, areaUnits);
+    const Rect onScreen{min, glm::clamp(area.max, min, areaUnits)};
     if (onScreen == clip) return;
     Flush();
     clip = onScreen;
@@ -125,11 +132,10 @@ void Batch2D::Append(const Rect& coordinates, std::span<const Vertex2D> corners,
 
 void Batch2D::Flush() {
     if (vertices.empty()) return;
-    const PixelRect viewport = graphics->viewport;
-    const Vec2 toPixels = Vec2(viewport.width, viewport.height) / ScreenSize();
+    const Vec2 toPixels = Vec2(area.width, area.height) / areaUnits;
     const glm::ivec2 min = glm::round(clip.min * toPixels);
     const glm::ivec2 max = glm::round(clip.max * toPixels);
-    glScissor(viewport.x + min.x, viewport.y + min.y, max.x - min.x, max.y - min.y);
+    glScissor(area.x + min.x, area.y + min.y, max.x - min.x, max.y - min.y);
 
     largeTexture ? graphics->Bind(largeTexture) : atlas.Bind();
     buffer.Upload(vertices);

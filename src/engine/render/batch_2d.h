@@ -22,7 +22,10 @@ public:
     /// Needs a GL context.
     Batch2D();
 
+    /// Draws on the screen, in the screen's units.
     void Begin(Graphics& target);
+    /// Draws on `pixels` of the window instead, which are `units` large in the same scale.
+    void Begin(Graphics& target, const PixelRect& pixels, Vec2 units);
     void End();
 
     /// From the space of what is added next to screen units; depth is dropped. The identity draws on the screen itself.
@@ -59,6 +62,8 @@ private:
     Texture white;
 
     Graphics* graphics = nullptr;
+    PixelRect area;  // of the window, drawn on
+    Vec2 areaUnits;
     Mat4 space;
     Color tint;
     Rect clip;

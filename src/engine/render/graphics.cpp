@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
+#include "engine/render/batch_2d.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/screen_surround.h"
 #include "engine/render/world_pass.h"
 #include "engine/scene/world.h"
 
@@ -36,6 +38,7 @@ void Graphics::Draw() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
+    DrawSurround();
     if (camera) target->Present(viewport);
     DrawOverlays();
 }
@@ -43,6 +46,11 @@ void Graphics::Draw() {
 Bitmap Graphics::Capture() {
     Draw();
     return ReadPixels(viewport);
+}
+
+Bitmap Graphics::CaptureWindow() {
+    Draw();
+    return ReadPixels(window.width > 0 ? window : viewport);
 }
 
 void Graphics::Finish() {
@@ -59,6 +67,21 @@ void Graphics::Bind(const Texture& texture, int unit) {
 
 void Graphics::OnSceneChange() {
     cache->DropOrphans();
+}
+
+void Graphics::DrawSurround() {
+    ScreenSurround* surround = World::Current().FindService<ScreenSurround>();
+    if (!surround || window.width <= 0 || window == viewport) return;
+    if (!surroundBatch) surroundBatch = std::make_unique<Batch2D>();
+
+    const float unitsPerPixel = 1 / PixelsPerUnit();
+    const Vec2 windowUnits = Vec2(window.width, window.height) * unitsPerPixel;
+    const Vec2 screenCorner = Vec2(viewport.x - window.x, viewport.y - window.y) * unitsPerPixel;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    surroundBatch->Begin(*this, window, windowUnits);
+    RunGuarded([&] { surround->Draw(*surroundBatch, windowUnits, {screenCorner, screenCorner + ScreenSize()}); });
+    surroundBatch->End();
 }
 
 void Graphics::DrawOverlays() {

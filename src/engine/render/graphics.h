@@ -5,6 +5,7 @@
 #include "engine/render/gl_objects.h"
 #include "engine/scene/system.h"
 
+class Batch2D;
 class GpuCache;
 class RenderTarget;
 class WorldPass;
@@ -27,8 +28,10 @@ public:
     explicit Graphics(PixelRect viewport);
     ~Graphics() override;
 
-    /// The part of the window that the screen covers; the rest gets bars.
+    /// The part of the window that the screen covers. The rest is the `ScreenSurround`'s, or stays black.
     PixelRect viewport;
+    /// The whole window; empty when the screen covers all of it.
+    PixelRect window;
     /// Of the last frame, the shadow pass aside. Overlays count their own draws into it.
     DrawStats stats;
 
@@ -36,6 +39,8 @@ public:
     void Draw();
     /// Draws the screen afresh and reads it back.
     Bitmap Capture();
+    /// The same with all of the window.
+    Bitmap CaptureWindow();
     /// Waits until all that was asked for has been drawn.
     static void Finish();
 
@@ -47,9 +52,11 @@ public:
     void OnSceneChange() override;
 
 private:
+    void DrawSurround();
     void DrawOverlays();
 
     std::unique_ptr<GpuCache> cache;
     std::unique_ptr<WorldPass> worldPass;
     std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<Batch2D> surroundBatch;
 };

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char32_t leftToRightMark = 0x200E;
 constexpr char32_t rightToLeftMark = 0x200F;
+constexpr char32_t decimalSeparator = 0x066B;  // a full stop between Persian digits reads as a zero
 
 std::optional<Color> ParseColor(std::string_view value) {
     if (value == "red") return Rgb(0xff4545);  // pure red is hard to read on a dark ground
@@ -73,6 +74,10 @@ bool IsLatinLetter(char32_t character) {
     return character < 0x80 && u_isalpha(static_cast<UChar32>(character));
 }
 
+bool IsDecimalPoint(char32_t before, char32_t character, char32_t after) {
+    return character == '.' && IsDigit(before) && IsDigit(after);
+}
+
 /// Left alone, the sign of "+1" would go to the right of its number.
 bool StartsSignedNumber(char32_t before, char32_t character, char32_t after) {
     const bool isSign = character == '+' || character == '-' || character == U'×';
@@ -96,11 +101,16 @@ MarkedText ReadMarkup(std::string_view text, TextOrder order) {
         const bool reversed = order == TextOrder::CharactersReversed;
 
         if (!reversed && StartsSignedNumber(before, character, after)) append(leftToRightMark);
-        append(character, plain.colors[i]);
+        const bool isDecimalPoint = IsDecimalPoint(before, character, after);
+        append(isDecimalPoint ? decimalSeparator : character, plain.colors[i]);
 
+        // Where each group stands apart, the separator is a group of its own.
         const bool endsNumber = IsDigit(character) && !IsDigit(after) && !IsLatinLetter(after);
-        const bool endsGroup = endsNumber && (order == TextOrder::GroupsReversed || IsBlank(after));
-        if (reversed ? IsDigit(character) || IsLatinLetter(character) : endsGroup) append(rightToLeftMark);
+        const bool groupsStandApart = order == TextOrder::GroupsReversed;
+        const bool endsGroup =
+            (endsNumber && (groupsStandApart || IsBlank(after))) || (isDecimalPoint && groupsStandApart);
+        const bool endsCharacter = IsDigit(character) || IsLatinLetter(character) || isDecimalPoint;
+        if (reversed ? endsCharacter : endsGroup) append(rightToLeftMark);
     }
     return marked;
 }

@@ -15,7 +15,8 @@ struct MarkedText {
 };
 
 /// Decodes the string, takes out its colour tags, and puts in the invisible direction marks that bring about `order`.
-/// A broken byte becomes U+FFFD, and what only looks like a tag stays as text.
+/// A full stop between two digits becomes the Persian decimal separator. A broken byte becomes U+FFFD, and what only
+/// looks like a tag stays as text.
 MarkedText ReadMarkup(std::string_view text, TextOrder order);
 
 bool IsDirectionMark(char32_t character);

@@ -8,13 +8,14 @@ enum class TextOrder {
     Plain,
     /// Every run of digits stands to the left of the one before it: "10/3" shows as 3/10.
     GroupsReversed,
-    /// Every character stands to the left of the one before it: "000.3" shows as 3.000.
+    /// Every character stands to the left of the one before it: "000.3" shows as 3٫000.
     CharactersReversed,
 };
 
 enum class TextAlign { Right, Center, Left };
 
-/// All that decides where the glyphs of a string go. Digits are drawn as Persian ones.
+/// All that decides where the glyphs of a string go. Digits are drawn as Persian ones, and a full stop between two
+/// of them as the Persian decimal separator, "٫".
 struct TextStyle {
     float size = 40;    // screen units to the em
     float minSize = 0;  // above 0, a text that does not fit shrinks, but not below this

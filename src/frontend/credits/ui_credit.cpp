@@ -14,9 +14,10 @@ void UICredit::OpenCredit() const {
     settingWindow->Show(false);
 }
 
+/// A store whose link is not set has no button to show.
 void UICredit::SetStoreButton() const {
-    firstStoreButton->SetActive(targetStore == TargetStore::First);
-    secondStoreButton->SetActive(targetStore == TargetStore::Second);
+    if (firstStoreButton) firstStoreButton->SetActive(targetStore == TargetStore::First && !IsBlank(firstStoreURL));
+    if (secondStoreButton) secondStoreButton->SetActive(targetStore == TargetStore::Second && !IsBlank(secondStoreURL));
 }
 
 void UICredit::Open(const std::string& url) {

@@ -7,7 +7,7 @@ enum class TargetStore { First, Second };
 /// The app store that this build is for: the CMake setting `TULVARIN_STORE`.
 TargetStore BuiltTargetStore();
 
-/// The credits window, and its links. An empty link opens nothing.
+/// The credits window, and its links. An empty link opens nothing, and its store's button is not shown.
 class UICredit : public Component {
 public:
     Handle<UIWindowPopUp> creditWindow;
@@ -19,7 +19,7 @@ public:
     std::string eitaURL;
     std::string firstStoreURL;
     std::string secondStoreURL;
-    Handle<Node> firstStoreButton;
+    Handle<Node> firstStoreButton;  // optional, like the other
     Handle<Node> secondStoreButton;
     TargetStore targetStore = BuiltTargetStore();
 

@@ -116,6 +116,7 @@ void DailyMissionGate::RefreshDailyMissionUI() {
     displayedDailySeconds = -1;
     dailyMissionAvailable = IsOpen();
     dailyTimerGO->SetActive(!dailyMissionAvailable);
+    if (dailyMissionFace) dailyMissionFace->sprite = dailyMissionAvailable ? openFace : closedFace;
     UpdateDailyTimer();
     dailyMissionButtonTween.SetRunning(dailyMissionAvailable && !ad.IsPending(), dailyButtonScaleAnim);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/ads/rewarded_ad_request.h"
 #include "foundation/audio/sound_setting.h"
@@ -20,6 +21,9 @@ public:
     TweenSettings<float> dailyButtonScaleAnim;  // its pulse while the gate is open
     Handle<Node> dailyTimerGO;                  // shown while it is closed
     Handle<Label> dailyTimerText;               // optional; see `CountdownText`
+    Handle<Image> dailyMissionFace;             // optional; wears one of these two
+    Sprite openFace;
+    Sprite closedFace;  // looks unavailable
     SoundSetting startGameSound;
     BoolSO* isVibrate = nullptr;
     HapticPattern errorVibratePattern;

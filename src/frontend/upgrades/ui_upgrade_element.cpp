@@ -1,6 +1,7 @@
 #include "frontend/upgrades/ui_upgrade_element.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/ui/ui_tweens.h"
 #include "frontend/menu/main_menu_manager.h"
 #include "frontend/upgrades/ui_upgrade.h"
 #include "frontend/windows/main_menu_sound_manager.h"
@@ -17,6 +18,7 @@ void UIUpgradeElement::OnWake() {
     uiUpgrade = GetNode().FindInParents<UIUpgrade>();
     defaultScale = GetNode().LocalScale();
     defaultPriceColor = priceText->color;
+    if (priceTag) defaultTagColor = priceTag->color;
 }
 
 void UIUpgradeElement::Initialize() {
@@ -37,6 +39,16 @@ void UIUpgradeElement::ClickOnUpgrade() {
     if (!upgradeEntity->CanUpgrade()) return;
     if (MainMenuManager::Instance) MainMenuManager::Instance->NoCoinEffect();
     RefreshUI();
+    RefuseForCoins();
+}
+
+/// Says which price was too high, where the player is looking.
+void UIUpgradeElement::RefuseForCoins() {
+    if (!priceTag) return;
+    ShakeLocalPosition(priceTag->GetNode(), noCoinShake);
+    refusalTween.Stop();
+    priceTag->color = defaultTagColor;
+    refusalTween = TweenColor(*priceTag, noCoinFlush);
 }
 
 void UIUpgradeElement::Buy() {

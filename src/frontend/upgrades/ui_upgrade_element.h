@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/audio/sound_setting.h"
@@ -29,6 +31,10 @@ public:
     BoolSO* isVibrate = nullptr;
     HapticPattern errorVibratePattern;
     HapticPattern upgradeVibratePattern;
+    // Optional: what stands behind the price shakes and flushes when the coins are short.
+    Handle<Image> priceTag;
+    ShakeSettings noCoinShake;
+    TweenSettings<Color> noCoinFlush;  // from the tag's own colour, and back
 
     void Initialize() override;
     bool IsUpgradeAffordable(int availableCoin) const;
@@ -39,12 +45,15 @@ protected:
 
 private:
     void Buy();
+    void RefuseForCoins();
     void CompleteVisualUpgrade();
     void RefreshUI() const;
 
     Handle<UIUpgrade> uiUpgrade;
     Color defaultPriceColor;
+    Color defaultTagColor;
     Vec3 defaultScale{1};
     Tween upgradeTween;
+    Tween refusalTween;
     bool visualRefreshPending = false;  // the purchase is stored, and its coins are still flying
 };

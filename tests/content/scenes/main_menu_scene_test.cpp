@@ -1,10 +1,14 @@
 #include "content/data/game_data.h"
+#include "content/screens/menu/credits_window.h"
 #include "content/sounds/sounds.h"
+#include "content/ui/windows.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_scene.h"
 #include "frontend/credits/ui_credit.h"
 #include "frontend/tasks/ui_task_element.h"
 #include "support/playthrough_test.h"
+#include "support/world_test.h"
 
 namespace {
 
@@ -104,18 +108,39 @@ TEST_F(MainMenuSceneTest, TheStartSoundPlaysOnAfterTheMenuHasGone) {
                 testing::Contains(testing::Truly(isStartSound)));
 }
 
-TEST_F(MainMenuSceneTest, TheCreditsShowTheTargetStoresButtonAndOpenOnlyTheLinksThatAreSet) {
-    EnterMenu();
-    UICredit& credit = *driver->GetWorld().SceneRoot().FindInChildren<UICredit>();
-    credit.targetStore = TargetStore::Second;
-    credit.telegramURL = "https://example.org/channel";
-    Open("Settings");
-    Open("Credits");
-    EXPECT_TRUE(IsVisible("Second Store") && !IsVisible("First Store") && !IsVisible("Settings Window"));
+class CreditsTest : public WorldTest {
+protected:
+    std::optional<UIElement> Shown(std::string_view name) const {
+        for (const UIElement& element : Service<UIScene>().Elements()) {
+            if (element.GetNode().name == name && element.IsVisible()) return element;
+        }
+        return std::nullopt;
+    }
 
-    Play("tap Insta\ntap Telegram\ntap \"Second Store\"");
-    EXPECT_THAT(log.infos, testing::Contains("Link: https://example.org/channel"));
-    EXPECT_EQ(std::ranges::count_if(log.infos, [](const std::string& line) { return line.starts_with("Link: "); }), 1);
+    void Tap(std::string_view name) {
+        const Vec2 at = Shown(name).value().rect->ScreenRect().Center();
+        Touch(PointerEvent::Kind::Down, at);
+        Touch(PointerEvent::Kind::Up, at);
+    }
+};
+
+TEST_F(CreditsTest, TheCreditsShowTheTargetStoresButtonAndOnlyTheLinksThatAreSet) {
+    UICredit* credit = nullptr;
+    LoadScene([&](Node& scene) {
+        credit = &AddCreditsWindow(scene, {.telegram = "https://example.org/channel",
+                                           .firstStore = "https://example.org/first",
+                                           .secondStore = "https://example.org/second"});
+        credit->settingWindow = AddWindow(scene, "Settings Window", "", 100).popup;
+    });
+    credit->targetStore = TargetStore::Second;
+    credit->OpenCredit();
+    RunFor(1);
+    EXPECT_TRUE(Shown("Telegram") && Shown("Follow") && Shown("Second Store"));
+    EXPECT_FALSE(Shown("Insta") || Shown("Rubica") || Shown("First Store"));
+
+    Tap("Telegram");
+    Tap("Second Store");
+    EXPECT_THAT(log.infos, ElementsAre("Link: https://example.org/channel", "Link: https://example.org/second"));
 }
 
 TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {

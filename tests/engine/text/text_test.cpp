@@ -31,10 +31,15 @@ TEST(Text, EachOrderShowsItsCharactersFromLeftToRight) {
         {"1405 - 1380", Plain, "1380 - 1405"},
         {"09:03:05", GroupsReversed, "05:03:09"},
         {"10/3", GroupsReversed, "3/10"},
-        {"000.3", CharactersReversed, "3.000"},
-        {"005.21", CharactersReversed, "12.500"},
+        {"000.3", CharactersReversed, "3٫000"},
+        {"005.21", CharactersReversed, "12٫500"},
+        {"12.000", Plain, "12٫000"},
+        {"زمان 2.25 شد.", Plain, ".دش 2٫25 نامز"},
+        {"1.5X", Plain, "1٫5X"},
+        {"12.5", GroupsReversed, "5٫12"},
     };
     for (const auto& [text, order, shown] : cases) EXPECT_EQ(Shown(text, order), shown) << text;
+    EXPECT_EQ(LayOutText("12.5", {}, roomy).missingGlyphs, 0);
 }
 
 TEST(Text, LettersJoinAcrossAColourTagButNotAcrossAHalfSpace) {

@@ -256,13 +256,13 @@ protected:
 TEST_F(BottleHudTest, TheTimerReadsForwardAndHintsUntilItRuns) {
     const UITimer& timer = *UITimer::Instance;
     EXPECT_EQ(timer.timerText->text, "005.21");
-    EXPECT_EQ(timer.timerText->Layout().shown, "12.500");
+    EXPECT_EQ(timer.timerText->Layout().shown, "12٫500");
     EXPECT_TRUE(timer.tutorialTextGO->IsActive());
 
     hero->running = true;
     hero->timeLeft = 59.9999f;
     RunFrames(1);
-    EXPECT_EQ(timer.timerText->Layout().shown, "60.000");
+    EXPECT_EQ(timer.timerText->Layout().shown, "60٫000");
     EXPECT_FALSE(timer.tutorialTextGO->IsActive());
 }
 

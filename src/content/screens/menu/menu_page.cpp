@@ -56,6 +56,9 @@ Button& AddDailyMission(Node& page) {
     gate.dailyMissionButton = button.GetRect();
     gate.dailyButtonScaleAnim = motion::Pulse(1.05f);
     gate.dailyTimerGO = timer;
+    gate.dailyMissionFace = button.face->Get<Image>();
+    gate.openFace = sprites::GoldButton();
+    gate.closedFace = sprites::GreyButton();
     gate.dailyTimerText = AddAmount(timer, "Countdown", Stretched(12, 0, 12, 0), icons::Clock(),
                                     lettering::number.Sized(38).Ordered(TextOrder::GroupsReversed));
     gate.startGameSound = sounds::StartGame();
@@ -103,7 +106,8 @@ Placement FeatureColumn(int column) {
 
 Node& AddFeatureSlot(Node& row, int column, const std::string& name, const char* caption) {
     Node& slot = AddElement(row, name + " Slot", FeatureColumn(column));
-    AddText(slot, "Caption", BottomBand(-64, 60, -30), caption, lettering::body.Sized(38).In(palette::quietText));
+    // Clear of the difficulties below, which come closest on the shortest screen.
+    AddText(slot, "Caption", BottomBand(-56, 52, -30), caption, lettering::body.Sized(38).In(palette::quietText));
     return slot;
 }
 

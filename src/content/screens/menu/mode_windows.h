@@ -20,6 +20,7 @@ struct UpgradeListing {
     Sprite icon;
     const char* title;
     UpgradeElementSO& track;
+    const char* unit = "";  // of its values, if they have one
 };
 
 struct RecordListing {

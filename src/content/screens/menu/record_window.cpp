@@ -29,9 +29,15 @@ void AddShareButton(const Window& window) {
     auto& share = window.body.Add<UIScoreShare>();
     share.page = window.popup.canvas;
     share.shareText = words::shareMessage;
-    Button& button =
-        AddTextButton(window.body, "Share", BottomBand(12, 136, 130), Tone::Green, words::share, icons::Share());
+    const Placement place = BottomBand(12, 136, 130);
+    Button& button = AddTextButton(window.body, "Share", place, Tone::Green, words::share, icons::Share());
     Bind(Sounding(button), share, &UIScoreShare::Share);
+
+    // It stands over the button for a while, and a press goes through it to share again.
+    Node& notice = AddWell(window.body, "Saved", BottomBand(12, 136, 40));
+    share.savedText = AddText(notice, "Where", Stretched(28, 6, 28, 6), "", lettering::caption.In(palette::text));
+    share.savedMessage = words::savedIn;
+    notice.SetActive(false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/data/publishing.h"
 #include "content/screens/menu/mode_windows.h"
 #include "content/texts/menu_texts.h"
+#include "content/ui/buttons.h"
 #include "content/ui/layout.h"
 #include "content/ui/widgets.h"
 #include "frontend/menu/main_menu_manager.h"
@@ -17,7 +18,11 @@ namespace words = texts::shop_window;
 void AddTreasure(Node& body, const Placement& placement) {
     Node& treasure = AddElement(body, "Treasure", placement);
     AddSunburst(treasure, Centered({520, 520}, {0, -30}));
-    Node& heap = AddIcon(treasure, "Heap", Centered({480, 360}), sprites::CoinPile()).GetNode();
+    // The heap gives and jingles under a finger like any button, though what it grants stays a secret.
+    Node& heap = AddElement(treasure, "Heap", Centered({480, 360}));
+    Button& jingle = heap.Add<Button>();
+    jingle.face = AddIcon(heap, "Pile", Stretched(), sprites::CoinPile()).GetNode();
+    Sounding(jingle, sounds::CoinAdd());
     heap.Add<ShopSecretReward>().clicksPerGroup.assign(publishing::secretGestureTaps.begin(),
                                                        publishing::secretGestureTaps.end());
 }
