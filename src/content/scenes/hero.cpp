@@ -36,6 +36,7 @@ Camera& AddFollowingCamera(Node& scene, Node& hero, const HeroView& view, Button
     rig.Add<CameraManager>().cam = camera;
 
     rig.Add<TurningKeys>();
+    rig.Add<TurningDrag>();
     auto& gyro = rig.Add<GyroController>();
     gyro.gyroData = &Data().gyro;
     gyro.invertYaw = true;
