@@ -74,9 +74,10 @@ void Report(std::string_view what, std::initializer_list<const char*> units, con
     fmt::print(" |\n");
 }
 
-Figures PlayRound(Driver& driver, GameDifficultyType difficulty, float skill, GameType mode = GameType::Sniper) {
+Figures PlayRound(Driver& driver, GameDifficultyType difficulty, float skill, GameType mode = GameType::Sniper,
+                  Controls controls = Controls::Phone) {
     driver.Start(mode, difficulty);
-    const BotResult result = Autoplay(driver, longestRound, skill);
+    const BotResult result = Autoplay(driver, longestRound, skill, controls);
     return {result.seconds, static_cast<double>(result.score)};
 }
 
@@ -84,10 +85,18 @@ void BuyEverything() {
     for (StoredTrack* track : Data().fortress.Tracks()) track->level.SetValue(track->GetMaxLevel());
 }
 
+/// How a trial's name tells the desktop from the phone.
+std::string Suffix(Controls controls) {
+    return controls == Controls::Desktop ? ", desktop" : "";
+}
+
 void ReportRounds() {
-    for (GameDifficultyType difficulty : allDifficulties) {
-        Report(NameOf(difficulty) + ", no upgrades", {"s", "points"},
-               [=](Driver& driver) { return PlayRound(driver, difficulty, casualSkill); });
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        for (GameDifficultyType difficulty : allDifficulties) {
+            Report(NameOf(difficulty) + ", no upgrades" + Suffix(controls), {"s", "points"}, [=](Driver& driver) {
+                return PlayRound(driver, difficulty, casualSkill, GameType::Sniper, controls);
+            });
+        }
     }
     for (float skill : {casualSkill, 1.0f}) {
         Report(fmt::format("Easy, full upgrades, skill {}", skill), {"s", "points"}, [=](Driver& driver) {
@@ -104,21 +113,27 @@ void ReportRounds() {
             return Figures{Time().Now() - start};
         });
     }
-    Report("Daily mission", {"s", "points"},
-           [](Driver& driver) { return PlayRound(driver, Easy, casualSkill, GameType::DailyMission); });
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        Report("Daily mission" + Suffix(controls), {"s", "points"}, [=](Driver& driver) {
+            return PlayRound(driver, Easy, casualSkill, GameType::DailyMission, controls);
+        });
+    }
 }
 
 void ReportSavings() {
-    Report("Scores alone pay for the first upgrade, and for Normal, after", {"rounds", "rounds"}, [](Driver& driver) {
-        FortressData& data = Data().fortress;
-        const StoredTrack* cheapest = std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
-        Figures rounds{};
-        for (double coins = 0; coins < data.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
-            if (coins < cheapest->GetUpgradePrice()) ++rounds[0];
-            coins += PlayRound(driver, Easy, casualSkill)[1];
-        }
-        return rounds;
-    });
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        Report("Scores alone pay for the first upgrade, and for Normal, after" + Suffix(controls), {"rounds", "rounds"},
+               [=](Driver& driver) {
+                   FortressData& data = Data().fortress;
+                   const StoredTrack* cheapest = std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+                   Figures rounds{};
+                   for (double coins = 0; coins < data.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
+                       if (coins < cheapest->GetUpgradePrice()) ++rounds[0];
+                       coins += PlayRound(driver, Easy, casualSkill, GameType::Sniper, controls)[1];
+                   }
+                   return rounds;
+               });
+    }
 }
 
 /// Makes the task the only one of the day, at its highest target, and plays Easy until it is done.
