@@ -55,6 +55,7 @@ inline Sprite AimLine() { return Load("hud/aim_line"); }  // white; points up
 inline Sprite Scope() { return Load("hud/scope"); }  // white
 inline Sprite RingFrame() { return Load("hud/ring_frame"); }
 inline Sprite RingSegment() { return Load("hud/ring_segment"); }  // white; the first tenth of the frame, clockwise from the top
+inline Sprite HitEdge() { return Load("hud/hit_edge"); }  // red toward the rim, for the whole screen
 inline Sprite Warning() { return Load("hud/warning"); }  // its dark rim takes a filling `Ring`
 inline Sprite StrikeMarker() { return Load("hud/strike_marker"); }  // white
 inline Sprite Compass() { return Load("hud/compass"); }
