@@ -124,7 +124,8 @@ inline Sprite ModeTank() { return sprites::Load("icons/mode_tank"); }
 inline Sprite ModeTankPale() { return sprites::Load("icons/mode_tank_pale"); }
 inline Sprite ModeZombie() { return sprites::Load("icons/mode_zombie"); }
 inline Sprite ModeZombiePale() { return sprites::Load("icons/mode_zombie_pale"); }
-inline Sprite Mouse() { return sprites::Load("icons/mouse"); }
+inline Sprite Mouse() { return sprites::Load("icons/mouse"); }  // the left button lit
+inline Sprite MouseDrag() { return sprites::Load("icons/mouse_drag"); }  // the right button lit, over a sideways drag
 inline Sprite Music() { return sprites::Load("icons/music"); }
 inline Sprite Next() { return sprites::Load("icons/next"); }
 inline Sprite Pause() { return sprites::Load("icons/pause"); }
