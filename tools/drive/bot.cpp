@@ -177,9 +177,13 @@ private:
         double nextLook = Time().Now();
         float onTarget = 0;
         sweepFrames = 0;
+        double warnedAt = NAN;  // when he saw that another is about to fire
         for (float lastHeading = NAN;; co_await NextFrame()) {
             const bool committed = onTarget > talent.settling / 2 && !talent.careful;
             if (!quarry.point || Time().Now() > giveUpAt || (!committed && !quarry.isWorthIt())) break;
+            // A warning on the screen draws the eye from whatever he was after.
+            if (std::isnan(warnedAt) && IsAnotherWarning(quarry)) warnedAt = Time().Now();
+            if (!committed && Time().Now() > warnedAt + talent.reaction) break;
 
             const float heading = YawOf(quarry.point->Position());
             const float drift = std::isnan(lastHeading) ? 0 : DeltaAngle(lastHeading, heading);
@@ -226,6 +230,12 @@ private:
         sweepLeft = left * (1 + hand->sweepError * Bell(random));
         sweepFrames = std::max(1, RoundToInt(seconds / Driver::frameSeconds));
         return seconds;
+    }
+
+    static bool IsAnotherWarning(const Quarry& quarry) {
+        return std::ranges::any_of(Enemy::ActiveMovers(), [&](const Enemy* enemy) {
+            return !enemy->IsDead() && enemy->shoot->IsWarning() && enemy->hitPoint != quarry.point;
+        });
     }
 
     void HoldKey(int direction) {
