@@ -100,7 +100,8 @@ Figures AnswerWarnings(Driver& driver, Controls controls) {
         const auto& magazine = GameplayManager::Instance->HeroT()->Get<HeroMagazine>();
         const bool armed = magazine.BulletNumber() > 0 || magazine.MagazineNumber() > 1;
         for (const Enemy* enemy : Enemy::ActiveMovers()) {
-            if (!enemy->shoot->IsWarning() || !shotDue.emplace(enemy, Time().Now() + enemy->shoot->warningTime).second) {
+            if (!enemy->shoot->IsWarning() ||
+                !shotDue.emplace(enemy, Time().Now() + enemy->shoot->warningTime).second) {
                 continue;
             }
             if (armed) {
@@ -163,9 +164,8 @@ void ReportRounds() {
         });
     }
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
-        Report("Daily mission" + Suffix(controls), {"s", "points"}, [=](Driver& driver) {
-            return PlayRound(driver, Easy, casualSkill, GameType::DailyMission, controls);
-        });
+        Report("Daily mission" + Suffix(controls), {"s", "points"},
+               [=](Driver& driver) { return PlayRound(driver, Easy, casualSkill, GameType::DailyMission, controls); });
     }
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
         Report("Easy warnings while armed: stopped, fired, and what was left of those stopped" + Suffix(controls),
