@@ -50,7 +50,7 @@ struct Hand {
     float sweepSecondsPerBit;  // on top of `sweepStart`, for each doubling of the sweep in degrees
     float secondLook;          // seconds from the end of a sweep to judging it
     float pursuit;             // the share of a runner's motion that he follows without thinking
-    float keyTiming;           // seconds, at most, that he lets go of a key too early or too late
+    float keyTiming;           // seconds that he lets go of a key too early or too late, as two standard deviations
 
     static constexpr float sweepStart = 0.1f;  // seconds
     static constexpr float longestSweep = 80;  // degrees: further than this he holds a key
@@ -197,12 +197,7 @@ private:
                 nextLook = Time().Now() + StartTurn(left) + hand->secondLook;
             }
 
-            float turn = hand->pursuit * drift;
-            if (sweepFrames > 0) {
-                const float step = sweepLeft / static_cast<float>(sweepFrames--);
-                sweepLeft -= step;
-                turn += step;
-            }
+            const float turn = hand->pursuit * drift + TakeSweepStep();
             if (heldKey == 0) driver->DragToTurn(turn / degreesPerUnit);
 
             onTarget = std::abs(left) < closeEnough && sweepFrames == 0 ? onTarget + Time().Delta() : 0;
@@ -230,6 +225,14 @@ private:
         sweepLeft = left * (1 + hand->sweepError * Bell(random));
         sweepFrames = std::max(1, RoundToInt(seconds / Driver::frameSeconds));
         return seconds;
+    }
+
+    /// Degrees of the running sweep for this frame.
+    float TakeSweepStep() {
+        if (sweepFrames == 0) return 0;
+        const float step = sweepLeft / static_cast<float>(sweepFrames--);
+        sweepLeft -= step;
+        return step;
     }
 
     static bool IsAnotherWarning(const Quarry& quarry) {
