@@ -103,6 +103,16 @@ TEST_F(ProgramTest, TheWindowTakesClicksAndKeysAndFollowsItsSize) {
     ASSERT_TRUE(pumpUntil([&] { return input.Pointers()[0].releasedThisFrame; }));
     EXPECT_EQ(input.Pointers()[0].position, input.Pointers()[0].pressPosition);
 
+    // The right button turns by its drag, and is no finger. The window is a quarter of the screen's width.
+    Vec2 dragged;
+    Hand("mousedown 3 mousemove_relative --sync -- 40 5 mousemove_relative --sync -- 20 0 mouseup 3");
+    EXPECT_TRUE(pumpUntil([&] {
+        dragged += input.TurningDrag();
+        return dragged.x >= 240;
+    }));
+    EXPECT_THAT(dragged, IsNear(Vec2{240, -20}, 0.1f));
+    EXPECT_TRUE(input.Pointers().empty());
+
     Hand("windowsize %1 700 400");
     EXPECT_TRUE(pumpUntil([&] { return world.screenSize == Vec2{1080, 1440}; }));
 }

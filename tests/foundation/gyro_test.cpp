@@ -57,21 +57,63 @@ TEST_F(GyroTest, WithNoGyroscopeItWarnsOnce) {
     EXPECT_THAT(log.warnings, testing::ElementsAre("No gyroscope detected on this device!"));
 }
 
-TEST_F(GyroTest, KeysTurnFinelyAtFirstAndOnlyInScenesThatAskForThem) {
+TEST_F(GyroTest, KeysTurnSteadilyAfterARampAndFinelyWithShiftOnlyInScenesThatAskForThem) {
     auto& keys = SpawnWith<TurningKeys>();
     AddController();
-    const auto hold = [&](Key key, double seconds) {
+    const auto hold = [&](std::initializer_list<Key> held, double seconds) {
         const float before = data.yawDegrees;
-        Service<Input>().Push(key, true);
+        for (Key key : held) Service<Input>().Push(key, true);
         RunFor(seconds);
-        Service<Input>().Push(key, false);
-        RunFor(0.2);
+        for (Key key : held) Service<Input>().Push(key, false);
+        RunFor(0.3);
         return data.yawDegrees - before;
     };
-    EXPECT_THAT(hold(Key::D, 0.08), testing::AllOf(testing::Gt(0), testing::Lt(1)));
-    EXPECT_LT(hold(Key::Left, 2), -180);
+    EXPECT_THAT(hold({Key::D}, 0.03), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    // A flank of the widest arena in about a second, and then as fast each second.
+    EXPECT_THAT(hold({Key::Left}, 1), testing::AllOf(testing::Lt(-85), testing::Gt(-100)));
+    EXPECT_NEAR(hold({Key::Right}, 2) - hold({Key::Right}, 1), keys.degreesPerSecond, 2);
+    EXPECT_NEAR(hold({Key::A, Key::LeftShift}, 1), -keys.fineDegreesPerSecond, 2);
+    EXPECT_EQ(hold({}, 1), 0);  // released keys hold the aim exactly
     keys.SetEnabled(false);
-    EXPECT_NEAR(hold(Key::D, 1), 0, 1e-3f);
+    EXPECT_NEAR(hold({Key::D}, 1), 0, 1e-3f);
+}
+
+TEST_F(GyroTest, ADragTurnsByItsLengthWithTheKeysAndTheSensorAndWithTheSignItIsGiven) {
+    auto& drag = SpawnWith<TurningDrag>();
+    SpawnWith<TurningKeys>();
+    AddController();
+    const auto dragRight = [&](float units, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Service<Input>().PushTurningDrag({units / static_cast<float>(frames), 3});
+            RunFrames(1);
+        }
+        RunFor(0.5);
+    };
+    float heading = data.yawDegrees;
+    const auto turned = [&] { return data.yawDegrees - std::exchange(heading, data.yawDegrees); };
+
+    // However quickly it is made, a drag turns by its length alone.
+    dragRight(300, 2);
+    EXPECT_NEAR(turned(), 300 * drag.degreesPerUnit, 0.1f);
+    dragRight(-300, 40);
+    EXPECT_NEAR(turned(), -300 * drag.degreesPerUnit, 0.1f);
+
+    // Nothing masks anything else: a key, a sensor and a drag at once add up.
+    Service<Input>().Push(Key::D, true);
+    Service<Gyroscope>().Report({0, 0, -30 * degToRad});
+    dragRight(100, 30);
+    Service<Input>().Push(Key::D, false);
+    Service<Gyroscope>().Report({});
+    RunFor(0.5);
+    const float keysAndSensor = (100 + 30) * (30 + 30) / 60.0f - 100 * 0.12f / 2;
+    EXPECT_NEAR(turned(), keysAndSensor + 100 * drag.degreesPerUnit, 2);
+
+    drag.sign = -1;
+    dragRight(100, 5);
+    EXPECT_NEAR(turned(), -100 * drag.degreesPerUnit, 0.1f);
+    drag.SetEnabled(false);
+    dragRight(100, 5);
+    EXPECT_NEAR(turned(), 0, 1e-3f);
 }
 
 TEST_F(GyroTest, TheViewFollowsTheShortWayRoundUntilThePlayerDies) {

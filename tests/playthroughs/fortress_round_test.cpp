@@ -14,6 +14,7 @@
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_health.h"
 #include "modes/fortress/hero_sniper.h"
+#include "modes/round/ui_hit_pulse.h"
 #include "modes/fortress/score_system.h"
 #include "modes/fortress/spawner_manager.h"
 #include "playthroughs/round_test.h"
@@ -126,6 +127,31 @@ TEST_F(FortressRoundTest, TurningThePhoneOrHoldingAKeyToTheRightTurnsTheViewRigh
         Play(fmt::format("{}\nwait 1", turn));
         EXPECT_GT(Dot(Hero().Forward() - before, rightOnScreen), 0.1f) << turn;
     }
+}
+
+TEST_F(FortressRoundTest, AHitReddensTheScreensEdgeAtOnceAndTheMoreAsHealthRunsLow) {
+    StartQuietRound();
+    auto& health = Hero().Get<HeroHealth>();
+    const float full = health.health;
+    ASSERT_GE(full, 3);
+    const Image& edge = *World::Current().FindAll<UIHitPulse>().at(0)->edge;
+    const auto alpha = [&] { return edge.IsEnabled() && IsVisible("Hit Pulse/Edge") ? edge.color.a : 0.0f; };
+    EXPECT_EQ(alpha(), 0);
+
+    // The flash of each hit, and what is left of it a second later.
+    std::vector<std::pair<float, float>> seen;
+    for (int hit = 0; hit < 2; ++hit) {
+        const float before = health.health;
+        Data().prefabs.GetPrefab(bullets::enemy).Create({0, 1, 10}).Get<EnemyBullet>().Initialize();
+        driver->RunUntil([&] { return health.health < before; }, "the hit");
+        const float flash = alpha();
+        Play("wait 1.5");
+        seen.emplace_back(flash, alpha());
+    }
+    EXPECT_GT(seen[0].first, 0.5f);
+    EXPECT_GT(seen[1].first, seen[0].first);
+    EXPECT_LT(seen[0].second, seen[0].first / 2);
+    EXPECT_GT(seen[1].second, seen[0].second);
 }
 
 TEST_F(FortressRoundTest, AShotPassesOverCoverToARunnerAndOtherwiseBreaksTheStreak) {

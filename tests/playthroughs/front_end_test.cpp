@@ -280,6 +280,18 @@ TEST_F(MenuPlaythrough, NonsenseInTheSaveCostsNothingElse) {
     Play("tap Sniper\n tap Expert\n tap Play\n until visible Start");
 }
 
+TEST_F(MenuPlaythrough, EscapeClosesTheTopmostWindowAsABackButtonWould) {
+    Install();
+    for (const char* window : {"Upgrades", "Settings", "Credits"}) {
+        if (std::string_view(window) == "Credits") Open("Settings");
+        Open(window);
+        Play("key down Escape\n key up Escape\n wait 0.5");
+        EXPECT_FALSE(IsVisible("Close")) << window;
+    }
+    // With no window open, it does nothing.
+    Play("key down Escape\n key up Escape\n wait 0.5\n tap Play\n until visible Start");
+}
+
 class MenuLayout : public MenuPlaythrough, public testing::WithParamInterface<PixelSize> {
 protected:
     MenuLayout() { settings.size = GetParam(); }

@@ -96,6 +96,33 @@ TEST_F(RoundScreensPlaythrough, ThePlayerPausesChangesSettingsGoesOnWithTheOther
     EXPECT_EQ(Time().scale, 1);
 }
 
+TEST_F(RoundScreensPlaythrough, EscapePausesClosesTheSettingsResumesAndTheFirstShotAfterCounts) {
+    StartQuietRound(/*earlierPlays=*/0);
+    const auto escape = [&](double then) { Play(fmt::format("key down Escape\nkey up Escape\nwait {}", then)); };
+    escape(0.5);
+    EXPECT_EQ(Time().scale, 0);
+    Play("tap Settings\nwait 0.5");
+    escape(0.5);
+    EXPECT_FALSE(IsVisible("Settings Window/Panel/Close"));
+    EXPECT_EQ(Time().scale, 0);
+
+    // The window is still on its way out when the player fires.
+    escape(0.15);
+    EXPECT_EQ(Time().scale, 1);
+    EXPECT_TRUE(IsVisible("Resume"));
+    Play("tap Shoot\nwait 0.5");
+    EXPECT_EQ(Magazine().BulletNumber(), Magazine().bulletPerMag - 1);
+
+    // An offer over the round is the topmost window.
+    Magazine().TrySpendMagazines(Magazine().MagazineNumber() - 1);
+    for (int i = 1; i < Magazine().bulletPerMag; ++i) Play("tap Shoot\nwait 1.5");
+    GameplayManager::Instance->OpenNoBullet();
+    Play("wait 1");
+    escape(1);
+    EXPECT_FALSE(IsVisible("Pay"));
+    EXPECT_EQ(Time().scale, 1);
+}
+
 TEST_F(RoundScreensPlaythrough, AnOfferThatOpensBehindThePauseMenuCanStillBeTaken) {
     StartQuietRound(/*earlierPlays=*/0);
     Magazine().TrySpendMagazines(Magazine().MagazineNumber() - 1);

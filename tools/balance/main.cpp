@@ -1,6 +1,7 @@
 // Plays many rounds with the bot and prints how long they last, what they earn and how soon the daily tasks fall.
 
 #include <cstdio>
+#include <set>
 #include <thread>
 
 #include <sys/mman.h>
@@ -11,7 +12,10 @@
 #include "drive/bot.h"
 #include "drive/driver.h"
 #include "engine/storage/preferences.h"
+#include "modes/fortress/character_shoot.h"
+#include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/gameplay_manager.h"
+#include "modes/fortress/hero_magazine.h"
 
 namespace {
 
@@ -21,8 +25,8 @@ constexpr int seedCount = 20;
 constexpr double longestRound = 1200;  // seconds
 constexpr int mostRounds = 30;
 
-/// What a trial found; most leave the second figure at 0.
-using Figures = std::array<double, 2>;
+/// What a trial found; most leave the later figures at 0.
+using Figures = std::array<double, 3>;
 using Trial = std::function<Figures(Driver&)>;
 
 Figures RunTrial(const Trial& trial, int seed) {
@@ -35,7 +39,7 @@ Figures RunTrial(const Trial& trial, int seed) {
 }
 
 /// The figures of every seed, each sorted. A process holds one world, so each seed gets a process.
-std::array<std::vector<double>, 2> OverSeeds(const Trial& trial) {
+std::array<std::vector<double>, 3> OverSeeds(const Trial& trial) {
     constexpr std::size_t bytes = sizeof(Figures) * seedCount;
     auto* results =
         static_cast<Figures*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -54,7 +58,7 @@ std::array<std::vector<double>, 2> OverSeeds(const Trial& trial) {
         }
     }
 
-    std::array<std::vector<double>, 2> columns;
+    std::array<std::vector<double>, 3> columns;
     for (std::size_t column = 0; column < columns.size(); ++column) {
         for (const Figures& figures : std::span(results, seedCount)) columns[column].push_back(figures[column]);
         std::ranges::sort(columns[column]);
@@ -74,20 +78,75 @@ void Report(std::string_view what, std::initializer_list<const char*> units, con
     fmt::print(" |\n");
 }
 
-Figures PlayRound(Driver& driver, GameDifficultyType difficulty, float skill, GameType mode = GameType::Sniper) {
+Figures PlayRound(Driver& driver, GameDifficultyType difficulty, float skill, GameType mode = GameType::Sniper,
+                  Controls controls = Controls::Phone) {
     driver.Start(mode, difficulty);
-    const BotResult result = Autoplay(driver, longestRound, skill);
+    const BotResult result = Autoplay(driver, longestRound, skill, controls);
     return {result.seconds, static_cast<double>(result.score)};
+}
+
+/// Plays an Easy round and follows every warning that begins while the hero has a shot to answer it with: how many end
+/// with the shooter dead before he fires, how many with his shot, and the milliseconds of warning that were left, on
+/// average, when one fell.
+Figures AnswerWarnings(Driver& driver, Controls controls) {
+    using Enemy = EnemyPathfindingMoverFortress;
+    std::map<const Enemy*, double> shotDue;  // those whose warning shows, by when they will fire
+    std::set<const Enemy*> unarmed;          // warned while the hero was dry, and left out
+    int warnings = 0;
+    int answered = 0;
+    double spare = 0;
+    driver.afterFrame = [&] {
+        if (!GameplayManager::Instance) return;
+        const auto& magazine = GameplayManager::Instance->HeroT()->Get<HeroMagazine>();
+        const bool armed = magazine.BulletNumber() > 0 || magazine.MagazineNumber() > 1;
+        for (const Enemy* enemy : Enemy::ActiveMovers()) {
+            if (!enemy->shoot->IsWarning() ||
+                !shotDue.emplace(enemy, Time().Now() + enemy->shoot->warningTime).second) {
+                continue;
+            }
+            if (armed) {
+                ++warnings;
+            } else {
+                unarmed.insert(enemy);
+            }
+        }
+        for (auto each = shotDue.begin(); each != shotDue.end();) {
+            const auto& [enemy, due] = *each;
+            const bool alive = std::ranges::find(Enemy::ActiveMovers(), enemy) != Enemy::ActiveMovers().end();
+            if (alive && !enemy->IsDead() && enemy->shoot->IsWarning()) {
+                ++each;
+                continue;
+            }
+            if ((!alive || enemy->IsDead()) && !unarmed.contains(enemy)) {
+                ++answered;
+                spare += std::max(0.0, due - Time().Now());
+            }
+            unarmed.erase(enemy);
+            each = shotDue.erase(each);
+        }
+    };
+    PlayRound(driver, Easy, casualSkill, GameType::Sniper, controls);
+    driver.afterFrame = {};
+    return {static_cast<double>(answered), static_cast<double>(warnings - answered),
+            1000 * spare / std::max(answered, 1)};
 }
 
 void BuyEverything() {
     for (StoredTrack* track : Data().fortress.Tracks()) track->level.SetValue(track->GetMaxLevel());
 }
 
+/// How a trial's name tells the desktop from the phone.
+std::string Suffix(Controls controls) {
+    return controls == Controls::Desktop ? ", desktop" : "";
+}
+
 void ReportRounds() {
-    for (GameDifficultyType difficulty : allDifficulties) {
-        Report(NameOf(difficulty) + ", no upgrades", {"s", "points"},
-               [=](Driver& driver) { return PlayRound(driver, difficulty, casualSkill); });
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        for (GameDifficultyType difficulty : allDifficulties) {
+            Report(NameOf(difficulty) + ", no upgrades" + Suffix(controls), {"s", "points"}, [=](Driver& driver) {
+                return PlayRound(driver, difficulty, casualSkill, GameType::Sniper, controls);
+            });
+        }
     }
     for (float skill : {casualSkill, 1.0f}) {
         Report(fmt::format("Easy, full upgrades, skill {}", skill), {"s", "points"}, [=](Driver& driver) {
@@ -104,21 +163,30 @@ void ReportRounds() {
             return Figures{Time().Now() - start};
         });
     }
-    Report("Daily mission", {"s", "points"},
-           [](Driver& driver) { return PlayRound(driver, Easy, casualSkill, GameType::DailyMission); });
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        Report("Daily mission" + Suffix(controls), {"s", "points"},
+               [=](Driver& driver) { return PlayRound(driver, Easy, casualSkill, GameType::DailyMission, controls); });
+    }
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        Report("Easy warnings while armed: stopped, fired, and what was left of those stopped" + Suffix(controls),
+               {"stopped", "fired", "ms"}, [=](Driver& driver) { return AnswerWarnings(driver, controls); });
+    }
 }
 
 void ReportSavings() {
-    Report("Scores alone pay for the first upgrade, and for Normal, after", {"rounds", "rounds"}, [](Driver& driver) {
-        FortressData& data = Data().fortress;
-        const StoredTrack* cheapest = std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
-        Figures rounds{};
-        for (double coins = 0; coins < data.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
-            if (coins < cheapest->GetUpgradePrice()) ++rounds[0];
-            coins += PlayRound(driver, Easy, casualSkill)[1];
-        }
-        return rounds;
-    });
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        Report("Scores alone pay for the first upgrade, and for Normal, after" + Suffix(controls), {"rounds", "rounds"},
+               [=](Driver& driver) {
+                   FortressData& data = Data().fortress;
+                   const StoredTrack* cheapest = std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+                   Figures rounds{};
+                   for (double coins = 0; coins < data.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
+                       if (coins < cheapest->GetUpgradePrice()) ++rounds[0];
+                       coins += PlayRound(driver, Easy, casualSkill, GameType::Sniper, controls)[1];
+                   }
+                   return rounds;
+               });
+    }
 }
 
 /// Makes the task the only one of the day, at its highest target, and plays Easy until it is done.

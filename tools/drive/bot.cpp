@@ -1,6 +1,7 @@
 #include "drive/bot.h"
 
 #include "drive/driver.h"
+#include "engine/platform/gyroscope.h"
 #include "engine/render/camera.h"
 #include "modes/fortress/bottle.h"
 #include "modes/fortress/character_shoot.h"
@@ -34,6 +35,31 @@ struct Talent {
     float wobble;    // degrees that the aim is off, at most
     bool careful;    // never fires at what cannot be hit
 };
+
+/// How well a player of some skill turns with the mouse and the keys. A sweep of the mouse is aimed once and then
+/// runs its course; he judges where it left him only after a moment, and sweeps again.
+struct Hand {
+    explicit Hand(float skill)
+        : sweepError(Lerp(0.25f, 0.04f, skill)),
+          sweepSecondsPerBit(Lerp(0.1f, 0.04f, skill)),
+          secondLook(Lerp(0.3f, 0.12f, skill)),
+          pursuit(Lerp(0.6f, 1.0f, skill)),
+          keyTiming(Lerp(0.15f, 0.03f, skill)) {}
+
+    float sweepError;          // of its length, as one standard deviation
+    float sweepSecondsPerBit;  // on top of `sweepStart`, for each doubling of the sweep in degrees
+    float secondLook;          // seconds from the end of a sweep to judging it
+    float pursuit;             // the share of a runner's motion that he follows without thinking
+    float keyTiming;           // seconds that he lets go of a key too early or too late, as two standard deviations
+
+    static constexpr float sweepStart = 0.1f;  // seconds
+    static constexpr float longestSweep = 80;  // degrees: further than this he holds a key
+};
+
+/// Roughly normal, with a standard deviation of 1.
+float Bell(Random& random) {
+    return 2 * (random.Value() + random.Value() + random.Value() - 1.5f);
+}
 
 struct Quarry {
     Handle<Node> point;
@@ -71,6 +97,7 @@ class Bot final : public Component {
 public:
     Driver* driver = nullptr;
     Talent talent{0};
+    std::optional<Hand> hand;  // none: it turns the phone
     Handle<HeroShooter> hero;
     Random random;
 
@@ -78,13 +105,14 @@ public:
         for (;; co_await NextFrame()) {
             if (hero->magazine->BulletNumber() == 0) co_await Reload();
             if (const auto crowd = FindMissileTarget()) co_await CallMissile(*crowd);
-            if (const auto quarry = ChooseQuarry()) co_await Hunt(*quarry);
+            if (const auto quarry = ChooseQuarry()) co_await (hand ? HuntByMouse(*quarry) : Hunt(*quarry));
         }
     }
 
     /// Takes the finger off without firing.
     void LetGo() {
         driver->SetTurnRate(0);
+        HoldKey(0);
         driver->Touch(Kind::Up, Thumb() + Vec2{0, 50}, finger);
     }
 
@@ -136,6 +164,90 @@ private:
         co_await NextFrame();
     }
 
+    /// Aims as a desktop player does: by a key toward what is far round, then by sweeps of the mouse, following a
+    /// runner as he goes.
+    Routine HuntByMouse(Quarry quarry) {
+        co_await Seconds(talent.reaction * random.Range(0.6f, 1.4f));
+        const float error = talent.wobble * (random.Value() + random.Value() - 1);
+        driver->Touch(Kind::Down, Thumb(), finger);
+
+        constexpr float closeEnough = 1;  // degrees
+        const float degreesPerUnit = World::Current().FindAll<TurningDrag>().at(0)->degreesPerUnit;
+        const double giveUpAt = Time().Now() + longestHunt;
+        double nextLook = Time().Now();
+        float onTarget = 0;
+        sweepFrames = 0;
+        double warnedAt = NAN;  // when he saw that another is about to fire
+        for (float lastHeading = NAN;; co_await NextFrame()) {
+            const bool committed = onTarget > talent.settling / 2 && !talent.careful;
+            if (!quarry.point || Time().Now() > giveUpAt || (!committed && !quarry.isWorthIt())) break;
+            // A warning on the screen draws the eye from whatever he was after.
+            if (std::isnan(warnedAt) && IsAnotherWarning(quarry)) warnedAt = Time().Now();
+            if (!committed && Time().Now() > warnedAt + talent.reaction) break;
+
+            const float heading = YawOf(quarry.point->Position());
+            const float drift = std::isnan(lastHeading) ? 0 : DeltaAngle(lastHeading, heading);
+            lastHeading = heading;
+            const float left = TurnTo(*quarry.point) + error;
+            if (heldKey != 0 && left * static_cast<float>(heldKey) < keyLetGoAt) {
+                HoldKey(0);
+                nextLook = Time().Now() + hand->secondLook;
+            }
+            if (heldKey == 0 && sweepFrames == 0 && Time().Now() >= nextLook && std::abs(left) > closeEnough) {
+                nextLook = Time().Now() + StartTurn(left) + hand->secondLook;
+            }
+
+            const float turn = hand->pursuit * drift + TakeSweepStep();
+            if (heldKey == 0) driver->DragToTurn(turn / degreesPerUnit);
+
+            onTarget = std::abs(left) < closeEnough && sweepFrames == 0 ? onTarget + Time().Delta() : 0;
+            if (onTarget > talent.settling && MayFire()) {
+                Fire(quarry);
+                break;
+            }
+        }
+        LetGo();
+        co_await NextFrame();
+    }
+
+    /// Holds a key toward what is too far for a sweep, or sweeps toward it. Gives the seconds that it takes.
+    float StartTurn(float left) {
+        if (std::abs(left) > Hand::longestSweep) {
+            constexpr float viewLag = 0.06f;  // seconds that the view takes to follow the heading
+            HoldKey(left > 0 ? 1 : -1);
+            // He lets go where he expects the view to come to rest, give or take his timing.
+            const float rate = World::Current().FindAll<TurningKeys>().at(0)->degreesPerSecond;
+            keyLetGoAt = rate * (viewLag + hand->keyTiming * Bell(random) / 2);
+            return 0;
+        }
+        const float length = std::abs(left);
+        const float seconds = Hand::sweepStart + hand->sweepSecondsPerBit * std::log2(1 + length);
+        sweepLeft = left * (1 + hand->sweepError * Bell(random));
+        sweepFrames = std::max(1, RoundToInt(seconds / Driver::frameSeconds));
+        return seconds;
+    }
+
+    /// Degrees of the running sweep for this frame.
+    float TakeSweepStep() {
+        if (sweepFrames == 0) return 0;
+        const float step = sweepLeft / static_cast<float>(sweepFrames--);
+        sweepLeft -= step;
+        return step;
+    }
+
+    static bool IsAnotherWarning(const Quarry& quarry) {
+        return std::ranges::any_of(Enemy::ActiveMovers(), [&](const Enemy* enemy) {
+            return !enemy->IsDead() && enemy->shoot->IsWarning() && enemy->hitPoint != quarry.point;
+        });
+    }
+
+    void HoldKey(int direction) {
+        if (direction == heldKey) return;
+        if (heldKey != 0) driver->SetKey(heldKey > 0 ? Key::D : Key::A, false);
+        if (direction != 0) driver->SetKey(direction > 0 ? Key::D : Key::A, true);
+        heldKey = direction;
+    }
+
     bool MayFire() const {
         if (!hero->magazine->IsShootAvailable()) return false;
         const ScopeTarget inLine = hero->GetAimTarget();
@@ -184,12 +296,16 @@ private:
 
     Handle<Node> lastFiredAt;
     double lastShotTime = 0;
+    int heldKey = 0;       // 1 is to the right
+    float keyLetGoAt = 0;  // degrees short of the target
+    float sweepLeft = 0;   // degrees
+    int sweepFrames = 0;
     double lastMissileTime = 0;
 };
 
 }  // namespace
 
-BotResult Autoplay(Driver& driver, double seconds, float skill) {
+BotResult Autoplay(Driver& driver, double seconds, float skill, Controls controls) {
     const auto round = GameplayManager::Instance;
     if (!round) throw std::runtime_error("No round is being played.");
     const double start = Time().UnscaledNow();
@@ -201,6 +317,7 @@ BotResult Autoplay(Driver& driver, double seconds, float skill) {
     const Handle<Bot> bot = driver.GetWorld().CreateNode("Bot").Add<Bot>();
     bot->driver = &driver;
     bot->talent = Talent(skill);
+    if (controls == Controls::Desktop) bot->hand.emplace(skill);
     bot->hero = round->HeroT()->Get<HeroShooter>();
     bot->random.Seed(driver.Seed() + static_cast<std::uint64_t>(Time().Frame()));
     if (!round->HasEnded()) bot->StartRoutine(bot->Play());

@@ -65,6 +65,11 @@ void Turn(Call& call) {
     call.driver.Turn(degrees, call.Last(call.Seconds()));
 }
 
+void Drag(Call& call) {
+    const auto units = static_cast<float>(call.words.Number("screen units"));
+    call.driver.Drag(units, call.Last(call.Seconds()));
+}
+
 template <class Enum>
 Enum ChooseEnum(Words& words, int count) {
     std::vector<std::string> names;
@@ -79,10 +84,13 @@ void Start(Call& call) {
 
 void PlayByBot(Call& call) {
     const double seconds = call.Seconds();
-    const double skill = call.Last(call.words.IsEmpty() ? casualSkill : call.words.Number("a skill", 0, 1));
+    const bool desktopFirst = call.words.Accept("desktop");
+    const double skill = desktopFirst || call.words.IsEmpty() ? casualSkill : call.words.Number("a skill", 0, 1);
+    const bool desktop = call.Last(desktopFirst || call.words.Accept("desktop"));
     const DrivenMode* mode = PlayingMode();
     if (!mode) throw std::runtime_error("No round is being played.");
-    const BotResult result = mode->autoplay(call.driver, seconds, static_cast<float>(skill));
+    const BotResult result =
+        mode->autoplay(call.driver, seconds, static_cast<float>(skill), desktop ? Controls::Desktop : Controls::Phone);
     call.answer.update({{"seconds", Rounded(result.seconds)}, {"score", result.score}, {"ended", result.ended}});
 }
 
@@ -169,6 +177,7 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"up", Touch<PointerEvent::Kind::Up>},
     {"key", PressKey},
     {"turn", Turn},
+    {"drag", Drag},
     {"focus", [](Call& call) { call.driver.SetFocus(call.Last(call.words.Choice({"on", "off"})) == 0); }},
     {"clock",
      [](Call& call) {

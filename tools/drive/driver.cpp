@@ -164,6 +164,14 @@ void Driver::Turn(float degrees, double seconds) {
     SetTurnRate(0);
 }
 
+void Driver::Drag(float units, double seconds) {
+    const int frames = std::max(1, RoundToInt(seconds / frameSeconds));
+    for (int frame = 0; frame < frames; ++frame) {
+        DragToTurn(units / static_cast<float>(frames));
+        RunFrame();
+    }
+}
+
 void Driver::SetFocus(bool focused) {
     ChangeFocus(game.world, focused);
 }

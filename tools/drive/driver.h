@@ -53,10 +53,14 @@ public:
     void SetKey(Key key, bool down);
     /// Degrees a second, positive to the right, until it is set again.
     void SetTurnRate(float rate) { turnRate = rate; }
+    /// Moves the mouse with its right button held, by screen units to the right.
+    void DragToTurn(float units) { Service<Input>().PushTurningDrag({units, 0}); }
 
     /// Presses and releases at the node's centre, a frame each.
     void Tap(std::string_view node);
     void Turn(float degrees, double seconds);
+    /// A drag with the right button, evenly over whole frames.
+    void Drag(float units, double seconds);
     void SetFocus(bool focused);
     void MoveCalendar(double seconds) { clock.MoveCalendar(seconds); }
 

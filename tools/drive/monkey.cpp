@@ -41,7 +41,7 @@ public:
         if (!mode || !mode->round()->IsPlaying() || !random.Chance(0.001f)) return;
         const double seconds = std::min<double>(random.Range(2.0f, 15.0f), secondsLeft);
         for (int finger = 0; finger < std::ssize(fingers); ++finger) Lift(finger);
-        mode->autoplay(driver, seconds, random.Value());
+        mode->autoplay(driver, seconds, random.Value(), Controls::Phone);
     }
 
     void LetGo() {

@@ -36,6 +36,12 @@ int Words::Choice(const std::vector<std::string>& choices) {
     return static_cast<int>(found - choices.begin());
 }
 
+bool Words::Accept(std::string_view word) {
+    if (IsEmpty() || words[next] != word) return false;
+    ++next;
+    return true;
+}
+
 double Words::Number(std::string_view what, double lowest, double highest) {
     const std::string word = Text(what);
     const char* const last = word.data() + word.size();

@@ -17,6 +17,8 @@ public:
     std::string Rest(std::string_view what);
     /// The index of the word among the choices.
     int Choice(const std::vector<std::string>& choices);
+    /// Takes the next word only if it is this one.
+    bool Accept(std::string_view word);
     double Number(std::string_view what, double lowest = -1e6, double highest = 1e6);
     void End() const;
 

@@ -31,7 +31,7 @@ Lesson Turning(const Sprite& target) {
             texts::briefing::turn,
             texts::briefing::turnDetail,
             texts::briefing::turnKeys,
-            {icons::KeyRight(), icons::KeyLeft(), icons::KeyD(), icons::KeyA()}};
+            {icons::MouseDrag(), icons::KeyRight(), icons::KeyLeft(), icons::KeyD(), icons::KeyA()}};
 }
 
 Lesson Firing(const Sprite& target) {

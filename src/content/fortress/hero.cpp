@@ -36,6 +36,7 @@ Camera& AddFollowingCamera(Node& scene, Node& hero, const HeroView& view, Button
     rig.Add<CameraManager>().cam = camera;
 
     rig.Add<TurningKeys>();
+    rig.Add<TurningDrag>();
     auto& gyro = rig.Add<GyroController>();
     gyro.gyroData = &Data().gyro;
     gyro.invertYaw = true;
@@ -171,7 +172,10 @@ Hero Complete(Node& scene, HeroShooter& shooter, const HeroView& view, const Pla
     const Person person = AddHeroModel(hero);
     person.model->Add<PlayerModelShadows>();
     HeroMagazine& magazine = AddMagazine(hero);
-    AddHealth(hero, person);
+    HeroHealth& health = AddHealth(hero, person);
+    if (const Handle<UIHitPulse> pulse = hud.hitPulse) {
+        health.Damaged.Subscribe(*pulse, [&health, pulse] { pulse->ShowHit(health.HealthLeft()); });
+    }
     Arm(shooter, person, hud.shootArea);
     AddAimLines(shooter, view);
     UseUpgrades(hero.Get<HeroInit>());

@@ -8,6 +8,7 @@
 #include "content/ui/entrance.h"
 #include "content/ui/layout.h"
 #include "content/ui/widgets.h"
+#include "frontend/windows/back_button.h"
 #include "modes/round/ui_no_bullet_end.h"
 
 namespace {
@@ -73,6 +74,7 @@ UINoBulletEnd& AddAmmoOffer(Node& scene, Handle<IRoundAmmunition> magazine) {
     Button& close = AddTextButton(panel, "Close", BottomBand(58, 120, 200), Tone::Red, texts::offer::decline, {},
                                   lettering::heading.Sized(42));
     Bind(Sounding(close, sounds::Close()), offer, &UINoBulletEnd::ClickOnClose);
+    close.GetNode().Add<BackButton>();
     AddEntrance(canvas, panel);
     return offer;
 }

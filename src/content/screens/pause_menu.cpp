@@ -6,6 +6,7 @@
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "foundation/graphics/graphic_manager.h"
+#include "frontend/windows/back_button.h"
 #include "modes/round/ui_game_pause_menu.h"
 
 namespace {
@@ -16,6 +17,7 @@ void AddChoices(Node& panel, UIGamePauseMenu& menu) {
     Button& resume = AddTextButton(panel, "Resume", rows.Next(176, margin), Tone::Green, texts::pause::resume,
                                    icons::Play(), lettering::title.Sized(70));
     Bind(Sounding(resume), menu, &UIGamePauseMenu::ClickOnContinue);
+    resume.GetNode().Add<BackButton>();
 
     const Lettering look = lettering::title.Sized(54);
     Button& settings = AddTextButton(panel, "Settings", rows.Next(140, margin), Tone::Blue, texts::pause::settings,
@@ -52,5 +54,6 @@ UIGamePauseMenu& AddPauseMenu(Node& scene, Node& controls, GraphicManager& graph
     Button& open =
         AddIconButton(controls, "Pause", At(anchors::topLeft, {108, -104}, {144, 144}), Tone::Blue, icons::Pause());
     Bind(Sounding(open), menu, &UIGamePauseMenu::ClickOnOpen);
+    open.GetNode().Add<BackButton>();
     return menu;
 }

@@ -53,6 +53,14 @@ void AddWarningArea(Node& scene) {
     indicator.t = RectOf(canvas);
 }
 
+UIHitPulse& AddHitPulse(Node& scene) {
+    // Under every widget, so that they stay readable through it.
+    Node& canvas = AddCanvas(scene, "Hit Pulse", depths::page - 1).GetNode();
+    auto& pulse = canvas.Add<UIHitPulse>();
+    pulse.edge = AddImage(canvas, "Edge", Stretched(), sprites::HitEdge());
+    return pulse;
+}
+
 void BuildEnemyWarning(Node& marker) {
     AddRect(marker, Centered({104, 104}));
     Node& sign = AddImage(marker, "Sign", Stretched(), sprites::Warning()).GetNode();
@@ -109,8 +117,9 @@ PlayHud AddSharedWidgets(Node& scene, UITutorial& briefing) {
 }  // namespace
 
 PlayHud AddFortressHud(Node& scene) {
-    const PlayHud hud = AddSharedWidgets(scene, AddFortressBriefing(scene));
+    PlayHud hud = AddSharedWidgets(scene, AddFortressBriefing(scene));
     AddWarningArea(scene);
+    hud.hitPulse = AddHitPulse(scene);
     return hud;
 }
 

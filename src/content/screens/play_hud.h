@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "modes/round/ui_hit_pulse.h"
 #include "modes/round/ui_set_left_hand.h"
 #include "modes/round/ui_tutorial.h"
 
@@ -18,10 +19,11 @@ struct PlayHud {
     Button& recenter;  // the compass
     UITutorial& briefing;
     UISetLeftHand& handedness;  // lists the widgets that change sides
+    Handle<UIHitPulse> hitPulse;  // none where nothing shoots back
 };
 
 // Call these while the scene is being built. The widgets run their first frame ahead of components of order 0.
-/// The controls with scope and compass, the score, the magazine, enemy warnings and the briefing.
+/// The controls with scope and compass, the score, the magazine, enemy warnings, the hit pulse and the briefing.
 PlayHud AddFortressHud(Node& scene);
 /// The same for the bottle stage, with the timer in place of the warnings.
 PlayHud AddBottleHud(Node& scene);

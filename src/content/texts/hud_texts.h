@@ -12,7 +12,7 @@ inline constexpr const char* start = "آماده‌ام!";
 
 inline constexpr const char* turn = "گوشی را بچرخان";
 inline constexpr const char* turnDetail = "تا هدف درست روبه‌رویت باشد.";
-inline constexpr const char* turnKeys = "یا با کلیدهای";
+inline constexpr const char* turnKeys = "یا با";
 
 inline constexpr const char* fire = "نگه دار و رها کن";
 inline constexpr const char* fireDetail = "برای شلیک، انگشتت را درجا بردار.";

@@ -66,7 +66,7 @@ inline constexpr const char* savedIn = "عکس رکوردهایت در این پ
 
 namespace texts::guide_window {
 inline constexpr const char* title = "راهنمای نبرد";
-inline constexpr const char* turn = "گوشی را بچرخان تا نشانه بگیری. روی رایانه با کلیدهای چپ و راست بچرخ.";
+inline constexpr const char* turn = "گوشی را بچرخان. روی رایانه با کشیدن کلیک راست یا با کلیدهای چپ و راست بچرخ.";
 inline constexpr const char* shoot = "انگشتت را روی صفحه نگه دار و برای شلیک رهایش کن.";
 inline constexpr const char* cover =
     "دشمنِ پشت سنگر تیر نمی‌خورد. وقتی می‌دود یا نشانه می‌گیرد، او را بزن.";

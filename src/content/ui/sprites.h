@@ -56,6 +56,7 @@ inline Sprite Scope() { return Load("hud/scope"); }  // white
 inline Sprite RingFrame() { return Load("hud/ring_frame"); }
 // White; the first of `count` (10 or 5) segments of the frame, clockwise from the top.
 inline Sprite RingSegment(int count = 10) { return Load(count == 10 ? "hud/ring_segment" : "hud/ring_segment_5"); }
+inline Sprite HitEdge() { return Load("hud/hit_edge"); }  // red toward the rim, for the whole screen
 inline Sprite Warning() { return Load("hud/warning"); }  // its dark rim takes a filling `Ring`
 inline Sprite StrikeMarker() { return Load("hud/strike_marker"); }  // white
 inline Sprite Compass() { return Load("hud/compass"); }
@@ -124,7 +125,8 @@ inline Sprite ModeTank() { return sprites::Load("icons/mode_tank"); }
 inline Sprite ModeTankPale() { return sprites::Load("icons/mode_tank_pale"); }
 inline Sprite ModeZombie() { return sprites::Load("icons/mode_zombie"); }
 inline Sprite ModeZombiePale() { return sprites::Load("icons/mode_zombie_pale"); }
-inline Sprite Mouse() { return sprites::Load("icons/mouse"); }
+inline Sprite Mouse() { return sprites::Load("icons/mouse"); }  // the left button lit
+inline Sprite MouseDrag() { return sprites::Load("icons/mouse_drag"); }  // the right button lit, over a sideways drag
 inline Sprite Music() { return sprites::Load("icons/music"); }
 inline Sprite Next() { return sprites::Load("icons/next"); }
 inline Sprite Pause() { return sprites::Load("icons/pause"); }

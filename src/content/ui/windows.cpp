@@ -4,6 +4,7 @@
 #include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "engine/ui/canvas.h"
+#include "frontend/windows/back_button.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ Window AddWindow(Node& parent, std::string name, std::string title, float bodyHe
 }
 
 Button& AddSilentCloseButton(const Window& window) {
-    return AddRoundButton(window.popup.window->GetNode(), "Close", At(anchors::topLeft, {50, -14}, {120, 120}),
-                          sprites::RedDisc(), icons::Close());
+    Button& close = AddRoundButton(window.popup.window->GetNode(), "Close", At(anchors::topLeft, {50, -14}, {120, 120}),
+                                   sprites::RedDisc(), icons::Close());
+    close.GetNode().Add<BackButton>();
+    return close;
 }
 
 Button& AddCloseButton(const Window& window) {

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <utility>
+
 void Input::ReleaseAll() {
     // Releases for all that is down or about to be. `Take` drops those that turn out to be too many.
     const std::vector<PointerEvent> waiting = queuedPointers;
@@ -7,6 +9,7 @@ void Input::ReleaseAll() {
     for (const Pointer& pointer : pointers) cancel(pointer.id);
     for (const PointerEvent& event : waiting) cancel(event.id);
     for (int key = 0; key < keyCount; ++key) Push(static_cast<Key>(key), false);
+    queuedTurningDrag = {};
 }
 
 bool Input::IsAnythingHeld() const {
@@ -25,6 +28,7 @@ void Input::OnPhase(Phase phase) {
     for (KeyEvent event : queuedKeys) Take(event);
     queuedPointers.clear();
     queuedKeys.clear();
+    turningDrag = std::exchange(queuedTurningDrag, {});
 }
 
 void Input::Take(const PointerEvent& event) {

@@ -33,6 +33,8 @@ public:
     /// Events that make no sense, such as a move of a finger that is not down, are dropped.
     void Push(const PointerEvent& event) { queuedPointers.push_back(event); }
     void Push(Key key, bool down) { queuedKeys.push_back({key, down}); }
+    /// The mouse's travel while its right button is held, in screen units. The left button is a finger.
+    void PushTurningDrag(Vec2 travel) { queuedTurningDrag += travel; }
     /// Lets go of every finger and key.
     void ReleaseAll();
 
@@ -44,6 +46,8 @@ public:
     bool IsHeld(Key key) const { return held[static_cast<int>(key)]; }
     bool WasPressed(Key key) const { return pressed[static_cast<int>(key)]; }
     bool WasReleased(Key key) const { return released[static_cast<int>(key)]; }
+    /// All the travel of the right button's drag since the last frame.
+    Vec2 TurningDrag() const { return turningDrag; }
     /// Any key, button or finger.
     bool IsAnythingHeld() const;
 
@@ -66,4 +70,6 @@ private:
     std::bitset<keyCount> held;
     std::bitset<keyCount> pressed;
     std::bitset<keyCount> released;
+    Vec2 queuedTurningDrag;
+    Vec2 turningDrag;
 };

@@ -75,7 +75,7 @@ struct DesktopWindow::Backend {
             case SDL_KEYUP: return HandleKey(event.key);
             case SDL_MOUSEBUTTONDOWN: return HandleButton(Kind::Down, event.button, fit);
             case SDL_MOUSEBUTTONUP: return HandleButton(Kind::Up, event.button, fit);
-            case SDL_MOUSEMOTION: return HandleMouse(Kind::Move, {event.motion.x, event.motion.y}, fit);
+            case SDL_MOUSEMOTION: return HandleMotion(event.motion, fit);
             case SDL_FINGERDOWN: return HandleFinger(Kind::Down, event.tfinger, fit);
             case SDL_FINGERMOTION: return HandleFinger(Kind::Move, event.tfinger, fit);
             case SDL_FINGERUP: return HandleFinger(Kind::Up, event.tfinger, fit);
@@ -109,6 +109,17 @@ struct DesktopWindow::Backend {
 
     void HandleButton(Kind kind, const SDL_MouseButtonEvent& button, const ScreenFit& fit) {
         if (button.button == SDL_BUTTON_LEFT) HandleMouse(kind, {button.x, button.y}, fit);
+        // A drag that leaves the window still turns.
+        if (button.button == SDL_BUTTON_RIGHT) SDL_CaptureMouse(kind == Kind::Down ? SDL_TRUE : SDL_FALSE);
+    }
+
+    void HandleMotion(const SDL_MouseMotionEvent& motion, const ScreenFit& fit) {
+        if (motion.state & SDL_BUTTON_RMASK) {
+            const Vec2 from{motion.x - motion.xrel, motion.y - motion.yrel};
+            const Vec2 size = WindowSize();
+            Service<Input>().PushTurningDrag(fit.ToScreen(Vec2{motion.x, motion.y} / size) - fit.ToScreen(from / size));
+        }
+        HandleMouse(Kind::Move, {motion.x, motion.y}, fit);
     }
 
     void HandleMouse(Kind kind, Vec2 position, const ScreenFit& fit) {
@@ -116,10 +127,14 @@ struct DesktopWindow::Backend {
         if (stillPress && Distance(position, *stillPress) >= mouseSlop) stillPress.reset();
         if (stillPress && kind == Kind::Move) return;
 
+        Service<Input>().Push({kind, mouseId, fit.ToScreen(stillPress.value_or(position) / WindowSize())});
+    }
+
+    Vec2 WindowSize() const {
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(window.get(), &width, &height);
-        Service<Input>().Push({kind, mouseId, fit.ToScreen(stillPress.value_or(position) / Vec2{width, height})});
+        return {width, height};
     }
 
     void ReadGyroscope() const {

@@ -3,35 +3,49 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 
-namespace {
-
-// A quick tap of a key turns by under a degree, which is less than the width of a soldier at 60 m.
-constexpr float fineTurnRate = 9;  // degrees a second
-constexpr float fullTurnRate = 140;
-constexpr float fineTurnTime = 0.08f;  // seconds held before it speeds up
-constexpr float fullTurnTime = 0.9f;
-
-}  // namespace
-
 Vec3 Gyroscope::RotationRate() const {
     if (!enabled) return {};
-    const float keyRate = Lerp(fineTurnRate, fullTurnRate, SmoothStep(fineTurnTime, fullTurnTime, keyHeldFor));
-    return sensorRate - Vec3{0, 0, static_cast<float>(keyDirection) * keyRate * degToRad};
+    return sensorRate - Vec3{0, 0, standInRate * degToRad};
 }
 
 void Gyroscope::OnPhase(Phase phase) {
     if (phase != Phase::Interface) return;
+    const float seconds = Time().UnscaledDelta();
+    standInRate = (keys ? keys->TakeRate(seconds) : 0) + (drag ? drag->TakeRate(seconds) : 0);
+}
+
+float TurningKeys::TakeRate(float seconds) {
     const Input& input = Service<Input>();
     const auto isDown = [&](Key key) { return input.IsHeld(key) || input.WasPressed(key); };
-    const int direction = keysTurn ? (isDown(Key::D) || isDown(Key::Right)) - (isDown(Key::A) || isDown(Key::Left)) : 0;
-    keyHeldFor = direction == keyDirection ? keyHeldFor + Time().UnscaledDelta() : 0;
-    keyDirection = direction;
+    const int now = (isDown(Key::D) || isDown(Key::Right)) - (isDown(Key::A) || isDown(Key::Left));
+    heldFor = now == direction ? heldFor + seconds : seconds;
+    direction = now;
+    const bool fine = isDown(Key::LeftShift) || isDown(Key::RightShift);
+    const float ramp = rampSeconds > 0 ? Clamp01(heldFor / rampSeconds) : 1;
+    return static_cast<float>(direction) * ramp * (fine ? fineDegreesPerSecond : degreesPerSecond);
 }
 
 void TurningKeys::OnEnable() {
-    Service<Gyroscope>().keysTurn = true;
+    direction = 0;
+    heldFor = 0;
+    Service<Gyroscope>().keys = *this;
 }
 
 void TurningKeys::OnDisable() {
-    Service<Gyroscope>().keysTurn = false;
+    Gyroscope& gyroscope = Service<Gyroscope>();
+    if (gyroscope.keys.Get() == this) gyroscope.keys = {};
+}
+
+float TurningDrag::TakeRate(float seconds) const {
+    if (seconds <= 0) return 0;
+    return sign * Service<Input>().TurningDrag().x * degreesPerUnit / seconds;
+}
+
+void TurningDrag::OnEnable() {
+    Service<Gyroscope>().drag = *this;
+}
+
+void TurningDrag::OnDisable() {
+    Gyroscope& gyroscope = Service<Gyroscope>();
+    if (gyroscope.drag.Get() == this) gyroscope.drag = {};
 }

@@ -29,6 +29,8 @@ public:
     void StartShoot();
     void StopShoot();
     bool IsShooting() const { return shootingRoutine.IsRunning(); }
+    /// His warning is on the screen, and he has not yet fired.
+    bool IsWarning() const { return warningIndicator.IsShowing(); }
     void AddDeathTaskTypes(TaskTags& taskTypes) const;
 
 private:

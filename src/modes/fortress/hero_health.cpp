@@ -15,6 +15,7 @@ void HeroHealth::GetDamage(float damage, Vec3 hitDirection) {
     Vibrate(isVibrate, hitVibratePattern);
     if (const auto camera = CameraManager::CurrentCam()) ShakeLocalPosition(camera->GetNode(), hitCameraShakeSettings);
     ScoreSystem::instance->BadShot(false);
+    Damaged.Raise();
 
     if (health <= 0 && die) die->Die(hitDirection);
 }

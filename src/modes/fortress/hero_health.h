@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/platform/haptics.h"
 #include "engine/tween/shake.h"
 #include "foundation/audio/sound_setting.h"
@@ -20,11 +21,20 @@ public:
     ShakeSettings hitCameraShakeSettings;
     SoundSetting hitSound;
     Handle<ParticleSystem> hitEffect;  // optional
+    Event<> Damaged;                   // after each hit, the last one included
 
     /// Where enemy bullets fly to.
     Node& BulletTarget() const { return bulletTarget ? *bulletTarget : GetNode(); }
+    /// From 1, as he was set up, to 0.
+    float HealthLeft() const { return fullHealth > 0 ? health / fullHealth : 0; }
 
-    void Initialize(float fullHealth) { health = fullHealth; }
+    void Initialize(float full) {
+        health = full;
+        fullHealth = full;
+    }
     /// A hit also breaks the streak of good shots.
     void GetDamage(float damage, Vec3 hitDirection = {});
+
+private:
+    float fullHealth = 1;
 };

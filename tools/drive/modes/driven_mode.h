@@ -22,7 +22,7 @@ struct DrivenMode {
     /// What `state` adds while the round runs.
     nlohmann::ordered_json (*describe)();
     /// Leaves the briefing and plays by input alone until the time is up or the results show.
-    BotResult (*autoplay)(Driver& driver, double seconds, float skill);
+    BotResult (*autoplay)(Driver& driver, double seconds, float skill, Controls controls);
 };
 
 /// Every mode that can be played, the fortress's bottle stage among them.
