@@ -14,9 +14,9 @@
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_health.h"
 #include "modes/fortress/hero_sniper.h"
-#include "modes/round/ui_hit_pulse.h"
 #include "modes/fortress/score_system.h"
 #include "modes/fortress/spawner_manager.h"
+#include "modes/round/ui_hit_pulse.h"
 #include "playthroughs/round_test.h"
 
 namespace {

@@ -18,7 +18,7 @@ struct PlayHud {
     PointerArea& shootArea;
     Button& recenter;  // the compass
     UITutorial& briefing;
-    UISetLeftHand& handedness;  // lists the widgets that change sides
+    UISetLeftHand& handedness;    // lists the widgets that change sides
     Handle<UIHitPulse> hitPulse;  // none where nothing shoots back
 };
 
