@@ -168,4 +168,27 @@ TEST_F(ProgramTest, AFileThatWouldLookLikeAFirstLaunchDoesNotWipeTheProgress) {
     }
 }
 
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderSaysSoAndLeavesTheFirstOnesProgressWhole) {
+    StartDisplay();
+    ReplaceFile(folder / "tulvarin/preferences.json", R"({"Lunch Game Number": 4, "Coins": 1115})");
+    Process first(InSandbox(game + " --size 180x320"));
+    ASSERT_TRUE(Eventually([&] { return Saved().find("\"Lunch Game Number\": 5") != std::string::npos; })) << Output();
+    const std::string saved = Saved();
+
+    // Drawing offscreen, the second shows its message in the log alone, where a player would also be shown a box.
+    const std::string secondOutput = folder / "second";
+    Process second(
+        fmt::format("env -u DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME={0} XDG_CACHE_HOME={0} "
+                    "ALSOFT_DRIVERS=null {1} >{2} 2>&1",
+                    folder.Path(), game, secondOutput));
+    const auto hasAnswered = [&] { return ReadFile(secondOutput).value_or("").find("error:") != std::string::npos; };
+    EXPECT_TRUE(Eventually([&] { return hasAnswered() || Saved() != saved; }));
+    EXPECT_EQ(second.Terminate(), 1);
+    EXPECT_THAT(ReadFile(secondOutput).value_or(""), MatchesRegex("error: [^\n]*already running[^\n]*\n"));
+    EXPECT_EQ(Saved(), saved);
+
+    EXPECT_EQ(first.Terminate(), 0) << Output();
+    EXPECT_THAT(Saved(), testing::AllOf(HasSubstr("\"Lunch Game Number\": 5"), HasSubstr("\"Coins\": 1115")));
+}
+
 }  // namespace
