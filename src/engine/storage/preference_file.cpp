@@ -161,7 +161,8 @@ private:
             outOfReach = fmt::format("{} cannot be read: {}", path, std::strerror(error));
             Log::Warning("{}. Nothing will be saved in this run, and the files are left as they are.", *outOfReach);
         }
-        return error == ENOENT ? std::nullopt : std::optional(bytes.value_or(""));
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return missing ? std::nullopt : std::optional(bytes.value_or(""));
     }
 
     PreferenceValues ReadFiles() {
