@@ -35,7 +35,7 @@ void ShowBadge(Handle<Node> badge, Handle<Label> label, int count) {
 
 void UIEnd::OnWake() {
     RoundWidget::OnWake();
-    tally->Paid.Subscribe(*this, &UIEnd::RefreshBadges);
+    tally->PayShown.Subscribe(*this, &UIEnd::RefreshBadges);
 }
 
 void UIEnd::Show(bool on) {

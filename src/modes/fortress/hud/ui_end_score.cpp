@@ -84,11 +84,11 @@ void UIEndScore::Pay() {
     // A game that ends during the count must not lose the pay.
     Prefs().Save();
     coinText->SetValue(before, /*animate=*/false);
-    Paid.Raise();
 }
 
 void UIEndScore::PlayCoinReward() {
     if (std::exchange(coinRewardStarted, true) || !paid || !coin || !coinText) return;
+    PayShown.Raise();
     const CoinFlight flight{coinIcon, coinText, CoinParticleCount, CoinParticleDuration, /*spawnAtStart=*/false};
     if (paidAmount > 0 && flight.IsPossible(scoreTextT)) {
         flight.Earn(*scoreTextT, *coin, paidAmount);

@@ -37,8 +37,8 @@ public:
     Sprite coinIcon;
     Handle<ParticleUITextUpdater> coinText;
 
-    /// The score has been added to the balance.
-    Event<> Paid;
+    /// The count has ended, and the coins it paid as it started are shown arriving.
+    Event<> PayShown;
 
     /// For a mode that keeps its best score elsewhere.
     void SetPreviousBest(int best) { currentBestScore = best; }
