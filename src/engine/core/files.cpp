@@ -65,7 +65,8 @@ FileContents ReadFileOrReason(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) return {.error = errno};
     auto bytes = file.ReadAll();
-    return {.bytes = std::move(bytes), .error = bytes ? 0 : errno};
+    const int error = bytes ? 0 : errno;
+    return {.bytes = std::move(bytes), .error = error};
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {
