@@ -119,12 +119,21 @@ TEST_F(ProgramTest, TheGameSavesWhenItIsToldToEnd) {
     }
 }
 
+TEST_F(ProgramTest, AbsoluteXdgFoldersServeWithoutHome) {
+    StartDisplay();
+    Process running(InSandbox("env -u HOME " + game + " --size 180x320"));
+    ASSERT_TRUE(Eventually([&] { return Output().find("[AdManager]") != std::string::npos; })) << Output();
+    EXPECT_EQ(running.Terminate(), 0) << Output();
+    EXPECT_THAT(Saved(), HasSubstr("\"Lunch Game Number\": 1"));
+}
+
 TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
     const std::pair<std::string, const char*> cases[] = {
         {game + " --sise", "--sise"},
         {game + " --size 540", "--size"},
         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ " + game, "display"},
         {"SDL_VIDEODRIVER=dummy " + game, "OpenGL"},
+        {"-u XDG_DATA_HOME HOME=relative " + game, "HOME"},
         {drive + " no-such-script", "no-such-script"},
     };
     for (const auto& [command, reason] : cases) {
@@ -183,7 +192,7 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderSaysSoAndLeavesTheFirstOnesProgres
                     folder.Path(), game, secondOutput));
     const auto hasAnswered = [&] { return ReadFile(secondOutput).value_or("").find("error:") != std::string::npos; };
     EXPECT_TRUE(Eventually([&] { return hasAnswered() || Saved() != saved; }));
-    EXPECT_EQ(second.Terminate(), 1);
+    EXPECT_EQ(hasAnswered() ? second.Wait() : second.Terminate(), 1);
     EXPECT_THAT(ReadFile(secondOutput).value_or(""), MatchesRegex("error: [^\n]*already running[^\n]*\n"));
     EXPECT_EQ(Saved(), saved);
 
