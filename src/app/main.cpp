@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "app/graphics_capture.h"
+#include "app/user_folders.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/platform/desktop_window.h"
@@ -49,12 +50,12 @@ Options ParseOptions(std::span<char*> arguments) {
     return options;
 }
 
-/// The game's own folder below one of the user's XDG base folders.
-std::string UserFolder(const char* variable, const char* belowHome) {
-    if (const char* base = std::getenv(variable); base && base[0] == '/') return fmt::format("{}/tulvarin", base);
-    const char* home = std::getenv("HOME");
-    if (!home) throw FatalError(fmt::format("Neither {} nor HOME is set, so there is nowhere to save.", variable));
-    return fmt::format("{}/{}/tulvarin", home, belowHome);
+/// A second game on the same folder would overwrite the first one's progress, so it ends before it writes anything.
+DataFolderLock LockForThisRun(const std::string& folder) try {
+    return DataFolderLock(folder);
+} catch (const FatalError& error) {
+    ShowErrorBox("Tulvarin", error.what());
+    throw;
 }
 
 void ShowIcon(DesktopWindow& window) {
@@ -64,13 +65,14 @@ void ShowIcon(DesktopWindow& window) {
 }
 
 void Play(std::optional<PixelSize> size) {
+    const DesktopSettings folders{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share"),
+                                  .cacheFolder = UserFolder("XDG_CACHE_HOME", ".cache")};
+    const DataFolderLock lock = LockForThisRun(folders.dataFolder);
     DesktopWindow window("Tulvarin", size);
     ShowIcon(window);
 
     const SystemTimeSource clock;
-    Game game(clock, std::random_device()(),
-              {.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share"),
-               .cacheFolder = UserFolder("XDG_CACHE_HOME", ".cache")});
+    Game game(clock, std::random_device()(), folders);
     World& world = game.world;
     game.StartDrawing(window.Fit());
     world.Provide<ScreenCapture, GraphicsCapture>([] { return Service<Graphics>().Capture(); });

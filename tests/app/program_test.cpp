@@ -146,12 +146,21 @@ TEST_F(ProgramTest, TheTerminalHearsOnlyOfTroubleUnlessAskedForMore) {
     }
 }
 
+TEST_F(ProgramTest, AbsoluteXdgFoldersServeWithoutHome) {
+    StartDisplay();
+    Process running(InSandbox("env -u HOME " + game + " --size 180x320"));
+    ASSERT_TRUE(Eventually([&] { return Output().find("[AdManager]") != std::string::npos; })) << Output();
+    EXPECT_EQ(running.Terminate(), 0) << Output();
+    EXPECT_THAT(Saved(), HasSubstr("\"Lunch Game Number\": 1"));
+}
+
 TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
     const std::pair<std::string, const char*> cases[] = {
         {game + " --sise", "--sise"},
         {game + " --size 540", "--size"},
         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ " + game, "display"},
         {"SDL_VIDEODRIVER=dummy " + game, "OpenGL"},
+        {"-u XDG_DATA_HOME HOME=relative " + game, "HOME"},
         {drive + " no-such-script", "no-such-script"},
     };
     for (const auto& [command, reason] : cases) {
@@ -193,6 +202,29 @@ TEST_F(ProgramTest, AFileThatWouldLookLikeAFirstLaunchDoesNotWipeTheProgress) {
                                             HasSubstr(fmt::format("\"Lunch Game Number\": {}", ++launches))))
             << damaged;
     }
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderSaysSoAndLeavesTheFirstOnesProgressWhole) {
+    StartDisplay();
+    ReplaceFile(folder / "tulvarin/preferences.json", R"({"Lunch Game Number": 4, "Coins": 1115})");
+    Process first(InSandbox(game + " --size 180x320"));
+    ASSERT_TRUE(Eventually([&] { return Saved().find("\"Lunch Game Number\": 5") != std::string::npos; })) << Output();
+    const std::string saved = Saved();
+
+    // Drawing offscreen, the second shows its message in the log alone, where a player would also be shown a box.
+    const std::string secondOutput = folder / "second";
+    Process second(
+        fmt::format("env -u DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME={0} XDG_CACHE_HOME={0} "
+                    "ALSOFT_DRIVERS=null {1} >{2} 2>&1",
+                    folder.Path(), game, secondOutput));
+    const auto hasAnswered = [&] { return ReadFile(secondOutput).value_or("").find("error:") != std::string::npos; };
+    EXPECT_TRUE(Eventually([&] { return hasAnswered() || Saved() != saved; }));
+    EXPECT_EQ(hasAnswered() ? second.Wait() : second.Terminate(), 1);
+    EXPECT_THAT(ReadFile(secondOutput).value_or(""), MatchesRegex("error: [^\n]*already running[^\n]*\n"));
+    EXPECT_EQ(Saved(), saved);
+
+    EXPECT_EQ(first.Terminate(), 0) << Output();
+    EXPECT_THAT(Saved(), testing::AllOf(HasSubstr("\"Lunch Game Number\": 5"), HasSubstr("\"Coins\": 1115")));
 }
 
 }  // namespace

@@ -49,9 +49,23 @@ TEST_F(SaveTest, OnlySettingAValueRaisesItsEvent) {
     EXPECT_EQ(*raises, 0);
 }
 
-TEST_F(SaveTest, SumsWrapAroundAsPlainIntegers) {
-    coins.SetValue(INT32_MAX);
-    EXPECT_EQ(coins.Add(1), INT32_MIN);
+TEST_F(SaveTest, SumsStopAtTheIntegersLimits) {
+    coins.SetValue(INT32_MAX - 5);
+    EXPECT_EQ(coins.Add(100), INT32_MAX);
+    EXPECT_EQ(Prefs().GetInt("Coins"), INT32_MAX);
+    EXPECT_EQ(coins.Sub(-100), INT32_MAX);
+    coins.SetValue(-10);
+    EXPECT_EQ(coins.Add(INT32_MIN), INT32_MIN);
+}
+
+TEST_F(SaveTest, TheLaunchCounterNeverStoresTheFirstLaunchsZero) {
+    for (const auto& [stored, next] : {std::pair(-1, 1), std::pair(INT32_MAX, INT32_MAX), std::pair(-7, -6)}) {
+        Prefs().SetInt("Lunch Game Number", stored);
+        Prefs().SetInt("Coins", 900);
+        save.CheckFirstTime();
+        EXPECT_EQ(Prefs().GetInt("Lunch Game Number"), next) << stored;
+        EXPECT_EQ(Prefs().GetInt("Coins"), 900) << stored;
+    }
 }
 
 TEST_F(SaveTest, TheSwitchesKeepAVariableFromTheStore) {

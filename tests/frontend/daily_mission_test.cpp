@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "drive/temporary_folder.h"
 #include "engine/core/files.h"
 #include "engine/platform/file_notifications.h"
@@ -100,6 +102,26 @@ TEST_F(DailyMissionGateTest, AFarTimeShowsFourHoursAtMostAndAnUnreadableOneOpens
     EXPECT_FALSE(notifications.IsScheduled(520401));
 }
 
+TEST_F(DailyMissionGateTest, ATimeBeyondOneCooldownIsBroughtBackAndOnlyTheExactFormIsRead) {
+    const std::string inFourHours =
+        Time().UtcNow().AddSeconds(DailyMissionGate::DailyMissionCooldown).ToRoundTripText();
+    Prefs().SetString(nextEntryKey, "2099-01-01T00:00:00.0000000Z");
+    DailyMissionGate& gate = SpawnGate();
+    EXPECT_EQ(Prefs().GetString(nextEntryKey), inFourHours);
+    RunFrames(1);
+    EXPECT_THAT(*ReadFile(folder / "notifications.json"), HasSubstr(inFourHours.substr(0, 19)));
+    clock.MoveCalendar(4 * hour + 1);
+    RunFrames(1);
+    EXPECT_FALSE(gate.dailyTimerGO->IsActive());
+
+    // Such texts were never written by the gate.
+    for (const char* unreadable : {"2026-12-27", "2026-12-27T12:00:00Z", "2026-12-27T12:00:00.0000000+01:00",
+                                   " 2026-12-27T12:00:00.0000000Z", "2026-12-27T12:00:00.000000Z"}) {
+        Prefs().SetString(nextEntryKey, unreadable);
+        EXPECT_FALSE(SpawnGate().dailyTimerGO->IsActive()) << unreadable;
+    }
+}
+
 TEST_F(DailyMissionGateTest, RemindersCountFromTheLastPauseAndSurviveARestart) {
     SpawnWith<NotificationManager>();
     RunFrames(1);
@@ -117,6 +139,16 @@ TEST_F(DailyMissionGateTest, RemindersCountFromTheLastPauseAndSurviveARestart) {
     EXPECT_TRUE(restarted.IsScheduled(520503));
     EXPECT_THAT(log.infos, testing::Contains(HasSubstr("Notification 520502")));
     EXPECT_THAT(*ReadFile(folder / "notifications.json"), HasSubstr("2027-01-03T08:00:00"));
+}
+
+TEST_F(DailyMissionGateTest, TheNotificationsAreNotWrittenThroughALink) {
+    ReplaceFile(folder / "victim", "keep");
+    std::filesystem::create_symlink(folder / "victim", folder / "notifications.json.tmp");
+    SpawnWith<NotificationManager>();
+    RunFrames(1);
+    world.NotifyPause(true);
+    EXPECT_EQ(ReadFile(folder / "victim"), "keep");
+    EXPECT_THAT(*ReadFile(folder / "notifications.json"), HasSubstr("scheduled"));
 }
 
 }  // namespace

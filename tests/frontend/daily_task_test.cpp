@@ -242,18 +242,9 @@ TEST_F(WorldTest, AnUpgradeTrackReadsAnyStoredLevelAsOneOfItsOwn) {
     EXPECT_EQ(track.GetCurrentLevelValue(), 0);
 }
 
-TEST_F(WorldTest, AnUpgradeRowSellsEachLevelOnceAndOnlyTheSelectedModeCountsTheBadge) {
-    IntSO coins{"Coins", 300};
-    IntSO level{"Level"};
-    TaskTypeSO bought;
-    DailyTaskSO pool{"Mode"};
-    pool.coin = &coins;
-    pool.allTasks.push_back(TaskSO{.name = "Buy", .conditions = {&bought}, .numberNeedMinMax{5, 5}});
-    UpgradeElementSO track{.levelEntity = &level,
-                           .levels = {{3, 0}, {4, 100}, {5, 250}},
-                           .dailyTaskEntity = &pool,
-                           .upgradeTaskTypes = {&bought}};
-    UIUpgrade& window = SpawnWith<UIUpgrade>([&](UIUpgrade& shelf) {
+/// An upgrade window with one row, for `track`.
+UIUpgrade& SpawnUpgradeWindow(World& world, UpgradeElementSO& track, IntSO& coins) {
+    const auto build = [&](UIUpgrade& shelf) {
         Node& canvas = AddCanvas(shelf.GetNode(), "Canvas").GetNode();
         shelf.coin = &coins;
         shelf.upgradeAvailableGO = AddElement(canvas, "Badge");
@@ -269,7 +260,22 @@ TEST_F(WorldTest, AnUpgradeRowSellsEachLevelOnceAndOnlyTheSelectedModeCountsTheB
         row.priceText = AddLabel(card, "Price", Stretched(), "");
         row.upgradeValuePanel = AddElement(card, "Offer");
         row.MaxUpgradePanel = AddElement(card, "Complete");
-    });
+    };
+    return world.Instantiate("Upgrades", [&](Node& node) { build(node.Add<UIUpgrade>()); }).Get<UIUpgrade>();
+}
+
+TEST_F(WorldTest, AnUpgradeRowSellsEachLevelOnceAndOnlyTheSelectedModeCountsTheBadge) {
+    IntSO coins{"Coins", 300};
+    IntSO level{"Level"};
+    TaskTypeSO bought;
+    DailyTaskSO pool{"Mode"};
+    pool.coin = &coins;
+    pool.allTasks.push_back(TaskSO{.name = "Buy", .conditions = {&bought}, .numberNeedMinMax{5, 5}});
+    UpgradeElementSO track{.levelEntity = &level,
+                           .levels = {{3, 0}, {4, 100}, {5, 250}},
+                           .dailyTaskEntity = &pool,
+                           .upgradeTaskTypes = {&bought}};
+    UIUpgrade& window = SpawnUpgradeWindow(world, track, coins);
     RunFrames(1);
     UIUpgradeElement& row = *window.GetNode().FindInChildren<UIUpgradeElement>();
     const Color priceColor = row.priceText->color;
@@ -305,6 +311,47 @@ TEST_F(WorldTest, AnUpgradeRowSellsEachLevelOnceAndOnlyTheSelectedModeCountsTheB
     EXPECT_EQ(shown(), "3/3 5 5 0 max");
     EXPECT_EQ(row.priceText->color, priceColor);
     EXPECT_EQ(pool.GetTask(0)->currentNumber, 2);
+}
+
+/// Every flush, as the disk would hold it.
+struct FlushRecord final : PreferenceStore {
+    explicit FlushRecord(std::vector<PreferenceValues>& flushes) : flushes(flushes) {}
+    PreferenceValues Read() override { return {}; }
+    void Write(const PreferenceValues& values) override { flushes.push_back(values); }
+    void Finish() override {}
+    bool HasFailed() override { return false; }
+    std::vector<PreferenceValues>& flushes;
+};
+
+TEST_F(WorldTest, AnUpgradeBoughtJustAfterMidnightReachesTheDiskWithItsPriceOrNotAtAll) {
+    std::vector<PreferenceValues> flushes;
+    world.Provide<Preferences>(std::make_unique<FlushRecord>(flushes));
+    IntSO coins{"Coins", 300};
+    IntSO level{"Level"};
+    TaskTypeSO bought;
+    DailyTaskSO pool{"Mode"};
+    pool.coin = &coins;
+    pool.allTasks.push_back(TaskSO{.name = "Buy", .conditions = {&bought}, .numberNeedMinMax{5, 5}});
+    UpgradeElementSO track{.levelEntity = &level, .levels = {{3, 0}, {4, 100}}, .dailyTaskEntity = &pool};
+    coins.SetValue(300);
+    level.SetValue(0);
+    SpawnUpgradeWindow(world, track, coins).Initialize();
+    RunFrames(1);
+    Prefs().Save();
+    clock.MoveCalendar(24 * 3600);
+
+    world.SceneRoot().FindInChildren<UIUpgradeElement>()->ClickOnUpgrade();
+    Prefs().Save();
+    const auto stored = [](const PreferenceValues& flush, const char* key) {
+        const auto entry = flush.find(key);
+        return entry == flush.end() ? -1 : std::get<int>(entry->second);
+    };
+    for (const PreferenceValues& flush : flushes) {
+        const std::pair<int, int> pair{stored(flush, "Coins"), stored(flush, "Level")};
+        EXPECT_THAT(pair, testing::AnyOf(testing::Pair(300, 0), testing::Pair(200, 1)));
+    }
+    EXPECT_EQ(stored(flushes.back(), "Coins"), 200);
+    EXPECT_EQ(stored(flushes.back(), "Level"), 1);
 }
 
 TEST(UpgradeValueText, ShowsWholeNumbersOrAtMostTwoDecimals) {

@@ -220,8 +220,8 @@ protected:
 
 TEST_F(ScoreShareTest, SharesOnePictureForTwoTapsAndClearsOutOnlyItsOwnOldOnes) {
     world.Provide<ScreenCapture, Screen>();
-    const std::string stale = WriteAged("Tulvarin-stale.png", 25);
-    const std::string fresh = WriteAged("Tulvarin-fresh.png", 23);
+    const std::string stale = WriteAged("Tulvarin-0123456789abcdef0123456789abcdef.png", 25);
+    const std::string fresh = WriteAged("Tulvarin-00000000000000000000000000000000.png", 23);
     const std::string foreign = WriteAged("Holiday.png", 25);
 
     share.Share();
@@ -230,6 +230,29 @@ TEST_F(ScoreShareTest, SharesOnePictureForTwoTapsAndClearsOutOnlyItsOwnOldOnes) 
     ASSERT_THAT(sheet.files, ElementsAre(testing::MatchesRegex(R"(.*/ScoreShares/Tulvarin-[0-9a-f]{32}\.png)")));
     EXPECT_EQ(ReadFile(sheet.files[0]), "PNG");
     EXPECT_TRUE(!ReadFile(stale) && ReadFile(fresh) && ReadFile(foreign));
+}
+
+TEST_F(ScoreShareTest, AnEntryThatCannotBeExaminedStopsNoShareAndOnlyTheGamesOwnNamesAreCleared) {
+    world.Provide<ScreenCapture, Screen>();
+    const std::string folder = sheet.cache / "ScoreShares";
+    const std::string loop = folder + "/Tulvarin-ffffffffffffffffffffffffffffffff.png";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(loop, loop);
+    const std::string lookalikes[] = {WriteAged("Tulvarin-.png", 25), WriteAged("Tulvarin-1234.png", 25),
+                                      WriteAged("Tulvarin-0123456789ABCDEF0123456789ABCDEF.png", 25)};
+    // What a kill left halfway through a write, in the names of earlier versions and of this one.
+    const std::string leftovers[] = {
+        WriteAged("Tulvarin-0123456789abcdef0123456789abcdef.png.tmp", 0),
+        WriteAged("Tulvarin-0123456789abcdef0123456789abcdef.png.tmp-00ff00ff00ff00ff", 0)};
+
+    for (int share = 1; share <= 2; ++share) {
+        this->share.Share();
+        RunFrames(2);
+        EXPECT_EQ(sheet.files.size(), share);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    for (const std::string& lookalike : lookalikes) EXPECT_TRUE(ReadFile(lookalike)) << lookalike;
+    for (const std::string& leftover : leftovers) EXPECT_FALSE(ReadFile(leftover)) << leftover;
 }
 
 TEST_F(ScoreShareTest, CanBeTriedAgainAfterAFailureButNotOnAHiddenPage) {

@@ -102,6 +102,8 @@ TEST_F(DailyMissionTest, EvenTheBestShotReachesTheResultsIsPaidAndSetsNoFortress
     ASSERT_TRUE(Timer().HasFinished());
     const int score = Score();
 
+    Play("until visible Exit");
+    EXPECT_EQ(StoredCoins(), coins + score);
     Play("wait 8");
     ExpectLabelsFit();
     EXPECT_THAT(TextOf("Report"), testing::HasSubstr("بطری"));

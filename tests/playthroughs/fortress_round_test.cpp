@@ -268,6 +268,17 @@ TEST_F(FortressRoundTest, DeathEndsTheRoundOnceAndATiedKillRecordKeepsItsAccurac
     EXPECT_EQ(Data().coins.Value(), 20);
 }
 
+TEST_F(FortressRoundTest, TheScoreIsPaidAndStoredAsTheResultsOpenAndTheCountOnlyShowsIt) {
+    StartQuietRound();
+    Kill(2);
+    GameplayManager::Instance->EndGame();
+    Play("until visible Exit");
+    EXPECT_EQ(StoredCoins(), 20);
+    Play("wait 5");
+    EXPECT_EQ(Data().coins.Value(), 20);
+    EXPECT_EQ(TextOf("Coins"), "20");
+}
+
 TEST_F(FortressRoundTest, AnEnemyWhoEntersInTheLastFrameOfTheRoundIsStoppedToo) {
     StartQuietRound();
     Enemy& latecomer = PlaceEnemy(20, true);

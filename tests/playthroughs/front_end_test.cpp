@@ -292,6 +292,36 @@ TEST_F(MenuPlaythrough, EscapeClosesTheTopmostWindowAsABackButtonWould) {
     Play("key down Escape\n key up Escape\n wait 0.5\n tap Play\n until visible Start");
 }
 
+TEST_F(MenuPlaythrough, ASaveThatCannotReachTheDiskIsShownWithoutStoppingPlayAndTriedAgain) {
+    namespace fs = std::filesystem;
+    Install();
+    Prefs().WaitForDisk();
+    EXPECT_FALSE(IsVisible("Cannot Save"));
+
+    // The folder is taken away, and a file stands in its place.
+    const std::string folder = dataFolder.Path();
+    fs::rename(folder, folder + ".away");
+    ReplaceFile(folder + ".file", "");
+    fs::rename(folder + ".file", folder);
+    Prefs().SetInt("Coins", 77);
+    Prefs().Save();
+    Prefs().WaitForDisk();
+    Play("wait 0.5");
+    EXPECT_TRUE(IsVisible("Cannot Save"));
+    ExpectLabelsFit();
+    Open("Tasks");
+    EXPECT_TRUE(IsVisible("Close"));
+    Close();
+
+    fs::remove(folder);
+    fs::rename(folder + ".away", folder);
+    Play("wait 6");
+    Prefs().WaitForDisk();
+    Play("wait 0.1");
+    EXPECT_FALSE(IsVisible("Cannot Save"));
+    EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), testing::Optional(testing::HasSubstr("\"Coins\": 77")));
+}
+
 class MenuLayout : public MenuPlaythrough, public testing::WithParamInterface<PixelSize> {
 protected:
     MenuLayout() { settings.size = GetParam(); }

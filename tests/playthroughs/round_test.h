@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/files.h"
+#include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/hero_magazine.h"
@@ -17,6 +19,12 @@ protected:
         Play("start Sniper Easy");
         SpawnerManager::Instance->minMaxN60Delays.clear();
         Play("tap Continue\nturn 180 0.5\nwait 1");
+    }
+
+    /// What a kill at this moment would leave of the balance.
+    int StoredCoins() {
+        Prefs().WaitForDisk();
+        return Json::Parse(ReadFile(dataFolder / "preferences.json").value_or("")).value_or(Json())["Coins"].AsInt();
     }
 
     static Node& Hero() { return *GameplayManager::Instance->HeroT(); }

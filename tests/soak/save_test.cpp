@@ -210,7 +210,8 @@ TEST_P(DamageSoak, TheGameReachesTheMenuAndAnUnreadableFileCostsNothing) {
             Launch();
             ASSERT_NO_THROW(GoToTheMenu());
             const bool isReadable = Json::Parse(text).has_value();
-            if (hasBackup && !isReadable) EXPECT_EQ(Data().coins.Value(), coins);
+            // Damage that leaves the file readable fails its checksum, and so costs nothing either.
+            if (hasBackup) EXPECT_EQ(Data().coins.Value(), coins);
             if (isReadable && i < 2) {
                 ASSERT_NO_THROW(PlayOn());
                 Tally("files played on into a round");

@@ -3,6 +3,7 @@
 #include "content/data/game_data.h"
 #include "content/data/publishing.h"
 #include "content/screens/loading_overlay.h"
+#include "content/screens/save_notice.h"
 #include "content/screens/start_page.h"
 #include "foundation/ads/ad_manager.h"
 #include "foundation/save/start_public_variable.h"
@@ -22,5 +23,6 @@ void BuildStartScene(Node& scene) {
     ads.rewardedZoneId = publishing::rewardedZoneId;
 
     AddLoadingOverlay(scene);
+    AddSaveNotice(scene);
     AddStartPage(scene);
 }

@@ -11,6 +11,7 @@ inline constexpr int screen = 10;  // a briefing, the results, the pause menu
 inline constexpr int window = 20;
 inline constexpr int balance = 30;
 inline constexpr int rewards = 50;
+inline constexpr int notice = 90;  // over play, under the loading overlay
 inline constexpr int loading = 100;
 }  // namespace depths
 

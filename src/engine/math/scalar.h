@@ -81,6 +81,21 @@ inline int CeilToInt(double value) {
     return TruncateToInt(std::ceil(value));
 }
 
+// Sums that stop at the integer's limits, for counts and balances that are stored: one that wrapped would turn a
+// fortune into a debt.
+constexpr int SaturatingAdd(int a, int b) {
+    return static_cast<int>(
+        Clamp(std::int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int SaturatingSub(int a, int b) {
+    return static_cast<int>(
+        Clamp(std::int64_t{a} - b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int SaturatingMul(int a, int b) {
+    return static_cast<int>(
+        Clamp(std::int64_t{a} * b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Plain 32-bit arithmetic that wraps around, for numbers that come from stored files and so may be anything.
 constexpr int WrappingAdd(int a, int b) {
     return static_cast<int>(std::int64_t{a} + b);

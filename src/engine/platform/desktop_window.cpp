@@ -219,3 +219,7 @@ void ChangeFocus(World& world, bool focused) {
     world.NotifyFocus(focused);
     world.NotifyPause(!focused);
 }
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}

@@ -35,5 +35,9 @@ private:
 /// From one of SDL's key names, such as "A", "Left" or "Space".
 std::optional<Key> KeyNamed(const std::string& name);
 
+/// For a player who may have started the game with no terminal to read. It waits until the box is closed, and shows
+/// nothing where there is no display.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 /// Tells the world that the player has left the game or come back to it. Leaving lets go of every finger and key.
 void ChangeFocus(World& world, bool focused);

@@ -56,6 +56,7 @@ Json ToJson(const std::vector<Record>& records) {
 }  // namespace
 
 FileNotifications::FileNotifications(std::string path) : path(std::move(path)) {
+    RemoveLeftoverTemporaries(this->path);
     Load();
 }
 

@@ -51,6 +51,8 @@ public:
     /// Returns when the flushes so far have ended.
     void WaitForDisk();
     bool HasUnsavedChanges() const { return changed; }
+    /// The last flush that has ended did not reach the disk, or the stored files could not be read.
+    bool IsFailing() const { return store && store->HasFailed(); }
 
     SystemOrder Order() const override { return SystemOrder::Storage; }
     void OnSceneChange() override { Save(); }

@@ -10,7 +10,9 @@ void SaveSO::Initialize() {
 
 void SaveSO::CheckFirstTime() {
     if (Prefs().GetInt(launchCounterKey) == 0) ResetSave();
-    Prefs().SetInt(launchCounterKey, WrappingAdd(Prefs().GetInt(launchCounterKey), 1));
+    // 0 would make the next launch a first one, and wipe everything.
+    const int launches = SaturatingAdd(Prefs().GetInt(launchCounterKey), 1);
+    Prefs().SetInt(launchCounterKey, launches == 0 ? 1 : launches);
 }
 
 void SaveSO::LoadData() {

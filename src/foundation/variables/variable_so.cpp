@@ -47,12 +47,12 @@ void BoolSO::Loading() {
 }
 
 int IntSO::Add(int amount) {
-    SetValue(WrappingAdd(value, amount));
+    SetValue(SaturatingAdd(value, amount));
     return value;
 }
 
 int IntSO::Sub(int amount) {
-    if (Have(amount)) SetValue(WrappingSub(value, amount));
+    if (Have(amount)) SetValue(SaturatingSub(value, amount));
     return value;
 }
 

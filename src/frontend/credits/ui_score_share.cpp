@@ -1,5 +1,7 @@
 #include "frontend/credits/ui_score_share.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,19 +20,41 @@ namespace fs = std::filesystem;
 constexpr std::string_view filePrefix = "Tulvarin-";
 constexpr std::string_view fileSuffix = ".png";
 
-DateTime LastWriteTimeUtc(const fs::directory_entry& file) {
-    const auto sinceEpoch = std::chrono::file_clock::to_sys(file.last_write_time()).time_since_epoch();
+constexpr std::size_t idLength = 32;  // hexadecimal digits, as `NewUniqueId` makes them
+
+std::optional<DateTime> LastWriteTimeUtc(const fs::directory_entry& file) {
+    std::error_code error;
+    const auto written = file.last_write_time(error);
+    if (error) return std::nullopt;
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(written).time_since_epoch();
     return DateTime::FromUnixSeconds(std::chrono::duration<double>(sinceEpoch).count());
 }
 
-/// A picture is kept for a day, since whoever it was shared with may read it late.
+/// The length of "Tulvarin-", an id and ".png" at the start of `name`, or 0 when it does not start so.
+std::size_t LengthOfOurName(std::string_view name) {
+    if (!name.starts_with(filePrefix) || name.size() < filePrefix.size() + idLength + fileSuffix.size()) return 0;
+    const std::string_view id = name.substr(filePrefix.size(), idLength);
+    const bool isId = std::ranges::all_of(id, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    const std::size_t length = filePrefix.size() + idLength + fileSuffix.size();
+    return isId && name.substr(filePrefix.size() + idLength).starts_with(fileSuffix) ? length : 0;
+}
+
+/// A picture is kept for a day, since whoever it was shared with may read it late. One that a kill left half written
+/// goes at once. An entry that cannot be examined is passed over.
 void DeleteOldScreenshots(const fs::path& folder) {
     const DateTime cutoff = Time().UtcNow().AddDays(-1);
-    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
-        const std::string name = file.path().filename();
-        const bool isOurs = file.is_regular_file() && name.starts_with(filePrefix) && name.ends_with(fileSuffix);
-        if (isOurs && LastWriteTimeUtc(file) < cutoff) fs::remove(file);
+    std::error_code error;
+    for (fs::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+        const std::string name = file->path().filename();
+        const std::size_t length = LengthOfOurName(name);
+        std::error_code skipped;
+        if (length == 0 || !file->is_regular_file(skipped)) continue;
+        const bool isPicture = length == name.size();
+        const bool isLeftover = !isPicture && name.substr(length).starts_with(".tmp");
+        const auto written = LastWriteTimeUtc(*file);
+        if (isLeftover || (isPicture && written && *written < cutoff)) fs::remove(file->path(), skipped);
     }
+    if (error) Log::Warning("Old score pictures could not all be cleared: {}", error.message());
 }
 
 fs::path ScreenshotFolder() {

@@ -10,9 +10,16 @@
 
 namespace {
 
-/// A time that cannot be read opens the gate.
+/// A time that cannot be read opens the gate. Only the form that the gate writes is read, to the character.
 DateTime GetDailyMissionNextAvailableUtc() {
-    return DateTime::Parse(Prefs().GetString(DailyMissionGate::DailyMissionNextAvailableUtcKey)).value_or(DateTime());
+    const std::string text = Prefs().GetString(DailyMissionGate::DailyMissionNextAvailableUtcKey);
+    const auto time = DateTime::Parse(text);
+    return time && time->ToRoundTripText() == text ? *time : DateTime();
+}
+
+/// A clock that once ran far ahead must not lock the gate for longer than one cooldown.
+DateTime LatestNextAvailableUtc() {
+    return Time().UtcNow().AddSeconds(DailyMissionGate::DailyMissionCooldown);
 }
 
 bool HasUsedDailyMissionFirstEntry() {
@@ -23,9 +30,18 @@ bool HasUsedDailyMissionFirstEntry() {
 }  // namespace
 
 void DailyMissionGate::OnEnable() {
-    dailyMissionNextAvailableUtc = GetDailyMissionNextAvailableUtc();
+    ReadNextAvailableUtc();
     DailyMissionNotifications::Initialize(dailyMissionNextAvailableUtc);
     RefreshDailyMissionUI();
+}
+
+void DailyMissionGate::ReadNextAvailableUtc() {
+    dailyMissionNextAvailableUtc = GetDailyMissionNextAvailableUtc();
+    if (dailyMissionNextAvailableUtc <= LatestNextAvailableUtc()) return;
+    dailyMissionNextAvailableUtc = LatestNextAvailableUtc();
+    Prefs().SetString(DailyMissionNextAvailableUtcKey, dailyMissionNextAvailableUtc.ToRoundTripText());
+    Prefs().Save();
+    DailyMissionNotifications::Schedule(dailyMissionNextAvailableUtc);
 }
 
 void DailyMissionGate::OnFrame() {
@@ -45,7 +61,7 @@ void DailyMissionGate::ClickOnDailyMission() {
     // A busy overlay would ignore the load, and the entry would be spent for nothing.
     if (UILoading::Instance && UILoading::Instance->IsBusy()) return;
 
-    dailyMissionNextAvailableUtc = GetDailyMissionNextAvailableUtc();
+    ReadNextAvailableUtc();
     if (ad.IsPending() || !IsOpen()) {
         Refuse();
         return;

@@ -42,6 +42,8 @@ private:
     void Refuse();
     void ShowAd();
     void DailyMissionAdFailed(const std::string& message);
+    /// Brings a stored time that lies beyond one cooldown back to it, and stores that.
+    void ReadNextAvailableUtc();
     void EnterDailyMission(bool startCooldown);
     void StartCooldown();
     void RefreshDailyMissionUI();

@@ -52,13 +52,11 @@ void UIUpgradeElement::RefuseForCoins() {
 }
 
 void UIUpgradeElement::Buy() {
+    const int startingCoin = coin->Value();
+    if (!upgradeEntity->Buy(*coin)) return;
+    const int targetCoin = coin->Value();
     ClickBuySound.Play(*this);
     visualRefreshPending = true;
-
-    // Charged first: the purchase may finish a daily task, whose flush must not store the level without its price.
-    const int startingCoin = coin->Value();
-    const int targetCoin = coin->Sub(upgradeEntity->GetUpgradePrice());
-    upgradeEntity->Upgrade();
 
     if (!uiUpgrade) {
         CompleteVisualUpgrade();

@@ -1,6 +1,7 @@
 #include "frontend/upgrades/upgrade_element_so.h"
 
 #include "engine/math/scalar.h"
+#include "engine/storage/preferences.h"
 #include "frontend/tasks/daily_task_so.h"
 
 int UpgradeElementSO::GetLevel() const {
@@ -29,8 +30,27 @@ std::string UpgradeElementSO::GetValueText(float value) const {
 
 void UpgradeElementSO::Upgrade() {
     if (!CanUpgrade()) return;
-    // A new day's tasks are drawn while this level is still for sale, so that the purchase can count for them.
+    BringTasksUpToDate();
+    RaiseLevel();
+}
+
+bool UpgradeElementSO::Buy(IntSO& coin) {
+    // A new day's tasks are stored with a flush of their own, which must come before the charge, not between it and
+    // the level.
+    BringTasksUpToDate();
+    if (!IsAffordable(coin.Value())) return false;
+    coin.Sub(GetUpgradePrice());
+    RaiseLevel();
+    Prefs().Save();
+    return true;
+}
+
+void UpgradeElementSO::BringTasksUpToDate() const {
+    // While this level is still for sale, so that the purchase can count for a new day's tasks.
     if (dailyTaskEntity) dailyTaskEntity->Initialize();
+}
+
+void UpgradeElementSO::RaiseLevel() const {
     levelEntity->SetValue(GetLevel() + 1);
     if (dailyTaskEntity && !upgradeTaskTypes.empty()) dailyTaskEntity->TaskDone(upgradeTaskTypes, 1);
 }

@@ -37,6 +37,12 @@ public:
     std::string GetCurrentLevelValueText() const { return GetValueText(GetCurrentLevelValue()); }
     std::string GetNextLevelValueText() const { return GetValueText(GetNextLevelValue()); }
 
-    /// Raises the level. The caller takes the coins.
+    /// Raises the level, for nothing.
     void Upgrade();
+    /// Takes the price and raises the level, which reach the disk in one flush. False when the balance is short.
+    bool Buy(IntSO& coin);
+
+private:
+    void BringTasksUpToDate() const;
+    void RaiseLevel() const;
 };

@@ -43,7 +43,7 @@ void GameplayManager::OnWake() {
 
 void GameplayManager::CountPlay() {
     const std::string key = "PlayCount_" + World::Current().scenes.ActiveName();
-    playCount = WrappingAdd(Prefs().GetInt(key), 1);
+    playCount = SaturatingAdd(Prefs().GetInt(key), 1);
     Prefs().SetInt(key, playCount);
     Prefs().Save();
 }

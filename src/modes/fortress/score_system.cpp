@@ -34,7 +34,7 @@ void ScoreSystem::ResetValues() {
 }
 
 void ScoreSystem::AddScore(int addScore) {
-    tally.score = WrappingAdd(tally.score, WrappingMul(addScore, tally.circleX));
+    tally.score = SaturatingAdd(tally.score, SaturatingMul(addScore, tally.circleX));
     UIScore::Instance->SetScore(tally.score, true);
 }
 

@@ -35,7 +35,7 @@ void ShowBadge(Handle<Node> badge, Handle<Label> label, int count) {
 
 void UIEnd::OnWake() {
     RoundWidget::OnWake();
-    tally->Paid.Subscribe(*this, &UIEnd::RefreshBadges);
+    tally->PayShown.Subscribe(*this, &UIEnd::RefreshBadges);
 }
 
 void UIEnd::Show(bool on) {
@@ -168,8 +168,8 @@ void UIEnd::Leave(bool restart) {
     if (continueLabelScaleTween.IsRunning() || tally->IsAnimating()) return CompleteEndTweens();
 
     if (const Handle<StartPublicVariable> counters = StartPublicVariable::Instance) {
-        counters->playGameNumber = WrappingAdd(counters->playGameNumber, 1);
-        counters->adPlayGameNumber = WrappingAdd(counters->adPlayGameNumber, 1);
+        counters->playGameNumber = SaturatingAdd(counters->playGameNumber, 1);
+        counters->adPlayGameNumber = SaturatingAdd(counters->adPlayGameNumber, 1);
     }
     TryShowInterstitial(restart ? continueAdShowChance : exitAdShowChance);
     HandOver(restart);

@@ -1,6 +1,7 @@
 #include "modes/round/ui_end_score.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/rewards/particle_ui_text_updater.h"
 #include "foundation/variables/variable_so.h"
@@ -16,8 +17,10 @@ int UIEndScore::Balance() const {
 
 void UIEndScore::Reset() {
     hasNewBestScore = false;
+    paid = false;
     coinRewardStarted = false;
     pendingScore = 0;
+    paidAmount = 0;
     if (coin && coinText) coinText->SetValue(coin->Value(), /*animate=*/false);
     ShowOpeningFigures();
 }
@@ -35,6 +38,7 @@ void UIEndScore::StartScoreCount(int score) {
     pendingScore = std::max(score, 0);
     hasNewBestScore = currentBestScore < pendingScore;
     ShowOpeningFigures();
+    Pay();
     if (pendingScore == 0 || scoreCountDuration <= 0) return CompleteScoreCount();
 
     const TweenTiming timing{.duration = scoreCountDuration, .ease = Ease::Linear, .curve = scoreCountCurve};
@@ -72,14 +76,22 @@ void UIEndScore::StartBestScoreScaleDown() {
     bestScoreScaleDownTween = TweenUniformScale(bestScoreT->GetNode(), bestScoreScaleDownTS);
 }
 
-void UIEndScore::PlayCoinReward() {
-    if (std::exchange(coinRewardStarted, true) || !coin || !coinText) return;
+void UIEndScore::Pay() {
+    if (std::exchange(paid, true) || !coin || !coinText) return;
+    const int before = coin->Value();
     coin->Add(pendingScore);
-    Paid.Raise();
+    paidAmount = SaturatingSub(coin->Value(), before);
+    // A game that ends during the count must not lose the pay.
+    Prefs().Save();
+    coinText->SetValue(before, /*animate=*/false);
+}
 
+void UIEndScore::PlayCoinReward() {
+    if (std::exchange(coinRewardStarted, true) || !paid || !coin || !coinText) return;
+    PayShown.Raise();
     const CoinFlight flight{coinIcon, coinText, CoinParticleCount, CoinParticleDuration, /*spawnAtStart=*/false};
-    if (pendingScore > 0 && flight.IsPossible(scoreTextT)) {
-        flight.Earn(*scoreTextT, *coin, pendingScore);
+    if (paidAmount > 0 && flight.IsPossible(scoreTextT)) {
+        flight.Earn(*scoreTextT, *coin, paidAmount);
     } else {
         coinText->SetValue(coin->Value(), /*animate=*/false);
     }

@@ -9,7 +9,8 @@ class AudioSource;
 class IntSO;
 class ParticleUITextUpdater;
 
-/// The heart of a results screen: counts the score up, sets it against the best, and pays it out as coins.
+/// The heart of a results screen: pays the score out as coins and stores them as the count starts, then counts the
+/// score up, sets it against the best, and shows the coins arrive.
 class UIEndScore final : public Component {
 public:
     static constexpr int CoinParticleCount = 10;
@@ -36,8 +37,8 @@ public:
     Sprite coinIcon;
     Handle<ParticleUITextUpdater> coinText;
 
-    /// The score has been added to the balance.
-    Event<> Paid;
+    /// The count has ended, and the coins it paid as it started are shown arriving.
+    Event<> PayShown;
 
     /// For a mode that keeps its best score elsewhere.
     void SetPreviousBest(int best) { currentBestScore = best; }
@@ -46,10 +47,10 @@ public:
 
     /// Readies it for a new showing, which may pay again.
     void Reset();
-    /// A negative score counts as 0.
+    /// Pays at once. A negative score counts as 0.
     void StartScoreCount(int score);
     bool IsAnimating() const;
-    /// Jumps to the end, and so pays.
+    /// Jumps to the end of the count.
     void CompleteTweens();
     void StopTweens();
 
@@ -62,6 +63,7 @@ private:
     void CompleteScoreCount();
     void ShowNewBestScore();
     void StartBestScoreScaleDown();
+    void Pay();
     void PlayCoinReward();
     void StartScoreCountAudio();
     Routine Tick();
@@ -74,7 +76,9 @@ private:
     Tween bestScoreColorTween;
     RoutineHandle ticking;
     int pendingScore = 0;
+    int paidAmount = 0;  // what the balance took of the score
     int currentBestScore = 0;
     bool hasNewBestScore = false;
+    bool paid = false;
     bool coinRewardStarted = false;
 };

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "drive/temporary_folder.h"
@@ -133,6 +136,96 @@ TEST_F(PreferenceFileTest, AnUnreadableFileIsSetAsideAndTheCopyLoaded) {
         Store(round + 1);
         EXPECT_EQ(ReadFile(file + ".unreadable-" + std::to_string(round)), damage);
     }
+}
+
+TEST_F(PreferenceFileTest, AValueDamagedInsideAFileLoadsTheCopyInstead) {
+    Store(1);
+    const std::string good = *ReadFile(file);
+    // One flipped bit, a coin count that became text, and one that no longer fits.
+    int round = 0;
+    for (const char* damaged : {"\"Coins\": 3", "\"Coins\": \"1\"", "\"Coins\": 2147483648"}) {
+        std::string text = good;
+        text.replace(text.find("\"Coins\": 1"), std::string_view("\"Coins\": 1").size(), damaged);
+        ReplaceFile(file, text);
+        EXPECT_THAT(Stored(), Pair(1, 1)) << damaged;
+        Store(2);
+        EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file, ++round)), text) << damaged;
+        Store(1);
+        EXPECT_EQ(ReadFile(file), good);
+    }
+}
+
+TEST_F(PreferenceFileTest, AFileFromBeforeChecksumsLoadsAsItDidButCannotSpoilTheCopy) {
+    const std::string backup = folder / "preferences.backup.json";
+    ReplaceFile(file, R"({"Coins": 5, "Level": 5})");
+    EXPECT_THAT(Stored(), Pair(5, 5));
+
+    for (const char* strange : {R"("5")", "2147483648", "null"}) {
+        ReplaceFile(file, fmt::format(R"({{"Coins": {}, "Level": 5}})", strange));
+        ReplaceFile(backup, R"({"Coins": 4, "Level": 4})");
+        {
+            Preferences preferences = Open();
+            EXPECT_EQ(preferences.GetInt("Coins"), 0) << strange;
+            EXPECT_EQ(preferences.GetInt("Level"), 5) << strange;
+            preferences.SetInt("Level", 6);
+        }
+        EXPECT_THAT(ReadFile(backup), testing::Optional(testing::HasSubstr("\"Coins\": 4"))) << strange;
+        // Once the file that this version wrote has loaded, the copy follows it again.
+        Store(7);
+        EXPECT_THAT(ReadFile(backup), testing::Optional(testing::HasSubstr("\"Coins\": 7"))) << strange;
+    }
+}
+
+TEST_F(PreferenceFileTest, FilesThatMayNotBeOpenedAreLeftAloneAndNothingIsWritten) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    Store(1);
+    const std::string journal = folder / "preferences.journal";
+    const auto files = [&] { return std::pair(ReadFile(file), ReadFile(folder / "preferences.backup.json")); };
+    const auto before = files();
+    for (const std::string& locked : {file, folder / "preferences.backup.json", journal}) {
+        AppendToFile(journal, "\n{\"Coins\": 1, \"Level\": 1}");
+        chmod(folder.Path().c_str(), 0777);
+        chmod(locked.c_str(), 0);
+        const auto playAsAnotherUser = [&] {
+            // The owner of the files may read anything, so the game runs as someone who may not.
+            if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) _exit(2);
+            Preferences preferences = Open();
+            preferences.SetInt("Coins", 2);
+            preferences.OnSuspend();
+            _exit(preferences.GetInt("Level") == 0 && !preferences.HasUnsavedChanges() ? 0 : 3);
+        };
+        EXPECT_EXIT(playAsAnotherUser(), testing::ExitedWithCode(0), "") << locked;
+        chmod(locked.c_str(), 0600);
+        EXPECT_EQ(files(), before) << locked;
+        EXPECT_FALSE(std::filesystem::exists(locked + ".unreadable-1")) << locked;
+        std::filesystem::remove(journal);
+    }
+}
+
+TEST_F(PreferenceFileTest, NoWriteFollowsALinkOrSharesATemporaryFile) {
+    const std::string victim = folder / "victim";
+    ReplaceFile(victim, "keep");
+    // Where earlier versions put their temporary file, and the journal, both linked elsewhere.
+    std::filesystem::create_symlink(victim, file + ".tmp");
+    std::filesystem::create_symlink(victim, folder / "preferences.journal");
+    {
+        Preferences preferences = Open([](WriteStep) { return usleep(2000) == 0; });
+        for (int number : {2, 3, 4}) {
+            preferences.SetInt("Coins", number);
+            preferences.Save();
+        }
+    }
+    EXPECT_EQ(ReadFile(victim), "keep");
+    EXPECT_EQ(Stored().first, 4);
+
+    // Two writers of one file, as two games on one folder were.
+    const auto writeMany = [&](char filler) {
+        for (int i = 0; i < 200; ++i) ReplaceFile(file, std::string(20'000, filler));
+    };
+    std::jthread other([&] { EXPECT_NO_THROW(writeMany('a')); });
+    EXPECT_NO_THROW(writeMany('b'));
+    other.join();
+    EXPECT_THAT(ReadFile(file), AnyOf(std::string(20'000, 'a'), std::string(20'000, 'b')));
 }
 
 class PreferenceFlushTest : public WorldTest {

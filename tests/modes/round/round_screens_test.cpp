@@ -79,13 +79,14 @@ protected:
     const UIEndScore& tally = *results->tally;
 };
 
-TEST_F(ResultsTest, CountsUpThenPaysAndSetsTheScoreAgainstTheBestFromBeforeTheRound) {
+TEST_F(ResultsTest, PaysAsItOpensThenCountsUpAndSetsTheScoreAgainstTheBestFromBeforeTheRound) {
     Data().fortress.records.score.SetValue(400);
     EndRound(3, 400);
+    EXPECT_EQ(coins.Value(), 2900);
     RunFor(0.75);
     EXPECT_NEAR(std::stoi(tally.scoreText->text), 200, 10);
     EXPECT_EQ(tally.bestScoreText->text, "100");
-    EXPECT_EQ(coins.Value(), 2500);
+    EXPECT_EQ(tally.coinText->GetCurrentIntValue(), 2500);
 
     RunFor(4);
     EXPECT_EQ(tally.scoreText->text, "400");
@@ -98,12 +99,13 @@ TEST_F(ResultsTest, CountsUpThenPaysAndSetsTheScoreAgainstTheBestFromBeforeTheRo
 TEST_F(ResultsTest, EqualsNoRecordAndPaysNothingForANegativeScore) {
     EndRound(0, 100);
     EXPECT_EQ(results->secondSayText->text, "میمیریم");
+    EXPECT_EQ(coins.Value(), 2600);  // paid even though the count is cut short
 
     EndRound(0, -5);
     Service<Audio>().played.Take();
     RunFor(4);
     EXPECT_EQ(tally.scoreText->text, "0");
-    EXPECT_EQ(coins.Value(), 2500);
+    EXPECT_EQ(coins.Value(), 2600);
     EXPECT_EQ(results->killText->color.a, 0);
     EXPECT_THAT(Service<Audio>().played.Take(), IsEmpty());
 }
