@@ -18,7 +18,8 @@ using enum HumanBone;
 
 constexpr float walkSeconds = 1.0f;
 constexpr Gait walkGait{.stride = 1.0f, .contact = 0.6f, .lift = 0.12f};
-constexpr float walkSpeed = walkGait.stride * Person::scale / walkSeconds;  // metres a second over the ground
+constexpr float figureScale = 1;                                          // the walker is drawn life size
+constexpr float walkSpeed = walkGait.stride * figureScale / walkSeconds;  // metres a second over the ground
 constexpr float waveSeconds = 1.2f;
 constexpr float waveFade = 0.6f;        // seconds
 constexpr float dropSmoothing = 0.08f;  // seconds for the hips to settle to the lower foot
