@@ -80,7 +80,7 @@ TEST_F(PersonTest, EveryRoleOfTheHumanoidIsOneOfItsBones) {
     EXPECT_EQ(person.animator->Bone(HumanBone::Chest), person.chest);
     EXPECT_EQ(person.animator->Bone(HumanBone::RightFinger)->Children().size(), 1);
     // The soles stand on the ground at rest, under ankles 12 cm up at life size.
-    EXPECT_NEAR(person.animator->FeetBottomHeight(), 0.12f * Person::scale, 1e-4f);
+    EXPECT_NEAR(person.animator->FeetBottomHeight(), 0.12f * person.scale, 1e-4f);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
