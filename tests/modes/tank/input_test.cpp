@@ -1,3 +1,8 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_scene.h"
+#include "modes/round/ui_set_left_hand.h"
 #include "modes/tank/tank_test.h"
 
 namespace Tulvarin::TankMode::Testing {
@@ -132,6 +137,23 @@ TEST_F(TankBriefingInputTest, NothingIsDoneBeforePlayAndAFingerDownWhenPlayStart
     Touch(Kind::Up, {540, 960});
     EXPECT_EQ(Weapons().SmallBulletsFired(), 0);
     EXPECT_EQ(Weapons().ShellsFired(), 0);
+}
+
+TEST_F(TankGestureTest, APressOnAPanelStartsNothingButOneOnTheShootingAreaIsAPressOnTheScreen) {
+    Service<UIScene>();
+    Spawn([](Node& scene) {
+        Node& controls = AddCanvas(scene, "Controls").GetNode();
+        Node& area = AddImage(controls, "Shoot Area", Stretched(), {}).GetNode();
+        area.Get<Image>().blocksTouches = true;
+        area.Add<UISetLeftHand>();
+        AddImage(controls, "Panel", Centered({400, 400}, {0, 600}), {}).blocksTouches = true;
+    });
+    RunFrames(1);
+
+    Tap({540, 1560});
+    EXPECT_EQ(Shells(), 0);
+    Tap({540, 300});
+    EXPECT_EQ(Shells(), 1);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void TankInputController::Initialize(TankGameplayManager& manager) {
 void TankInputController::Cancel() {
     gesture.Cancel();
     fingerId.reset();
-    if (game) game->weapons->SetSmallGunHeld(false);
+    // Also as the scene is torn down, when the weapons may have gone first.
+    if (game && game->weapons) game->weapons->SetSmallGunHeld(false);
 }
 
 void TankInputController::OnFrame() {

@@ -31,7 +31,7 @@ void TankProjectile::Initialize(TankGameplayManager& manager, TankProjectileKind
     velocity = Normalized(direction) * speed;
     damage = hitDamage;
     remaining = lifetime;
-    owner = const_cast<Node&>(shooter);
+    owner = shooter;
 }
 
 bool TankProjectile::IsFlying() const {

@@ -60,7 +60,7 @@ private:
     Vec3 velocity;  // metres a second
     float damage = 0;
     float remaining = 0;  // seconds
-    Handle<Node> owner;
+    Handle<const Node> owner;
     bool released = false;
     bool shotResolved = false;
     std::vector<Handle<ITankEnemy>> blastTargets;  // each once, the one struck first
