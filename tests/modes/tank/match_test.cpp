@@ -3,6 +3,7 @@
 #include "content/screens/pause_menu.h"
 #include "engine/ui/canvas.h"
 #include "foundation/graphics/graphic_manager.h"
+#include "frontend/tasks/daily_task_so.h"
 #include "frontend/upgrades/upgrade_element_so.h"
 #include "modes/round/ui_game_pause_menu.h"
 #include "modes/round/ui_no_bullet_end.h"
@@ -171,6 +172,37 @@ TEST_F(TankMatchTest, ARunThatDoesNotBeatTheMostKillsKeepsTheirAccuracyAndDistan
     EXPECT_EQ(records.maxKillAccuracy.Value(), 40);
     EXPECT_EQ(records.maxKillDistance.Value(), 33);
     EXPECT_EQ(records.maxScore.Value(), 10);
+}
+
+TEST_F(TankMatchTest, KillsFullRingsAndTheEndOfARunCountTowardTheDaysTasks) {
+    TaskTypeSO kill, hit, circle, end;
+    DailyTaskSO pool{"Tank Test"};
+    const auto task = [&](TaskDifficultyType difficulty, const TaskTypeSO& tag) {
+        pool.allTasks.push_back(
+            {.name = tag.info, .difficulty = difficulty, .conditions = {&tag}, .numberNeedMinMax{99, 99}});
+    };
+    kill.info = "Kill";
+    circle.info = "Circle";
+    end.info = "End";
+    task(TaskDifficultyType::Easy, kill);
+    task(TaskDifficultyType::Medium, circle);
+    task(TaskDifficultyType::Hard, end);
+    const TankProgressSO progress{.dailyTasks = &pool,
+                                  .killTasks = {&kill},
+                                  .endTasks = {&end},
+                                  .cannonHitTasks = {&hit},
+                                  .circleTasks = {&circle}};
+    Score().progress = &progress;
+    Play();
+    for (int shot = 0; shot < 11; ++shot) Score().CannonHit();
+    Score().EnemyKilled(10, 30, TankEnemyKind::Soldier);
+    Score().EnemyKilled(10, 30, TankEnemyKind::Tank);
+    manager->EndGame("test", 0);
+    manager->EndGame("test", 0);
+
+    EXPECT_EQ(pool.GetTask(0)->currentNumber, 2);
+    EXPECT_EQ(pool.GetTask(1)->currentNumber, 2);
+    EXPECT_EQ(pool.GetTask(2)->currentNumber, 1);
 }
 
 TEST_F(TankMatchTest, StatsComeFromTheTracksUnlessOverriddenAndShellsRoundToEven) {
