@@ -1,10 +1,13 @@
 #include "content/data/game_data.h"
 #include "content/screens/ammo_offer.h"
 #include "content/screens/pause_menu.h"
+#include "content/screens/results_screen.h"
+#include "content/ui/coins.h"
 #include "engine/ui/canvas.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "frontend/tasks/daily_task_so.h"
 #include "frontend/upgrades/upgrade_element_so.h"
+#include "modes/round/ui_end.h"
 #include "modes/round/ui_game_pause_menu.h"
 #include "modes/round/ui_no_bullet_end.h"
 #include "modes/tank/match/tank_progress_so.h"
@@ -230,7 +233,11 @@ TEST_F(TankMatchTest, StatsComeFromTheTracksUnlessOverriddenAndShellsRoundToEven
 class TankScreensTest : public TankMatchTest {
 protected:
     TankScreensTest() {
+        RegisterRewardTemplates(Data().prefabs);
+        Data().prefabs.Initialize();
         Spawn([&](Node& scene) {
+            AddRewardLayer(scene);
+            results = AddResultsScreen(scene, Data().fortress, ResultsFor::Fortress);
             auto& graphics = scene.AddChild("Graphics").Add<GraphicManager>();
             graphics.graphicSO = &Data().settings.graphics;
             manager->pauseMenu = AddPauseMenu(scene, AddCanvas(scene, "Controls").GetNode(), graphics);
@@ -245,8 +252,24 @@ protected:
         RunFrames(1);
     }
 
+    bool ShowsResults() const { return results->canvas->IsEnabled(); }
+
     Handle<UINoBulletEnd> offer;
+    Handle<UIEnd> results;
 };
+
+TEST_F(TankScreensTest, TheEndScreenOpensAMomentAfterTheTankIsDestroyedAndOnlyOnce) {
+    Play();
+    EXPECT_FALSE(ShowsResults());
+    manager->health->Damage(10000, true, true);
+    RunFor(1.6);
+    EXPECT_FALSE(ShowsResults());
+    RunFor(0.2);
+    EXPECT_TRUE(ShowsResults());
+
+    manager->EndGame("again", 0);
+    EXPECT_EQ(manager->EndReason(), TankGameplayManager::destroyedReason);
+}
 
 TEST_F(TankScreensTest, EscapePausesAndResumesPlayButNeitherTheBriefingNorTheOffer) {
     RunFrames(2);

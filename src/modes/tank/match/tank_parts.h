@@ -5,7 +5,7 @@
 #include "engine/platform/haptics.h"
 
 // What the match and the tank call of the parts that stand beside them: the road, the tank's feedback and wreck,
-// and the widgets that are the mode's own. Each of those implements its interface here, and each caller tests for it.
+// and the widgets that are the mode's own. Each of those implements its interface below, and each caller tests for it.
 
 namespace Tulvarin::TankMode {
 
