@@ -45,6 +45,7 @@ void Input::Take(const PointerEvent& event) {
     if (event.canceled) taken.position = pointer->position;
     pointer->position = taken.position;
     pointer->releasedThisFrame = event.kind == PointerEvent::Kind::Up;
+    pointer->canceled = event.canceled;
 }
 
 void Input::Take(KeyEvent event) {

@@ -25,6 +25,7 @@ struct Pointer {
     Vec2 pressPosition;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
+    bool canceled = false;  // released by the game rather than the player, as when it lost focus
 };
 
 /// The player's fingers and keys. What is pushed in between two frames shows, unchanging, throughout the next.

@@ -40,6 +40,9 @@ TEST_F(InputTest, LosingFocusReleasesEachFingerOnceWhereItLay) {
     ASSERT_EQ(events.size(), 4);
     EXPECT_TRUE(events[2].canceled && events[3].canceled);
     EXPECT_EQ(events[2].position, Vec2(7, 8));
+    // A rule that polls the fingers sees them let go by the game, not by the player.
+    ASSERT_EQ(input.Pointers().size(), 2);
+    EXPECT_TRUE(input.Pointers()[0].canceled && input.Pointers()[0].releasedThisFrame);
 }
 
 TEST(ScreenFitTest, TheScreenFollowsTheWindowUntilBarsAreNeeded) {
