@@ -5,22 +5,23 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/graphics.h"
+#include "engine/render/render_view.h"
 #include "engine/scene/world.h"
 
 namespace {
 
 constexpr std::string_view vertexShader = R"(
-layout(location = 0) in vec2 position;
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-uniform vec2 screenSize;
+uniform mat4 toClip;
 out vec2 pictureUv;
 out vec4 tint;
 
 void main() {
     pictureUv = uv;
     tint = color;
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = toClip * vec4(position, 1.0);
 })";
 
 constexpr std::string_view fragmentShader = R"(
@@ -32,6 +33,11 @@ out vec4 result;
 void main() {
     result = texture(picture, pictureUv) * tint;
 })";
+
+// Pixels to a unit of a space in the world, at most and at least, and the nearest that such a space is taken to be.
+constexpr float fewestWorldPixels = 1.0f / 64;
+constexpr float mostWorldPixels = 4;
+constexpr float nearestWorldSpace = 0.05f;  // metres
 
 /// With colours multiplied by their alpha, an alpha of 0 adds light, so one blend function serves both kinds.
 Pixel Premultiplied(Color color, bool additive) {
@@ -45,20 +51,31 @@ Batch2D::Batch2D() : program(vertexShader, fragmentShader), white(Bitmap(1, 1, P
     using enum GlVertexArray::Type;
     array.Bind();
     buffer.Bind();
-    GlVertexArray::SetAttribute(0, 2, Float, sizeof(Vertex), offsetof(Vertex, position));
+    GlVertexArray::SetAttribute(0, 3, Float, sizeof(Vertex), offsetof(Vertex, position));
     GlVertexArray::SetAttribute(1, 2, Float, sizeof(Vertex), offsetof(Vertex, uv));
     GlVertexArray::SetAttribute(2, 4, NormalizedByte, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 void Batch2D::Begin(Graphics& target) {
+    worldView.reset();
+    // Screen units to clip space, with no depth.
+    Start(target, ComposeMatrix(Vec3{-1, -1, 0}, {}, Vec3{2.0f / ScreenSize(), 0}));
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Batch2D::BeginInWorld(Graphics& target, const RenderView& view, int pixelHeight) {
+    worldView.emplace(view.eye, static_cast<float>(pixelHeight) / (2 * view.halfExtent.y));
+    Start(target, view.viewProjection);
+}
+
+void Batch2D::Start(Graphics& target, const Mat4& toClip) {
     graphics = &target;
     space = {};
     tint = colors::white;
     clip = {{}, ScreenSize()};
     program.Use();
-    program.Set("screenSize", ScreenSize());
+    program.Set("toClip", toClip);
     array.Bind();
-    glEnable(GL_SCISSOR_TEST);
 }
 
 void Batch2D::End() {
@@ -68,6 +85,7 @@ void Batch2D::End() {
 }
 
 void Batch2D::SetClip(const Rect& area) {
+    if (worldView) return;
     const Vec2 min = glm::clamp(area.min, Vec2{0}, ScreenSize());
     const Rect onScreen{min, glm::clamp(area.max, min, ScreenSize())};
     if (onScreen == clip) return;
@@ -77,6 +95,12 @@ void Batch2D::SetClip(const Rect& area) {
 
 float Batch2D::PixelsPerUnit() const {
     const float scale = std::max(Length(Vec3(space[0])), Length(Vec3(space[1])));
+    if (worldView) {
+        // In whole octaves, so that a sign that comes nearer is drawn afresh only now and then.
+        const auto& [eye, pixelsPerMetre] = *worldView;
+        const float pixels = pixelsPerMetre * scale / std::max(Distance(eye, Vec3(space[3])), nearestWorldSpace);
+        return std::exp2(std::round(std::log2(std::clamp(pixels, fewestWorldPixels, mostWorldPixels))));
+    }
     return graphics->PixelsPerUnit() * (scale < 0.6f ? 0.5f : scale > 1.6f ? 2.0f : 1.0f);
 }
 
@@ -123,13 +147,17 @@ void Batch2D::Append(const Rect& coordinates, std::span<const Vertex2D> corners,
     }
 }
 
-void Batch2D::Flush() {
-    if (vertices.empty()) return;
+void Batch2D::ClipToScreen() const {
     const PixelRect viewport = graphics->viewport;
     const Vec2 toPixels = Vec2(viewport.width, viewport.height) / ScreenSize();
     const glm::ivec2 min = glm::round(clip.min * toPixels);
     const glm::ivec2 max = glm::round(clip.max * toPixels);
     glScissor(viewport.x + min.x, viewport.y + min.y, max.x - min.x, max.y - min.y);
+}
+
+void Batch2D::Flush() {
+    if (vertices.empty()) return;
+    if (!worldView) ClipToScreen();
 
     largeTexture ? graphics->Bind(largeTexture) : atlas.Bind();
     buffer.Upload(vertices);

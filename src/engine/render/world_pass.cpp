@@ -6,6 +6,7 @@
 
 #include "engine/render/frame_lighting.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
 
 using enum WorldShaders::Feature;
@@ -42,8 +43,9 @@ void ResetState() {
 
 unsigned FeaturesOf(const MeshBatch& batch, bool isBlended) {
     const Material& material = batch.material;
-    const unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
+    unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
     if (material.shading != Shading::Lit) return features | Unlit;
+    if (material.print) features |= Printed;
     return isBlended || material.smoothness > 0 ? features | Rich : features;
 }
 
@@ -63,7 +65,7 @@ MeshBatch BlankBatch() {
 
 }  // namespace
 
-DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
+DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target, Graphics& graphics) {
     const QualitySettings& quality = Service<QualitySettings>();
     const RenderTarget::Format& format = target.GetFormat();
     const RenderView view(camera, format.width, format.height);
@@ -78,6 +80,7 @@ DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
     WarmUp(frame);
     DrawQueue(frame, list.solid, /*isBlended=*/false);
     if (frame.view.SeesAboveHorizon()) DrawSky(frame);  // below it, the sky is the fog's colour
+    DrawOverlaysInWorld(frame, graphics);
     DrawQueue(frame, list.blended, /*isBlended=*/true);
     glBindVertexArray(0);
     return frame.stats;
@@ -123,6 +126,16 @@ void WorldPass::DrawSky(Frame& frame) {
     frame.stats.CountDraw(1);
 }
 
+void WorldPass::DrawOverlaysInWorld(const Frame& frame, Graphics& graphics) {
+    for (const Handle<Overlay>& overlay : Service<RenderScene>().Overlays()) {
+        if (!overlay) continue;
+        glEnable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        RunGuarded([&] { overlay->DrawInWorld(graphics, frame.view, frame.format.height); });
+    }
+}
+
 // Drivers finish compiling a program when it first draws, which would otherwise be at the first shot or explosion.
 void WorldPass::WarmUp(Frame& frame) {
     const std::pair setup(frame.format.samples, frame.shadowed);
@@ -156,8 +169,9 @@ void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned featu
     }
     if (features & Textured) {
         cache.Get(material.texture).Bind(WorldShaders::textureUnit);
-        program.Set("textureOffset", material.textureOffset);
+        program.Set("textureScaleOffset", Vec4(material.textureTiling, material.textureOffset));
     }
+    if (features & Printed) cache.Get(material.print).Bind(WorldShaders::printUnit);
     frame.stats.CountDraw(DrawInstances(program, batch));
 }
 
@@ -171,6 +185,7 @@ const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
     program.Set("viewProjection", features & DepthOnly ? shadowMap->ViewProjection() : frame.view.viewProjection);
     program.Set("eye", Vec4(frame.view.eye, 1));
     program.Set("picture", WorldShaders::textureUnit);
+    program.Set("print", WorldShaders::printUnit);
     frame.lighting.Apply(program);
     if (features & Shadowed) {
         const Mat4 toTexture = ComposeMatrix(Vec3{0.5f}, {}, Vec3{0.5f});

@@ -9,12 +9,14 @@
 #include "engine/render/shadow_map.h"
 #include "engine/render/world_shaders.h"
 
-/// Draws the world through a camera: the shadow map, solid things, the sky behind them, then what is blended.
+/// Draws the world through a camera: the shadow map, solid things, the sky behind them, what the overlays have in the
+/// world, then what is blended.
 class WorldPass {
 public:
     explicit WorldPass(GpuCache& cache) : cache(cache) {}
 
-    DrawStats Draw(const Camera& camera, const RenderTarget& target);
+    /// The overlays count their draws into `graphics`.
+    DrawStats Draw(const Camera& camera, const RenderTarget& target, Graphics& graphics);
 
 private:
     struct Frame;
@@ -22,6 +24,7 @@ private:
     void PlanShadows(const Camera& camera, Frame& frame);
     void DrawShadows(Frame& frame);
     void DrawSky(Frame& frame);
+    static void DrawOverlaysInWorld(const Frame& frame, Graphics& graphics);
     void WarmUp(Frame& frame);
     void DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended);
     void DrawSurface(Frame& frame, const MeshBatch& batch, unsigned features);
