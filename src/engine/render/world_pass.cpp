@@ -80,8 +80,7 @@ DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target, Grap
     WarmUp(frame);
     DrawQueue(frame, list.solid, /*isBlended=*/false);
     if (frame.view.SeesAboveHorizon()) DrawSky(frame);  // below it, the sky is the fog's colour
-    DrawOverlaysInWorld(frame, graphics);
-    DrawQueue(frame, list.blended, /*isBlended=*/true);
+    DrawBlended(frame, graphics);
     glBindVertexArray(0);
     return frame.stats;
 }
@@ -126,14 +125,34 @@ void WorldPass::DrawSky(Frame& frame) {
     frame.stats.CountDraw(1);
 }
 
-void WorldPass::DrawOverlaysInWorld(const Frame& frame, Graphics& graphics) {
+void WorldPass::ListOverlayParts(const Frame& frame) {
+    overlayParts.clear();
     for (const Handle<Overlay>& overlay : Service<RenderScene>().Overlays()) {
         if (!overlay) continue;
-        glEnable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glDepthMask(GL_FALSE);
-        RunGuarded([&] { overlay->DrawInWorld(graphics, frame.view, frame.format.height); });
+        partDistances.clear();
+        RunGuarded([&] { overlay->ListPartsInWorld(frame.view, partDistances); });
+        for (std::size_t i = 0; i < partDistances.size(); ++i) overlayParts.push_back({overlay, i, partDistances[i]});
     }
+    std::ranges::stable_sort(overlayParts, std::ranges::greater(), &OverlayPart::distance);
+}
+
+void WorldPass::DrawBlended(Frame& frame, Graphics& graphics) {
+    ListOverlayParts(frame);
+    auto part = overlayParts.begin();
+    const auto drawPartsBeyond = [&](float order) {
+        for (; part != overlayParts.end() && -part->distance <= order; ++part) {
+            if (!part->overlay) continue;
+            glEnable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_FALSE);
+            RunGuarded([&] { part->overlay->DrawInWorld(graphics, frame.view, frame.format.height, part->index); });
+        }
+    };
+    for (const MeshBatch& batch : list.blended.Batches()) {
+        drawPartsBeyond(batch.order);
+        DrawSurface(frame, batch, FeaturesOf(batch, /*isBlended=*/true));
+    }
+    drawPartsBeyond(infinity);
 }
 
 // Drivers finish compiling a program when it first draws, which would otherwise be at the first shot or explosion.

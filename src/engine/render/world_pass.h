@@ -5,12 +5,13 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu_cache.h"
 #include "engine/render/graphics.h"
+#include "engine/render/overlay.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/world_shaders.h"
 
-/// Draws the world through a camera: the shadow map, solid things, the sky behind them, what the overlays have in the
-/// world, then what is blended.
+/// Draws the world through a camera: the shadow map, solid things, the sky behind them, then what is blended, with the
+/// overlays' parts in the world among it.
 class WorldPass {
 public:
     explicit WorldPass(GpuCache& cache) : cache(cache) {}
@@ -24,7 +25,8 @@ private:
     void PlanShadows(const Camera& camera, Frame& frame);
     void DrawShadows(Frame& frame);
     void DrawSky(Frame& frame);
-    static void DrawOverlaysInWorld(const Frame& frame, Graphics& graphics);
+    void ListOverlayParts(const Frame& frame);
+    void DrawBlended(Frame& frame, Graphics& graphics);
     void WarmUp(Frame& frame);
     void DrawQueue(Frame& frame, BatchQueue& queue, bool isBlended);
     void DrawSurface(Frame& frame, const MeshBatch& batch, unsigned features);
@@ -38,4 +40,12 @@ private:
     GlVertexArray noVertices;
     std::optional<ShadowMap> shadowMap;
     std::optional<std::pair<int, bool>> warmedUpFor;  // the samples, and whether with shadows
+
+    struct OverlayPart {
+        Handle<Overlay> overlay;
+        std::size_t index = 0;
+        float distance = 0;
+    };
+    std::vector<OverlayPart> overlayParts;  // from the farthest
+    std::vector<float> partDistances;
 };

@@ -29,10 +29,13 @@ public:
 
     /// From the back to the front.
     std::vector<UIElement> Elements() const;
-    /// What a press at this point would go to; none where the interface lets it through.
+    /// What a press at this point would go to; none where the interface lets it through. The screen's canvases come
+    /// first, then the nearest element in the world along the main camera's ray through the point.
     std::optional<UIElement> ElementAt(Vec2 screenPoint) const;
 
     void DrawOverlay(Graphics& graphics) override;
+    void ListPartsInWorld(const RenderView& view, std::vector<float>& distances) override;
+    void DrawInWorld(Graphics& graphics, const RenderView& view, int pixelHeight, std::size_t part) override;
     void OnPhase(Phase phase) override;
 
 private:
@@ -44,6 +47,8 @@ private:
     };
 
     void CollectAll(std::vector<UIElement>& elements) const;
+    static std::optional<UIElement> ElementInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint);
+    void Draw(std::span<const UIElement> elements) const;
     static void Collect(const Node& node, UIContext context, std::vector<UIElement>& elements);
     void FollowScreenSize();
     void BeginPress(const PointerEvent& event);
@@ -54,4 +59,5 @@ private:
     Vec2 screenSize;
     std::unique_ptr<Batch2D> batch;
     std::vector<UIElement> drawList;  // kept for its memory
+    std::vector<Handle<Canvas>> worldCanvases;  // as last listed
 };
