@@ -45,7 +45,7 @@ public:
     FogMode fogMode = FogMode::Linear;
     float fogStart = 45;  // metres from the camera
     float fogEnd = 170;
-    float fogDensity = 0.01f;  // per metre; below 0 it is 0
+    float fogDensity = 0.01f;             // per metre; below 0 it is 0
     Color ambientSky = Rgb(0x94a0c4);     // falls on facets that face up
     Color ambientGround = Rgb(0x8a7468);  // falls on those that face down
 

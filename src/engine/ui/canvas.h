@@ -4,9 +4,9 @@
 
 enum class CanvasSpace {
     Screen,
-    /// On its node in the world, hidden by what stands before it: a unit of it is a metre times its node's scale, and it
-    /// is read from its node's -z side. Presses reach it along a ray from the main camera, unless the interface on the
-    /// screen takes them first; the world's own things do not stop them. Clips have no effect in it.
+    /// On its node in the world, hidden by what stands before it: a unit of it is a metre times its node's scale, and
+    /// it is read from its node's -z side. Presses reach it along a ray from the main camera, unless the interface on
+    /// the screen takes them first; the world's own things do not stop them. Clips have no effect in it.
     World,
 };
 

@@ -55,7 +55,8 @@ Rect UIRect::ScreenRect() const {
         const Handle<Camera> camera = Camera::Main();
         if (!camera) return {};
         Rect box{Vec2{infinity}, Vec2{-infinity}};
-        for (const Vec2& corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        for (const Vec2& corner :
+             {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
             const Vec3 seen = camera->WorldToScreenPoint(GetNode().TransformPoint({corner, 0}));
             if (seen.z <= 0) return {};
             box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};

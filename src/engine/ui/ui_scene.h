@@ -58,6 +58,6 @@ private:
     std::vector<Press> presses;
     Vec2 screenSize;
     std::unique_ptr<Batch2D> batch;
-    std::vector<UIElement> drawList;  // kept for its memory
+    std::vector<UIElement> drawList;            // kept for its memory
     std::vector<Handle<Canvas>> worldCanvases;  // as last listed
 };

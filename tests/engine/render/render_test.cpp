@@ -229,7 +229,7 @@ TEST_F(WorldDrawingTest, AnOverrideShowsOnOneBodyOfASharedMaterialAndClears) {
 TEST_F(WorldDrawingTest, ExponentialFogLeavesExpOfMinusDensityTimesDistance) {
     air.fogMode = FogMode::Exponential;
     air.fogColor = {0, 0, 1};
-    AddTile({0, 0.01f, 0}, 1);  // small, since fog is worked out at the corners
+    AddTile({0, 0.01f, 0}, 1);      // small, since fog is worked out at the corners
     constexpr float distance = 20;  // metres from the camera, like the tile's corners within 0.02 m
 
     for (const float density : {0.0f, 0.02f, 0.05f}) {

@@ -9,4 +9,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Effects", BuildEffectsGallery);
     scenes.Register("Gallery World", BuildWorldGallery);
     scenes.Register("Gallery Props", BuildPropsGallery);
+    scenes.Register("Gallery Drawing", BuildDrawingGallery);
 }

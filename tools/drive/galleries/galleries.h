@@ -12,3 +12,4 @@ void BuildPeopleGallery(Node& scene);
 void BuildEffectsGallery(Node& scene);
 void BuildWorldGallery(Node& scene);
 void BuildPropsGallery(Node& scene);
+void BuildDrawingGallery(Node& scene);
