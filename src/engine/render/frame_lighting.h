@@ -17,6 +17,7 @@ public:
     float ShadowStrength() const { return shadowStrength; }
     /// How far from the eye the fog has taken that share of all colour.
     float DistanceOfFog(float share) const;
+    bool IsFogExponential() const { return fogDensity > 0; }
 
     /// Sets the uniforms of the program in use.
     void Apply(const GlProgram& program) const;

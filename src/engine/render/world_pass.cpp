@@ -16,6 +16,7 @@ struct WorldPass::Frame {
     FrameLighting lighting;
     RenderTarget::Format format;
     bool graded;
+    bool exponentialFog = lighting.IsFogExponential();
     bool shadowed = false;
     std::bitset<WorldShaders::combinations> prepared;  // the programs that have been given this frame's uniforms
     DrawStats stats;
@@ -102,7 +103,7 @@ void WorldPass::DrawShadows(Frame& frame) {
     shadowMap->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 16);
-    if (warmedUpFor != std::pair(frame.format.samples, true)) {
+    if (!warmedUpFor || warmedUpFor->samples != frame.format.samples || !warmedUpFor->shadowed) {
         for (const unsigned features : {+DepthOnly, DepthOnly | Skinned})
             DrawInstances(Use(frame, features), BlankBatch());
     }
@@ -157,7 +158,7 @@ void WorldPass::DrawBlended(Frame& frame, Graphics& graphics) {
 
 // Drivers finish compiling a program when it first draws, which would otherwise be at the first shot or explosion.
 void WorldPass::WarmUp(Frame& frame) {
-    const std::pair setup(frame.format.samples, frame.shadowed);
+    const Setup setup{frame.format.samples, frame.shadowed, frame.exponentialFog};
     if (std::exchange(warmedUpFor, setup) == setup) return;
     for (const unsigned features : {0u, +Skinned, +Rich, Rich | Skinned, +Unlit, Unlit | Textured}) {
         DrawSurface(frame, BlankBatch(), features);
@@ -196,6 +197,7 @@ void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned featu
 
 const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
     if (frame.graded && !(features & DepthOnly)) features |= Graded;
+    if (frame.exponentialFog && !(features & (DepthOnly | Sky))) features |= ExponentialFog;
     const GlProgram& program = shaders.Get(features);
     program.Use();
     if (frame.prepared[features]) return program;

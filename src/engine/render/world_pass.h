@@ -39,7 +39,14 @@ private:
     GlBuffer instances;
     GlVertexArray noVertices;
     std::optional<ShadowMap> shadowMap;
-    std::optional<std::pair<int, bool>> warmedUpFor;  // the samples, and whether with shadows
+    struct Setup {
+        int samples = 1;
+        bool shadowed = false;
+        bool exponentialFog = false;
+
+        bool operator==(const Setup&) const = default;
+    };
+    std::optional<Setup> warmedUpFor;
 
     struct OverlayPart {
         Handle<Overlay> overlay;

@@ -46,7 +46,7 @@ uniform mat4 viewProjection;
 uniform vec4 eye;
 uniform vec4 fogColor;
 uniform vec2 fogRamp;  // a ramp is a slope and an offset, over the distance from the eye
-uniform float fogDensity;  // of exponential fog, per metre; 0 with the ramp
+uniform float fogDensity;  // of exponential fog, per metre
 uniform vec4 textureScaleOffset;
 
 float Ramp(vec2 ramp, float range) {
@@ -104,7 +104,11 @@ void main() {
 #if !DEPTH_ONLY
     vec3 fromEye = world.xyz - eye.xyz;
     float range = length(fromEye);
-    float fog = max(Ramp(fogRamp, range), 1.0 - exp(-fogDensity * range));
+#if EXPONENTIAL_FOG
+    float fog = 1.0 - exp(-fogDensity * range);
+#else
+    float fog = Ramp(fogRamp, range);
+#endif
     vec4 surface = color * tint;
 #if PRINTED
     paint = surface.rgb;
@@ -245,7 +249,8 @@ void main() {
 std::string Prelude(unsigned features) {
     std::string prelude = fmt::format("#define MAX_BONES {}\n#define MAX_POINT_LIGHTS {}\n", MeshData::maxBones,
                                       WorldShaders::maxPointLights);
-    for (const char* name : {"SKINNED", "TEXTURED", "SHADOWED", "GRADED", "RICH", "UNLIT", "DEPTH_ONLY", "PRINTED"}) {
+    for (const char* name : {"SKINNED", "TEXTURED", "SHADOWED", "GRADED", "RICH", "UNLIT", "DEPTH_ONLY", "PRINTED",
+                             "EXPONENTIAL_FOG"}) {
         prelude += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
     }

@@ -21,7 +21,8 @@ public:
         Unlit = 1 << 5,
         DepthOnly = 1 << 6,
         Printed = 1 << 7,  // lit only
-        Sky = 1 << 8,
+        ExponentialFog = 1 << 8,
+        Sky = 1 << 9,
     };
     static constexpr std::size_t combinations = Sky << 1;
     static constexpr int maxPointLights = 4;

@@ -4,13 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
-namespace {
-
-/// A world canvas whose node is scaled to almost nothing is not hit.
-constexpr float smallestHitArea = 1e-12f;  // square metres a unit
-
-}  // namespace
-
 void UIRect::Place(const Placement& placement) {
     anchorMin = placement.anchorMin;
     anchorMax = placement.anchorMax;
@@ -74,7 +67,7 @@ std::optional<UIRect::RayHit> UIRect::HitByRay(const Ray& ray) const {
     const Vec3 normal = Cross(across, up);
     const float area = Dot(normal, normal);
     const float approach = Dot(normal, ray.direction);
-    if (area < smallestHitArea || approach == 0) return std::nullopt;
+    if (!(area > 0) || approach == 0) return std::nullopt;
     const float distance = Dot(normal, Vec3(matrix[3]) - ray.origin) / approach;
     if (!(distance >= 0)) return std::nullopt;
     const Vec3 offset = ray.At(distance) - Vec3(matrix[3]);

@@ -197,7 +197,7 @@ Mesh GroundGrid(Vec2 size, glm::ivec2 cells, Color color = colors::white) {
     return Mesh(std::move(data));
 }
 
-/// A ground of a texture that repeats every `repeat` metres, its offset shifting it by `offset` repeats.
+/// A ground of a texture that repeats every `repeat` metres across and along.
 MeshRenderer& AddTiledGround(Node& parent, const std::string& name, Vec3 center, Vec2 size, Vec2 repeat,
                              const Texture& texture, glm::ivec2 cells) {
     MeshRenderer& ground = AddMesh(parent.AddChild(name, center), GroundGrid(size, cells));
@@ -435,9 +435,7 @@ RouteSign& AddRouteSign(Node& page, const std::string& name, Vec3 position, floa
 
 void BuildSigns(Node& page) {
     AddTiledGround(page, "Sand", {0, -0.01f, 80}, {320, 320}, Vec2{sandRepeat}, SandTexture(), {32, 32});
-    AddTiledGround(page, "Road", {0, 0, 14}, {roadWidth, 40}, {roadWidth, roadRepeat}, RoadTexture(), {2, 10})
-        .GetNode()
-        .SetLocalRotation({});
+    AddTiledGround(page, "Road", {0, 0, 14}, {roadWidth, 40}, {roadWidth, roadRepeat}, RoadTexture(), {2, 10});
     Node& crossing = page.AddChild("Crossing", {0, 0.01f, 24}, Euler(0, 90, 0));
     AddTiledGround(crossing, "Road", {}, {roadWidth, 60}, {roadWidth, roadRepeat}, RoadTexture(), {2, 14});
     for (int i = 0; i < 4; ++i) {
