@@ -374,8 +374,10 @@ void BuildFog(Node& page) {
     for (int i = 0; i < 16; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
         const float z = 8.0f + static_cast<float>(i) * 9;
-        FortressKinds()[i % FortressKinds().size()].build(page.AddChild("Fortress", {side * 9.5f, 0, z}));
-        SceneryKinds()[i % SceneryKinds().size()].build(page.AddChild("Scenery", {-side * 15, 0, z + 4}));
+        FortressKinds()[i % FortressKinds().size()].build(page.AddChild("Fortress", {side * 6.5f, 0, z}));
+        SceneryKinds()[i % SceneryKinds().size()].build(page.AddChild("Scenery", {-side * 9, 0, z + 4}));
+        // A soldier every other step, so that the fog is seen to take people as well.
+        if (i % 2 == 0) AddNormalEnemyModel(page.AddChild("Soldier", {side * 2, 0, z + 2}, Euler(0, 180, 0)));
     }
 }
 
@@ -478,7 +480,7 @@ void BuildCrowd(Node& page) {
 void BuildDrawingGallery(Node& scene) {
     AddStage(scene, {{{{0, 6, -8}, {0, 0, 16}}, BuildRoad},
                      {{{0, 3.1f, 1.5f}, {0, 1.2f, 10}}, BuildKits},
-                     {{{0, 3, -6}, {0, 1, 30}}, BuildFog},
+                     {{{0, 2.6f, -4}, {0, 0.6f, 30}}, BuildFog},
                      {{{0, 2.7f, 7}, {0, 1.5f, 24}}, BuildSigns},
                      {{{0, 12, -12}, {0, 0, 24}}, BuildCrowd}});
 }
