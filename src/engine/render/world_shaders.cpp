@@ -249,8 +249,8 @@ void main() {
 std::string Prelude(unsigned features) {
     std::string prelude = fmt::format("#define MAX_BONES {}\n#define MAX_POINT_LIGHTS {}\n", MeshData::maxBones,
                                       WorldShaders::maxPointLights);
-    for (const char* name : {"SKINNED", "TEXTURED", "SHADOWED", "GRADED", "RICH", "UNLIT", "DEPTH_ONLY", "PRINTED",
-                             "EXPONENTIAL_FOG"}) {
+    for (const char* name :
+         {"SKINNED", "TEXTURED", "SHADOWED", "GRADED", "RICH", "UNLIT", "DEPTH_ONLY", "PRINTED", "EXPONENTIAL_FOG"}) {
         prelude += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
     }

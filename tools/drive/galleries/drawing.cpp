@@ -35,6 +35,7 @@ constexpr float roadScroll = 0.35f;      // repeats a second: the road seems to 
 constexpr float markingHeight = 0.065f;  // metres over the grass, as the football pitch has its lines
 constexpr float signMetresPerUnit = 0.0055f;
 constexpr int crowdSize = 48;
+constexpr int crowdColumns = 8;
 
 // Pictures
 
@@ -467,9 +468,10 @@ void BuildCrowd(Node& page) {
     }
     constexpr std::array outfits{AddWeakEnemyModel, AddNormalEnemyModel, AddHardEnemyModel};
     for (int i = 0; i < crowdSize; ++i) {
-        const auto row = static_cast<float>(i / 8);
-        const auto column = static_cast<float>(i % 8);
-        Node& stand = page.AddChild("Soldier", {(column - 3.5f) * 2.6f, 0, 14 + row * 5}, Euler(0, 180, 0));
+        const int row = i / crowdColumns;
+        const int column = i % crowdColumns;
+        const Vec3 place{(static_cast<float>(column) - 3.5f) * 2.6f, 0, 14 + static_cast<float>(row) * 5};
+        Node& stand = page.AddChild("Soldier", place, Euler(0, 180, 0));
         const Person person = outfits[i % outfits.size()](stand);
         person.animator->Play(animations::idle, 0.1f * static_cast<float>(i));
     }
