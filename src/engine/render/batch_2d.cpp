@@ -17,21 +17,40 @@ layout(location = 2) in vec4 color;
 uniform mat4 toClip;
 out vec2 pictureUv;
 out vec4 tint;
+#if IN_WORLD
+uniform vec4 eye;
+uniform vec4 fogColor;
+uniform vec4 fogShape;  // the slope and offset of a linear ramp over the distance from the eye, and a density
+out vec3 haze;
+#endif
 
 void main() {
     pictureUv = uv;
     tint = color;
     gl_Position = toClip * vec4(position, 1.0);
+#if IN_WORLD
+    float range = distance(position, eye.xyz);
+    float fog = max(clamp(range * fogShape.x + fogShape.y, 0.0, 1.0), 1.0 - exp(-fogShape.z * range));
+    tint.rgb *= 1.0 - fog;
+    haze = fogColor.rgb * (fog * color.a);
+#endif
 })";
 
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
 in vec2 pictureUv;
 in vec4 tint;
+#if IN_WORLD
+in vec3 haze;
+#endif
 out vec4 result;
 
 void main() {
-    result = texture(picture, pictureUv) * tint;
+    vec4 texel = texture(picture, pictureUv);
+    result = texel * tint;
+#if IN_WORLD
+    result.rgb += haze * texel.a;
+#endif
 })";
 
 // Pixels to a unit of a space in the world, at most and at least, and the nearest that such a space is taken to be.
@@ -47,7 +66,8 @@ Pixel Premultiplied(Color color, bool additive) {
 
 }  // namespace
 
-Batch2D::Batch2D() : program(vertexShader, fragmentShader), white(Bitmap(1, 1, Pixel::From(colors::white))) {
+Batch2D::Batch2D()
+    : program(vertexShader, fragmentShader, "#define IN_WORLD 0\n"), white(Bitmap(1, 1, Pixel::From(colors::white))) {
     using enum GlVertexArray::Type;
     array.Bind();
     buffer.Bind();
@@ -59,22 +79,26 @@ Batch2D::Batch2D() : program(vertexShader, fragmentShader), white(Bitmap(1, 1, P
 void Batch2D::Begin(Graphics& target) {
     worldView.reset();
     // Screen units to clip space, with no depth.
-    Start(target, ComposeMatrix(Vec3{-1, -1, 0}, {}, Vec3{2.0f / ScreenSize(), 0}));
+    Start(target, program, ComposeMatrix(Vec3{-1, -1, 0}, {}, Vec3{2.0f / ScreenSize(), 0}));
     glEnable(GL_SCISSOR_TEST);
 }
 
 void Batch2D::BeginInWorld(Graphics& target, const RenderView& view, int pixelHeight) {
     worldView.emplace(view.eye, static_cast<float>(pixelHeight) / (2 * view.halfExtent.y));
-    Start(target, view.viewProjection);
+    if (!worldProgram) worldProgram.emplace(vertexShader, fragmentShader, "#define IN_WORLD 1\n");
+    Start(target, *worldProgram, view.viewProjection);
+    worldProgram->Set("eye", Vec4(view.eye, 1));
+    worldProgram->Set("fogColor", Vec4(view.fog.color.r, view.fog.color.g, view.fog.color.b, view.fog.color.a));
+    worldProgram->Set("fogShape", Vec4(view.fog.ramp, view.fog.density, 0));
 }
 
-void Batch2D::Start(Graphics& target, const Mat4& toClip) {
+void Batch2D::Start(Graphics& target, const GlProgram& used, const Mat4& toClip) {
     graphics = &target;
     space = {};
     tint = colors::white;
     clip = {{}, ScreenSize()};
-    program.Use();
-    program.Set("toClip", toClip);
+    used.Use();
+    used.Set("toClip", toClip);
     array.Bind();
 }
 

@@ -60,12 +60,13 @@ private:
     void Flush();
 
     GlProgram program;
+    std::optional<GlProgram> worldProgram;  // made when first drawing in the world
     GlVertexArray array;
     GlBuffer buffer;
     TextureAtlas atlas;
     Texture white;
 
-    void Start(Graphics& target, const Mat4& toClip);
+    void Start(Graphics& target, const GlProgram& used, const Mat4& toClip);
 
     Graphics* graphics = nullptr;
     // In the world: the eye, and the picture's pixels to a metre at one metre from it. Over the screen none.

@@ -18,6 +18,7 @@ public:
     /// How far from the eye the fog has taken that share of all colour.
     float DistanceOfFog(float share) const;
     bool IsFogExponential() const { return fogDensity > 0; }
+    RenderView::Fog Fog() const { return {fogColor, fogRamp, fogDensity}; }
 
     /// Sets the uniforms of the program in use.
     void Apply(const GlProgram& program) const;

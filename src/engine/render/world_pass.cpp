@@ -72,6 +72,7 @@ DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target, Grap
     const RenderView view(camera, format.width, format.height);
     Frame frame{view, {view, camera.background, quality.pipeline.additionalLights}, format, camera.postProcessing};
     frame.view.lodBias = quality.lodBias;
+    frame.view.fog = frame.lighting.Fog();
     PlanShadows(camera, frame);
     list.Gather(frame.view);
 

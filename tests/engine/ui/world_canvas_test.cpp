@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -61,6 +62,20 @@ TEST_F(WorldCanvasTest, StandsInTheWorldWhereItsNodeIsAndHidesBehindWhatIsNearer
 
     canvas->SetEnabled(false);
     EXPECT_EQ(Seen(right), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(WorldCanvasTest, FadesIntoTheFogLikeTheWorldAroundIt) {
+    auto& air = SpawnWith<Atmosphere>([](Atmosphere& made) {
+        made.fogMode = FogMode::Exponential;
+        made.fogDensity = 0.05f;
+        made.fogColor = {0, 1, 0};
+    });
+    // The left half's middle is 10.05 m from the eye.
+    const float left = std::exp(-air.fogDensity * Length(WorldCanvasTest::left));
+    const Pixel seen = Seen(WorldCanvasTest::left);
+    EXPECT_NEAR(seen.r, 255 * left, 3);
+    EXPECT_NEAR(seen.g, 255 * (1 - left), 3);
+    EXPECT_EQ(seen.b, 0);
 }
 
 TEST_F(WorldCanvasTest, APressReachesItsButtonAlongTheRayThroughTheFinger) {

@@ -361,27 +361,6 @@ void BuildKits(Node& page) {
     preview.endColor = palette::gold.WithAlpha(0.2f);
 }
 
-void BuildFog(Node& page) {
-    auto& air = page.Add<Atmosphere>();
-    air.fogMode = FogMode::Exponential;
-    air.fogDensity = 0.028f;
-    air.fogColor = Rgb(0xf1dfc8);
-    air.skyColor = Rgb(0x8fbce8);
-    air.ambientSky = Rgb(0x9aa2c8);
-    air.ambientGround = Rgb(0xc0a48c);
-
-    AddTiledGround(page, "Sand", {0, -0.01f, 100}, {320, 320}, Vec2{sandRepeat}, SandTexture(), {32, 32});
-    AddTiledGround(page, "Road", {0, 0, 80}, {roadWidth, 200}, {roadWidth, roadRepeat}, RoadTexture(), {2, 50});
-    for (int i = 0; i < 16; ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f;
-        const float z = 8.0f + static_cast<float>(i) * 9;
-        FortressKinds()[i % FortressKinds().size()].build(page.AddChild("Fortress", {side * 6.5f, 0, z}));
-        SceneryKinds()[i % SceneryKinds().size()].build(page.AddChild("Scenery", {-side * 9, 0, z + 4}));
-        // A soldier every other step, so that the fog is seen to take people as well.
-        if (i % 2 == 0) AddNormalEnemyModel(page.AddChild("Soldier", {side * 2, 0, z + 2}, Euler(0, 180, 0)));
-    }
-}
-
 /// A route sign at a crossroads: a board on two posts, with a canvas in the world that shows the reward and takes a
 /// press.
 class RouteSign final : public Component {
@@ -434,6 +413,29 @@ RouteSign& AddRouteSign(Node& page, const std::string& name, Vec3 position, floa
     rule.tick->GetNode().SetActive(false);
     rule.button = canvas.Add<Button>();
     return rule;
+}
+
+void BuildFog(Node& page) {
+    auto& air = page.Add<Atmosphere>();
+    air.fogMode = FogMode::Exponential;
+    air.fogDensity = 0.028f;
+    air.fogColor = Rgb(0xf1dfc8);
+    air.skyColor = Rgb(0x8fbce8);
+    air.ambientSky = Rgb(0x9aa2c8);
+    air.ambientGround = Rgb(0xc0a48c);
+
+    AddTiledGround(page, "Sand", {0, -0.01f, 100}, {320, 320}, Vec2{sandRepeat}, SandTexture(), {32, 32});
+    AddTiledGround(page, "Road", {0, 0, 80}, {roadWidth, 200}, {roadWidth, roadRepeat}, RoadTexture(), {2, 50});
+    for (int i = 0; i < 16; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float z = 8.0f + static_cast<float>(i) * 9;
+        FortressKinds()[i % FortressKinds().size()].build(page.AddChild("Fortress", {side * 6.5f, 0, z}));
+        SceneryKinds()[i % SceneryKinds().size()].build(page.AddChild("Scenery", {-side * 9, 0, z + 4}));
+        // A soldier every other step, so that the fog is seen to take people as well.
+        if (i % 2 == 0) AddNormalEnemyModel(page.AddChild("Soldier", {side * 2, 0, z + 2}, Euler(0, 180, 0)));
+    }
+    // A sign in the world fades with what stands around it.
+    AddRouteSign(page, "Far Sign", {3.2f, 0, 30}, -12, sprites::Coin(), "250", 0);
 }
 
 void BuildSigns(Node& page) {
