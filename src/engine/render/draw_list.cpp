@@ -17,7 +17,8 @@ bool Mirrors(const Mat4& matrix) {
 
 bool DifferOnlyInColor(const Material& a, const Material& b) {
     return a.shading == b.shading && a.emission == b.emission && a.smoothness == b.smoothness &&
-           a.texture == b.texture && a.textureOffset == b.textureOffset && a.alwaysOnTop == b.alwaysOnTop;
+           a.texture == b.texture && a.textureTiling == b.textureTiling && a.textureOffset == b.textureOffset &&
+           a.print == b.print && a.alwaysOnTop == b.alwaysOnTop;
 }
 
 }  // namespace

@@ -24,12 +24,18 @@ FrameLighting::FrameLighting(const RenderView& view, Color background, int point
     ChoosePointLights(view, std::min(pointLightLimit, WorldShaders::maxPointLights));
 }
 
+float FrameLighting::DistanceOfFog(float share) const {
+    if (fogDensity > 0) return -std::log1p(-std::min(share, 1.0f)) / fogDensity;
+    return fogRamp.x > 0 ? (share - fogRamp.y) / fogRamp.x : infinity;
+}
+
 void FrameLighting::Apply(const GlProgram& program) const {
     program.Set("toSunFrame", glm::mat4_cast(Inverse(LookRotation(sunDirection))));
     program.Set("sunColor", ToVec4(sunColor));
     program.Set("skyColor", ToVec4(skyColor));
     program.Set("fogColor", ToVec4(fogColor));
     program.Set("fogRamp", fogRamp);
+    program.Set("fogDensity", fogDensity);
     program.Set("ambientMean", ToVec4((ambientSky + ambientGround) * 0.5f));
     program.Set("ambientSlope", ToVec4((ambientSky - ambientGround) * 0.5f));
 
@@ -48,7 +54,11 @@ void FrameLighting::Apply(const GlProgram& program) const {
 void FrameLighting::TakeAtmosphere(const Atmosphere& atmosphere) {
     skyColor = atmosphere.skyColor;
     fogColor = atmosphere.fogColor;
-    fogRamp = Ramp(atmosphere.fogStart, atmosphere.fogEnd);
+    if (atmosphere.fogMode == FogMode::Exponential) {
+        fogDensity = std::max(atmosphere.fogDensity, 0.0f);
+    } else {
+        fogRamp = Ramp(atmosphere.fogStart, atmosphere.fogEnd);
+    }
     ambientSky = atmosphere.ambientSky;
     ambientGround = atmosphere.ambientGround;
 }

@@ -16,7 +16,9 @@ public:
     Color FogColor() const { return fogColor; }
     float ShadowStrength() const { return shadowStrength; }
     /// How far from the eye the fog has taken that share of all colour.
-    float DistanceOfFog(float share) const { return fogRamp.x > 0 ? (share - fogRamp.y) / fogRamp.x : infinity; }
+    float DistanceOfFog(float share) const;
+    bool IsFogExponential() const { return fogDensity > 0; }
+    RenderView::Fog Fog() const { return {fogColor, fogRamp, fogDensity}; }
 
     /// Sets the uniforms of the program in use.
     void Apply(const GlProgram& program) const;
@@ -32,6 +34,7 @@ private:
     Color skyColor;
     Color fogColor;
     Vec2 fogRamp;
+    float fogDensity = 0;
     Color ambientSky = colors::white;
     Color ambientGround = colors::white.Shaded(0.5f);
     std::array<const PointLight*, WorldShaders::maxPointLights> pointLights{};

@@ -40,9 +40,9 @@ GLenum GlTarget(GlBuffer::Target target) {
     return target == GlBuffer::Target::Indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
 }
 
-void SetSampling() {
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+void SetSampling(TextureWrap wrap = TextureWrap::Clamp) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
@@ -139,11 +139,11 @@ void GlVertexArray::SetAttribute(int location, int components, Type type, std::s
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
 }
 
-GlTexture::GlTexture(const Bitmap& bitmap) {
+GlTexture::GlTexture(const Bitmap& bitmap, TextureWrap wrap) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Premultiplied(bitmap.pixels).data());
-    SetSampling();
+    SetSampling(wrap);
 }
 
 GlTexture::GlTexture(int width, int height) {

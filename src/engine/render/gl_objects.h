@@ -98,7 +98,7 @@ private:
 class GlTexture {
 public:
     /// Its colours get multiplied by their alpha.
-    explicit GlTexture(const Bitmap& bitmap);
+    explicit GlTexture(const Bitmap& bitmap, TextureWrap wrap = TextureWrap::Clamp);
     /// Empty, to be filled by `Update`.
     GlTexture(int width, int height);
 

@@ -42,16 +42,20 @@ GlMesh::GlMesh(const MeshData& data) {
 }
 
 const GlMesh& GpuCache::Get(const Mesh& mesh) {
-    return meshes.try_emplace(mesh.shared.get(), mesh.shared, mesh.Data()).first->second.copy;
+    const auto [entry, isNew] = meshes.try_emplace(mesh.shared.get(), mesh.shared, mesh.Data());
+    if (isNew && ++meshesSinceSweep > meshesBetweenSweeps) DropOrphans();
+    return entry->second.copy;
 }
 
 const GlTexture& GpuCache::Get(const Texture& texture) {
     if (!texture) return white;
-    return textures.try_emplace(texture.shared.get(), texture.shared, texture.GetBitmap()).first->second.copy;
+    return textures.try_emplace(texture.shared.get(), texture.shared, texture.GetBitmap(), texture.Wrap())
+        .first->second.copy;
 }
 
 void GpuCache::DropOrphans() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
+    meshesSinceSweep = 0;
     std::erase_if(textures, isOrphan);
 }

@@ -23,7 +23,8 @@ struct GlMesh {
     GlBuffer indices{GlBuffer::Target::Indices, GlBuffer::Usage::Static};
 };
 
-/// The GL copies of meshes and textures, made on first use and kept for as long as their originals exist.
+/// The GL copies of meshes and textures, made on first use and kept for as long as their originals exist. Meshes
+/// that are made afresh while they play (lines) are let go every so often, not only at a change of scene.
 class GpuCache {
 public:
     /// Only for a mesh that is set.
@@ -35,14 +36,18 @@ public:
 private:
     template <class Copy>
     struct Entry {
-        template <class Source>
-        Entry(std::weak_ptr<const void> original, const Source& source) : original(std::move(original)), copy(source) {}
+        template <class... Sources>
+        Entry(std::weak_ptr<const void> original, const Sources&... sources)
+            : original(std::move(original)), copy(sources...) {}
 
         std::weak_ptr<const void> original;  // also keeps its address from being used again
         Copy copy;
     };
 
+    static constexpr int meshesBetweenSweeps = 64;
+
     std::unordered_map<const void*, Entry<GlMesh>> meshes;
+    int meshesSinceSweep = 0;
     std::unordered_map<const void*, Entry<GlTexture>> textures;
     GlTexture white{Bitmap(1, 1, Pixel::From(colors::white))};
 };

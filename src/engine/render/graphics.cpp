@@ -33,7 +33,9 @@ void Graphics::Draw() {
     if (camera) {
         const RenderTarget::Format format = FormatFor(viewport, Service<QualitySettings>().pipeline);
         if (!target || target->GetFormat() != format) target = std::make_unique<RenderTarget>(format);
-        stats = worldPass->Draw(*camera, *target);
+        const DrawStats world = worldPass->Draw(*camera, *target, *this);
+        stats.draws += world.draws;
+        stats.triangles += world.triangles;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -32,13 +32,20 @@ protected:
     void OnDisable() override;
 };
 
+enum class FogMode {
+    Linear,       // none at `fogStart`, all at `fogEnd`
+    Exponential,  // at d metres from the eye, exp(-`fogDensity` × d) of the colour is left
+};
+
 /// The sky, the light that comes from it, and the fog.
 class Atmosphere final : public Component {
 public:
     Color skyColor = Rgb(0x4aa8f0);  // overhead
     Color fogColor = Rgb(0xf3dcb4);  // also the sky's at the horizon and below it
-    float fogStart = 45;             // metres from the camera
+    FogMode fogMode = FogMode::Linear;
+    float fogStart = 45;  // metres from the camera
     float fogEnd = 170;
+    float fogDensity = 0.01f;             // per metre; below 0 it is 0
     Color ambientSky = Rgb(0x94a0c4);     // falls on facets that face up
     Color ambientGround = Rgb(0x8a7468);  // falls on those that face down
 

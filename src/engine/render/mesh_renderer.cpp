@@ -21,6 +21,13 @@ Material& ModelRenderer::OwnMaterial(std::size_t slot) {
     return *sharedMaterials[slot];
 }
 
+const Material& ModelRenderer::ShownMaterial(std::size_t slot, Material& scratch) const {
+    if (overrides.IsEmpty()) return GetMaterial(slot);
+    scratch = GetMaterial(slot);
+    overrides.ApplyTo(scratch);
+    return scratch;
+}
+
 void ModelRenderer::SubmitModel(DrawList& list, std::span<const Handle<Node>> bones) const {
     if (!mesh) return;
     const RenderView& view = list.GetView();
@@ -28,7 +35,8 @@ void ModelRenderer::SubmitModel(DrawList& list, std::span<const Handle<Node>> bo
     const float distance = Distance(bounds.ClosestPoint(view.eye), view.eye) / view.lodBias;
     if (distance > cullDistance) return;
 
-    const Material& material = GetMaterial();
+    Material scratch;
+    const Material& material = ShownMaterial(0, scratch);
     const bool isSeen = shadowCasting != ShadowCasting::ShadowsOnly && view.Sees(bounds);
     const bool casts = shadowCasting != ShadowCasting::Off && material.shading == Shading::Lit &&
                        material.color.a * tint.a >= faintestCaster && view.NeedsShadowOf(bounds);
@@ -41,7 +49,9 @@ void ModelRenderer::SubmitModel(DrawList& list, std::span<const Handle<Node>> bo
                                 .skin = bones.empty() ? BoneRange{} : list.AddSkin(mesh, bones),
                                 .receiveShadows = receiveShadows};
     if (casts) list.AddCaster(farMesh ? farMesh : mesh, appearance);
-    for (int slot = 0; isSeen && slot < shown.SlotCount(); ++slot) list.Add(shown, slot, GetMaterial(slot), appearance);
+    for (int slot = 0; isSeen && slot < shown.SlotCount(); ++slot) {
+        list.Add(shown, slot, ShownMaterial(slot, scratch), appearance);
+    }
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -20,10 +20,13 @@ public:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     /// Multiplies the materials' colours for this renderer alone, at no cost in draws.
     Color tint;
+    /// Shown in place of the materials' own values, in every slot, while the materials stay shared.
+    MaterialOverrides overrides;
     ShadowCasting shadowCasting = ShadowCasting::On;
     bool receiveShadows = true;
     std::uint32_t renderingLayerMask = 1;
 
+    /// The shared material, without `overrides`.
     const Material& GetMaterial(std::size_t slot = 0) const;
     /// A material that no other renderer has: the shared one is copied on first use. May be assigned to.
     Material& OwnMaterial(std::size_t slot = 0);
@@ -33,6 +36,10 @@ public:
 
 protected:
     void SubmitModel(DrawList& list, std::span<const Handle<Node>> bones) const;
+
+private:
+    /// With `overrides`; `scratch` holds it when there are any.
+    const Material& ShownMaterial(std::size_t slot, Material& scratch) const;
 };
 
 class MeshRenderer final : public ModelRenderer {

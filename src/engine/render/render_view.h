@@ -24,4 +24,11 @@ struct RenderView {
     float lodBias = 1;
     std::optional<Frustum> shadowFrustum;
     Vec3 sunDirection = -axis::up;
+    /// What the world's fog is in this view: its colour, the slope and offset of a linear ramp over the distance from
+    /// the eye, and the density of exponential fog. None when both are 0.
+    struct Fog {
+        Color color;
+        Vec2 ramp;
+        float density = 0;
+    } fog;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/render/frame_lighting.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
 
 using enum WorldShaders::Feature;
@@ -15,6 +16,7 @@ struct WorldPass::Frame {
     FrameLighting lighting;
     RenderTarget::Format format;
     bool graded;
+    bool exponentialFog = lighting.IsFogExponential();
     bool shadowed = false;
     std::bitset<WorldShaders::combinations> prepared;  // the programs that have been given this frame's uniforms
     DrawStats stats;
@@ -42,8 +44,9 @@ void ResetState() {
 
 unsigned FeaturesOf(const MeshBatch& batch, bool isBlended) {
     const Material& material = batch.material;
-    const unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
+    unsigned features = (batch.skin.count > 0 ? Skinned : 0u) | (material.texture ? Textured : 0u);
     if (material.shading != Shading::Lit) return features | Unlit;
+    if (material.print) features |= Printed;
     return isBlended || material.smoothness > 0 ? features | Rich : features;
 }
 
@@ -63,12 +66,13 @@ MeshBatch BlankBatch() {
 
 }  // namespace
 
-DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
+DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target, Graphics& graphics) {
     const QualitySettings& quality = Service<QualitySettings>();
     const RenderTarget::Format& format = target.GetFormat();
     const RenderView view(camera, format.width, format.height);
     Frame frame{view, {view, camera.background, quality.pipeline.additionalLights}, format, camera.postProcessing};
     frame.view.lodBias = quality.lodBias;
+    frame.view.fog = frame.lighting.Fog();
     PlanShadows(camera, frame);
     list.Gather(frame.view);
 
@@ -78,7 +82,7 @@ DrawStats WorldPass::Draw(const Camera& camera, const RenderTarget& target) {
     WarmUp(frame);
     DrawQueue(frame, list.solid, /*isBlended=*/false);
     if (frame.view.SeesAboveHorizon()) DrawSky(frame);  // below it, the sky is the fog's colour
-    DrawQueue(frame, list.blended, /*isBlended=*/true);
+    DrawBlended(frame, graphics);
     glBindVertexArray(0);
     return frame.stats;
 }
@@ -100,7 +104,7 @@ void WorldPass::DrawShadows(Frame& frame) {
     shadowMap->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 16);
-    if (warmedUpFor != std::pair(frame.format.samples, true)) {
+    if (!warmedUpFor || warmedUpFor->samples != frame.format.samples || !warmedUpFor->shadowed) {
         for (const unsigned features : {+DepthOnly, DepthOnly | Skinned})
             DrawInstances(Use(frame, features), BlankBatch());
     }
@@ -123,9 +127,39 @@ void WorldPass::DrawSky(Frame& frame) {
     frame.stats.CountDraw(1);
 }
 
+void WorldPass::ListOverlayParts(const Frame& frame) {
+    overlayParts.clear();
+    for (const Handle<Overlay>& overlay : Service<RenderScene>().Overlays()) {
+        if (!overlay) continue;
+        partDistances.clear();
+        RunGuarded([&] { overlay->ListPartsInWorld(frame.view, partDistances); });
+        for (std::size_t i = 0; i < partDistances.size(); ++i) overlayParts.push_back({overlay, i, partDistances[i]});
+    }
+    std::ranges::stable_sort(overlayParts, std::ranges::greater(), &OverlayPart::distance);
+}
+
+void WorldPass::DrawBlended(Frame& frame, Graphics& graphics) {
+    ListOverlayParts(frame);
+    auto part = overlayParts.begin();
+    const auto drawPartsBeyond = [&](float order) {
+        for (; part != overlayParts.end() && -part->distance <= order; ++part) {
+            if (!part->overlay) continue;
+            glEnable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_FALSE);
+            RunGuarded([&] { part->overlay->DrawInWorld(graphics, frame.view, frame.format.height, part->index); });
+        }
+    };
+    for (const MeshBatch& batch : list.blended.Batches()) {
+        drawPartsBeyond(batch.order);
+        DrawSurface(frame, batch, FeaturesOf(batch, /*isBlended=*/true));
+    }
+    drawPartsBeyond(infinity);
+}
+
 // Drivers finish compiling a program when it first draws, which would otherwise be at the first shot or explosion.
 void WorldPass::WarmUp(Frame& frame) {
-    const std::pair setup(frame.format.samples, frame.shadowed);
+    const Setup setup{frame.format.samples, frame.shadowed, frame.exponentialFog};
     if (std::exchange(warmedUpFor, setup) == setup) return;
     for (const unsigned features : {0u, +Skinned, +Rich, Rich | Skinned, +Unlit, Unlit | Textured}) {
         DrawSurface(frame, BlankBatch(), features);
@@ -156,13 +190,15 @@ void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned featu
     }
     if (features & Textured) {
         cache.Get(material.texture).Bind(WorldShaders::textureUnit);
-        program.Set("textureOffset", material.textureOffset);
+        program.Set("textureScaleOffset", Vec4(material.textureTiling, material.textureOffset));
     }
+    if (features & Printed) cache.Get(material.print).Bind(WorldShaders::printUnit);
     frame.stats.CountDraw(DrawInstances(program, batch));
 }
 
 const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
     if (frame.graded && !(features & DepthOnly)) features |= Graded;
+    if (frame.exponentialFog && !(features & (DepthOnly | Sky))) features |= ExponentialFog;
     const GlProgram& program = shaders.Get(features);
     program.Use();
     if (frame.prepared[features]) return program;
@@ -171,6 +207,7 @@ const GlProgram& WorldPass::Use(Frame& frame, unsigned features) {
     program.Set("viewProjection", features & DepthOnly ? shadowMap->ViewProjection() : frame.view.viewProjection);
     program.Set("eye", Vec4(frame.view.eye, 1));
     program.Set("picture", WorldShaders::textureUnit);
+    program.Set("print", WorldShaders::printUnit);
     frame.lighting.Apply(program);
     if (features & Shadowed) {
         const Mat4 toTexture = ComposeMatrix(Vec3{0.5f}, {}, Vec3{0.5f});

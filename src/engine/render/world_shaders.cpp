@@ -20,9 +20,15 @@ PASSED vec3 skyShare;     // what facing up adds, and facing down takes away
 #if SHADOWED
 PASSED vec4 shadowPoint;  // in the shadow map, and the shadow's strength
 #endif
+#if TEXTURED || PRINTED
+PASSED vec3 haze;         // the part of `shade` that the texture and the print must not tint
+#endif
 #if TEXTURED
 PASSED vec2 texturePoint;
-PASSED vec3 haze;         // the part of `shade` that the texture must not tint
+#endif
+#if PRINTED
+PASSED vec2 printPoint;
+PASSED vec3 paint;        // the colour under the print; `shade` and the shares are then those of white
 #endif
 )";
 
@@ -40,7 +46,8 @@ uniform mat4 viewProjection;
 uniform vec4 eye;
 uniform vec4 fogColor;
 uniform vec2 fogRamp;  // a ramp is a slope and an offset, over the distance from the eye
-uniform vec2 textureOffset;
+uniform float fogDensity;  // of exponential fog, per metre
+uniform vec4 textureScaleOffset;
 
 float Ramp(vec2 ramp, float range) {
     return clamp(range * ramp.x + ramp.y, 0.0, 1.0);
@@ -97,9 +104,18 @@ void main() {
 #if !DEPTH_ONLY
     vec3 fromEye = world.xyz - eye.xyz;
     float range = length(fromEye);
+#if EXPONENTIAL_FOG
+    float fog = 1.0 - exp(-fogDensity * range);
+#else
     float fog = Ramp(fogRamp, range);
+#endif
     vec4 surface = color * tint;
+#if PRINTED
+    paint = surface.rgb;
+    vec3 seen = vec3(1.0 - fog);
+#else
     vec3 seen = surface.rgb * (1.0 - fog);
+#endif
 #endif
 #if LIT
     vec3 lamps = PointLight(fromEye);
@@ -118,9 +134,14 @@ void main() {
 #if SHADOWED
     shadowPoint = vec4((toShadowMap * world).xyz, shadowStrength * Ramp(shadowRamp, range));
 #endif
-#if TEXTURED
-    texturePoint = vec2(0, 1) + (uv + textureOffset) * vec2(1, -1);
+#if TEXTURED || PRINTED
     haze = air;
+#endif
+#if TEXTURED
+    texturePoint = vec2(0, 1) + (uv * textureScaleOffset.xy + textureScaleOffset.zw) * vec2(1, -1);
+#endif
+#if PRINTED
+    printPoint = vec2(uv.x, 1.0 - uv.y);
 #endif
 }
 )";
@@ -146,6 +167,7 @@ vec3 Graded(vec3 color) {
 
 constexpr std::string_view surfaceSource = R"(
 uniform sampler2D picture;
+uniform sampler2D print;
 uniform sampler2DShadow shadowMap;
 
 #if LIT
@@ -180,6 +202,10 @@ void main() {
     result = vec4(shade.rgb, screenPoint.z);
 #endif
     float opacity = shade.a;
+#if PRINTED
+    vec4 printed = texture(print, printPoint);
+    result.rgb = haze + (result.rgb - haze) * (printed.rgb + paint * (1.0 - printed.a));
+#endif
 #if TEXTURED
     vec4 texel = texture(picture, texturePoint);
     result.rgb = mix(haze, result.rgb, texel.rgb / max(texel.a, 0.001));
@@ -223,7 +249,8 @@ void main() {
 std::string Prelude(unsigned features) {
     std::string prelude = fmt::format("#define MAX_BONES {}\n#define MAX_POINT_LIGHTS {}\n", MeshData::maxBones,
                                       WorldShaders::maxPointLights);
-    for (const char* name : {"SKINNED", "TEXTURED", "SHADOWED", "GRADED", "RICH", "UNLIT", "DEPTH_ONLY"}) {
+    for (const char* name :
+         {"SKINNED", "TEXTURED", "SHADOWED", "GRADED", "RICH", "UNLIT", "DEPTH_ONLY", "PRINTED", "EXPONENTIAL_FOG"}) {
         prelude += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
     }

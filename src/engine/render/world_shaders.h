@@ -20,12 +20,15 @@ public:
         Rich = 1 << 4,  // glints and fading, as one, to keep the programs few
         Unlit = 1 << 5,
         DepthOnly = 1 << 6,
-        Sky = 1 << 7,
+        Printed = 1 << 7,  // lit only
+        ExponentialFog = 1 << 8,
+        Sky = 1 << 9,
     };
     static constexpr std::size_t combinations = Sky << 1;
     static constexpr int maxPointLights = 4;
     static constexpr int textureUnit = 0;
     static constexpr int shadowUnit = 1;
+    static constexpr int printUnit = 2;
 
     const GlProgram& Get(unsigned features);
 

@@ -11,6 +11,7 @@ struct UIContext {
     bool interactable = true;
     bool takesTouches = true;
     Rect clip{Vec2{-infinity}, Vec2{infinity}};  // screen units
+    bool inWorld = false;                        // on a canvas that stands in the world
 };
 
 class Graphic;

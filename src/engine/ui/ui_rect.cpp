@@ -1,6 +1,8 @@
 #include "engine/ui/ui_rect.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 void UIRect::Place(const Placement& placement) {
     anchorMin = placement.anchorMin;
@@ -42,11 +44,42 @@ Rect UIRect::LocalRect() const {
 
 Rect UIRect::ScreenRect() const {
     const Rect local = LocalRect();
+    if (IsInWorld()) {
+        const Handle<Camera> camera = Camera::Main();
+        if (!camera) return {};
+        Rect box{Vec2{infinity}, Vec2{-infinity}};
+        for (const Vec2& corner :
+             {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+            const Vec3 seen = camera->WorldToScreenPoint(GetNode().TransformPoint({corner, 0}));
+            if (seen.z <= 0) return {};
+            box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
+        }
+        return box;
+    }
     const Bounds box = Bounds{{local.min, 0}, {glm::max(local.min, local.max), 0}}.Transformed(GetNode().WorldMatrix());
     return {box.min, box.max};
 }
 
+std::optional<UIRect::RayHit> UIRect::HitByRay(const Ray& ray) const {
+    const Mat4& matrix = GetNode().WorldMatrix();
+    const Vec3 across = matrix[0];
+    const Vec3 up = matrix[1];
+    const Vec3 normal = Cross(across, up);
+    const float area = Dot(normal, normal);
+    const float approach = Dot(normal, ray.direction);
+    if (!(area > 0) || approach == 0) return std::nullopt;
+    const float distance = Dot(normal, Vec3(matrix[3]) - ray.origin) / approach;
+    if (!(distance >= 0)) return std::nullopt;
+    const Vec3 offset = ray.At(distance) - Vec3(matrix[3]);
+    return RayHit{{Dot(Cross(offset, up), normal) / area, Dot(Cross(across, offset), normal) / area}, distance};
+}
+
 std::optional<Vec2> UIRect::ScreenToLocal(Vec2 screenPoint) const {
+    if (IsInWorld()) {
+        const Handle<Camera> camera = Camera::Main();
+        const auto hit = camera ? HitByRay(camera->ScreenPointToRay(screenPoint)) : std::nullopt;
+        return hit ? std::optional(hit->point) : std::nullopt;
+    }
     const Mat4& matrix = GetNode().WorldMatrix();
     const Vec2 across = matrix[0];
     const Vec2 up = matrix[1];
@@ -61,6 +94,11 @@ std::optional<Vec2> UIRect::ScreenToLocal(Vec2 screenPoint) const {
 bool UIRect::ContainsScreenPoint(Vec2 screenPoint) const {
     const std::optional<Vec2> local = ScreenToLocal(screenPoint);
     return local && LocalRect().Contains(*local);
+}
+
+bool UIRect::IsInWorld() const {
+    FollowParentChange();
+    return inWorld;
 }
 
 Handle<UIRect> UIRect::ParentRect() const {
@@ -85,11 +123,18 @@ void UIRect::FollowParentChange() const {
     measured = true;
     parentNode = parent;
     parentRect = parent ? parent->FindInParents<UIRect>() : nullptr;
+    inWorld = false;
+    for (const Node* node = &GetNode(); node && !inWorld; node = node->Parent()) {
+        const Handle<Canvas> canvas = node->Find<Canvas>();
+        inWorld = canvas && canvas->space == CanvasSpace::World;
+    }
     MeasureIn(ParentArea());
 }
 
 Rect UIRect::ParentArea() const {
-    return parentRect ? parentRect->LocalRect() : Rect{{}, ScreenSize()};
+    // A canvas in the world is laid out about its own node.
+    if (!parentRect) return inWorld ? Rect{} : Rect{{}, ScreenSize()};
+    return parentRect->LocalRect();
 }
 
 void UIRect::MeasureIn(const Rect& area) const {

@@ -63,12 +63,23 @@ public:
     Vec2 Size() const;
     /// In the node's own space, where the pivot is the origin.
     Rect LocalRect() const;
-    /// The upright box around it on the screen.
+    /// The upright box around it on the screen; on a canvas in the world, as the main camera shows it, and empty when
+    /// part of it is behind the camera or there is no camera.
     Rect ScreenRect() const;
 
-    /// The point of the node's own plane that shows at a screen point; none when the plane is seen edge on.
+    struct RayHit {
+        Vec2 point;      // in the node's own space
+        float distance;  // along the ray
+    };
+    /// Where a ray ahead meets the node's own plane; none when it runs along the plane.
+    std::optional<RayHit> HitByRay(const Ray& ray) const;
+
+    /// The point of the node's own plane that shows at a screen point; none when the plane is seen edge on. On a
+    /// canvas in the world, the point on the ray through it from the main camera.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
+    /// On a canvas that stands in the world.
+    bool IsInWorld() const;
 
     /// The rectangle that this one is laid out in; unset when that is the screen.
     Handle<UIRect> ParentRect() const;
@@ -89,6 +100,7 @@ private:
     Vec2 lastSetPosition;  // answered for as long as the node stays there, so that it reads back without rounding
 
     mutable bool measured = false;
+    mutable bool inWorld = false;
     mutable Handle<Node> parentNode;
     mutable Handle<UIRect> parentRect;
     mutable Vec2 anchorPoint;  // in the parent's space

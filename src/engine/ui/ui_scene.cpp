@@ -1,7 +1,9 @@
 #include "engine/ui/ui_scene.h"
 
 #include "engine/render/batch_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/render_view.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -10,14 +12,17 @@
 namespace {
 
 constexpr float faintestVisible = 0.004f;
+/// Elements in the world nearer to each other than this along a ray lie on one surface, where the later is on top.
+constexpr float sameSurface = 0.001f;  // metres
 
 bool IsInsideAnotherCanvas(const Canvas& canvas) {
     const Node* parent = canvas.GetNode().Parent();
     return parent && parent->FindInParents<Canvas>();
 }
 
+/// On the screen's own canvases; a canvas in the world is hit along the camera's ray instead.
 bool Catches(const UIElement& element, Vec2 screenPoint) {
-    return element.catchesTouches && element.context.clip.Contains(screenPoint) &&
+    return !element.context.inWorld && element.catchesTouches && element.context.clip.Contains(screenPoint) &&
            element.rect->ContainsScreenPoint(screenPoint);
 }
 
@@ -46,7 +51,25 @@ std::optional<UIElement> UIScene::ElementAt(Vec2 screenPoint) const {
     const std::vector<UIElement> elements = Elements();
     const auto hit = std::find_if(elements.rbegin(), elements.rend(),
                                   [&](const UIElement& element) { return Catches(element, screenPoint); });
-    return hit == elements.rend() ? std::nullopt : std::optional(*hit);
+    return hit == elements.rend() ? ElementInWorldAt(elements, screenPoint) : std::optional(*hit);
+}
+
+std::optional<UIElement> UIScene::ElementInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    std::optional<UIElement> nearest;
+    float nearestDistance = infinity;
+    for (const UIElement& element : elements) {
+        if (!element.context.inWorld || !element.catchesTouches) continue;
+        const auto hit = element.rect->HitByRay(ray);
+        if (!hit || hit->distance > nearestDistance + sameSurface || !element.rect->LocalRect().Contains(hit->point)) {
+            continue;
+        }
+        nearest = element;
+        nearestDistance = std::min(nearestDistance, hit->distance);
+    }
+    return nearest;
 }
 
 std::vector<UIElement> UIScene::ElementsAt(Vec2 screenPoint) const {
@@ -54,22 +77,49 @@ std::vector<UIElement> UIScene::ElementsAt(Vec2 screenPoint) const {
     const std::vector<UIElement> elements = Elements();
     std::copy_if(elements.rbegin(), elements.rend(), std::back_inserter(under),
                  [&](const UIElement& element) { return Catches(element, screenPoint); });
+    if (const std::optional<UIElement> inWorld = ElementInWorldAt(elements, screenPoint)) under.push_back(*inWorld);
     return under;
 }
 
 void UIScene::DrawOverlay(Graphics& graphics) {
     if (!batch) batch = std::make_unique<Batch2D>();
     CollectAll(drawList);
-
+    std::erase_if(drawList, [](const UIElement& element) { return element.context.inWorld; });
     batch->Begin(graphics);
-    for (const UIElement& element : drawList) {
+    Draw(drawList);
+    batch->End();
+}
+
+void UIScene::ListPartsInWorld(const RenderView& view, std::vector<float>& distances) {
+    worldCanvases.clear();
+    for (const Handle<Canvas>& canvas : canvases) {
+        if (canvas && canvas->space == CanvasSpace::World && !IsInsideAnotherCanvas(*canvas)) {
+            worldCanvases.push_back(canvas);
+            distances.push_back(Distance(canvas->GetNode().Position(), view.eye));
+        }
+    }
+}
+
+void UIScene::DrawInWorld(Graphics& graphics, const RenderView& view, int pixelHeight, std::size_t part) {
+    const Handle<Canvas> canvas = worldCanvases.at(part);
+    if (!canvas) return;
+    drawList.clear();
+    Collect(canvas->GetNode(), {.sortOrder = canvas->sortOrder}, drawList);
+    std::ranges::stable_sort(drawList, {}, [](const UIElement& element) { return element.context.sortOrder; });
+    if (!batch) batch = std::make_unique<Batch2D>();
+    batch->BeginInWorld(graphics, view, pixelHeight);
+    Draw(drawList);
+    batch->End();
+}
+
+void UIScene::Draw(std::span<const UIElement> elements) const {
+    for (const UIElement& element : elements) {
         if (!element.graphic || element.context.tint.a < faintestVisible) continue;
         batch->SetClip(element.context.clip);
         batch->SetSpace(element.GetNode().WorldMatrix());
         batch->SetTint(element.context.tint);
         RunGuarded([&] { element.graphic->Draw(*batch); });
     }
-    batch->End();
 }
 
 void UIScene::OnPhase(Phase phase) {

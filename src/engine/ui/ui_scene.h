@@ -29,12 +29,15 @@ public:
 
     /// From the back to the front.
     std::vector<UIElement> Elements() const;
-    /// What a press at this point would go to; none where the interface lets it through.
+    /// What a press at this point would go to; none where the interface lets it through. The screen's canvases come
+    /// first, then the nearest element in the world along the main camera's ray through the point.
     std::optional<UIElement> ElementAt(Vec2 screenPoint) const;
     /// Every element at this point that catches touches, the one a press would go to first, then those it covers.
     std::vector<UIElement> ElementsAt(Vec2 screenPoint) const;
 
     void DrawOverlay(Graphics& graphics) override;
+    void ListPartsInWorld(const RenderView& view, std::vector<float>& distances) override;
+    void DrawInWorld(Graphics& graphics, const RenderView& view, int pixelHeight, std::size_t part) override;
     void OnPhase(Phase phase) override;
 
 private:
@@ -46,6 +49,8 @@ private:
     };
 
     void CollectAll(std::vector<UIElement>& elements) const;
+    static std::optional<UIElement> ElementInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint);
+    void Draw(std::span<const UIElement> elements) const;
     static void Collect(const Node& node, UIContext context, std::vector<UIElement>& elements);
     void FollowScreenSize();
     void BeginPress(const PointerEvent& event);
@@ -55,5 +60,6 @@ private:
     std::vector<Press> presses;
     Vec2 screenSize;
     std::unique_ptr<Batch2D> batch;
-    std::vector<UIElement> drawList;  // kept for its memory
+    std::vector<UIElement> drawList;            // kept for its memory
+    std::vector<Handle<Canvas>> worldCanvases;  // as last listed
 };

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/sprite_renderer.h"
@@ -65,7 +66,7 @@ protected:
         sun.color = colors::white;
         sun.intensity = 0.5f;
         sun.GetNode().SetRotation(downward);
-        SpawnWith<Atmosphere>([](Atmosphere& air) { air.ambientSky = colors::white.Shaded(0.5f); });
+        air.ambientSky = colors::white.Shaded(0.5f);
         AddTile({}, 40);
     }
 
@@ -86,6 +87,7 @@ protected:
     const Quat downward = Euler(90, 0, 0);
     Camera& camera = SpawnWith<Camera>();
     SunLight& sun = SpawnWith<SunLight>();
+    Atmosphere& air = SpawnWith<Atmosphere>();
 };
 
 TEST_F(WorldDrawingTest, AnUnseenCasterTakesTheSunAwayUnlessShadowsAreOff) {
@@ -153,6 +155,127 @@ TEST_F(WorldDrawingTest, ASpriteStandsUprightAndPointLightsObeyTheirLimit) {
     EXPECT_GT(ColorAt({0, 0, -6}).x, 0.9f);
     Service<QualitySettings>().pipeline.additionalLights = 0;
     EXPECT_THAT(ColorAt({0, 0, -6}), IsNear(Vec3{0.5f}, tolerance));
+}
+
+/// Red and blue halves, side by side.
+Texture HalvesTexture(TextureWrap wrap) {
+    Bitmap picture(8, 1, Pixel{255, 0, 0, 255});
+    for (int x = 4; x < 8; ++x) picture.At(x, 0) = {0, 0, 255, 255};
+    return Texture(picture, wrap);
+}
+
+TEST_F(WorldDrawingTest, ATiledTextureRepeatsAndShiftsByItsScaleAndOffset) {
+    MeshRenderer& tile = AddTile({0, 0.01f, 0}, 8);
+    tile.OwnMaterial().texture = HalvesTexture(TextureWrap::Repeat);
+    const auto seen = [&](float share) { return ColorAt({-4 + 8 * share, 0, 0}); };
+    constexpr Vec3 red{1, 0, 0};
+    constexpr Vec3 blue{0, 0, 1};
+
+    ASSERT_TRUE(tile.OwnMaterial().SetVector("_BaseMap_ST", {2, 1, 0, 0}));
+    for (const float share : {0.125f, 0.625f}) EXPECT_THAT(seen(share), IsNear(red, tolerance)) << share;
+    for (const float share : {0.375f, 0.875f}) EXPECT_THAT(seen(share), IsNear(blue, tolerance)) << share;
+
+    // Half a period on: uv 0.0625 is read at 0.625.
+    tile.OwnMaterial().SetVector("_BaseMap_ST", {2, 1, 0.5f, 0});
+    EXPECT_EQ(tile.GetMaterial().GetVector("_BaseMap_ST"), Vec4(2, 1, 0.5f, 0));
+    EXPECT_THAT(seen(0.125f), IsNear(blue, tolerance));
+    EXPECT_THAT(seen(0.375f), IsNear(red, tolerance));
+
+    // A texture that does not repeat stretches its edge beyond the first period.
+    tile.OwnMaterial().texture = HalvesTexture(TextureWrap::Clamp);
+    tile.OwnMaterial().SetVector("_BaseMap_ST", {2, 1, 0, 0});
+    EXPECT_THAT(seen(0.625f), IsNear(blue, tolerance));
+}
+
+TEST_F(WorldDrawingTest, AnOverrideShowsOnOneBodyOfASharedMaterialAndClears) {
+    MeshData data = Mesh::Quad().Data();
+    data.weights.resize(data.positions.size());
+    data.bindPoses = {Mat4()};
+    const Mesh quad(data);
+    const auto shared = std::make_shared<Material>();
+    const auto addBody = [&](Vec3 position) -> SkinnedMeshRenderer& {
+        Node& bone = world.CreateNode("Bone");
+        bone.SetLocalTransform(position, downward, Vec3{2});
+        return SpawnWith<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& body) {
+            body.mesh = quad;
+            body.bones = {bone};
+            body.sharedMaterials = {shared};
+        });
+    };
+    SkinnedMeshRenderer& first = addBody({-3, 0.01f, 0});
+    SkinnedMeshRenderer& second = addBody({3, 0.01f, 0});
+    constexpr Vec3 white{1};
+    constexpr Vec3 red{1, 0, 0};
+
+    first.overrides.SetTexture("_PrintMap", Texture(Bitmap(1, 1, Pixel{255, 0, 0, 255})));
+    second.overrides.SetColor("_Color", {1, 1, 1, 0.5f});
+    EXPECT_THAT(ColorAt({-3, 0, 0}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({3, 0, 0}), IsNear(white, tolerance));  // half of white over white
+    EXPECT_FALSE(shared->print);
+    EXPECT_EQ(shared->color, colors::white);
+
+    // Lettering lies over the body's colour, whatever that is, by the print's alpha.
+    shared->color = {0, 0, 1};
+    second.overrides.Clear();
+    second.overrides.SetTexture("_PrintMap", Texture(Bitmap(1, 1, Pixel{255, 255, 255, 128})));
+    EXPECT_THAT(ColorAt({-3, 0, 0}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({3, 0, 0}), IsNear(Vec3(0.5f, 0.5f, 1), tolerance));
+
+    first.overrides.Clear();
+    second.overrides.Clear();
+    for (const float x : {-3.0f, 3.0f}) EXPECT_THAT(ColorAt({x, 0, 0}), IsNear(Vec3{0, 0, 1}, tolerance)) << x;
+}
+
+TEST_F(WorldDrawingTest, ExponentialFogLeavesExpOfMinusDensityTimesDistance) {
+    air.fogMode = FogMode::Exponential;
+    air.fogColor = {0, 0, 1};
+    AddTile({0, 0.01f, 0}, 1);      // small, since fog is worked out at the corners
+    constexpr float distance = 20;  // metres from the camera, like the tile's corners within 0.02 m
+
+    for (const float density : {0.0f, 0.02f, 0.05f}) {
+        air.fogDensity = density;
+        const float left = std::exp(-density * distance);
+        EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(Vec3(left, left, 1), tolerance)) << density;
+    }
+    air.fogDensity = -1;
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(Vec3{1}, tolerance));
+}
+
+TEST_F(WorldDrawingTest, ALineTakesItsPointsAndWidthsAndLiesWholeJustOverTheGround) {
+    auto& line = SpawnWith<LineRenderer>([](LineRenderer& made) {
+        made.startWidth = 4;
+        made.endWidth = 0.4f;
+        made.startColor = made.endColor = {1, 0, 0};
+    });
+    line.SetPositionCount(3);
+    for (int i = 0; i < 3; ++i) line.SetPosition(i, {i * 6.0f - 6, 0.03f, 0});
+    constexpr Vec3 red{1, 0, 0};
+    constexpr Vec3 white{1};
+
+    // 1.2 m off the line: inside where it is 3.64 m wide, outside where it is 0.76 m.
+    EXPECT_THAT(ColorAt({-4.8f, 0, 1.2f}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({4.8f, 0, 1.2f}), IsNear(white, tolerance));
+    line.alignment = LineAlignment::Flat;
+    EXPECT_THAT(ColorAt({-4.8f, 0, -1.2f}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({4.8f, 0, 0}), IsNear(red, tolerance));
+    line.SetPositionCount(1);
+    EXPECT_THAT(ColorAt({-4.8f, 0, 0}), IsNear(white, tolerance));
+
+    // Three centimetres over a vast floor, along the view and seen almost edge on, it shows all the way.
+    AddTile({0, 0, 150}, 400);
+    air.fogStart = 1000;
+    air.fogEnd = 2000;
+    camera.GetNode().SetPose({0, 2, -5}, LookRotation(Vec3{0, -2, 105}));
+    line.SetPositionCount(2);
+    line.SetPosition(0, {0, 0.03f, 0});
+    line.SetPosition(1, {0, 0.03f, 150});
+    line.startWidth = line.endWidth = 2;
+    const Bitmap picture = graphics.Capture();
+    for (const float z : {5.0f, 20.0f, 50.0f, 100.0f, 140.0f}) {
+        const Vec3 place = camera.WorldToViewportPoint({0, 0, z}) * Vec3(picture.width, picture.height, 0);
+        const Pixel pixel = picture.At(FloorToInt(place.x), picture.height - 1 - FloorToInt(place.y));
+        EXPECT_EQ(pixel, (Pixel{255, 0, 0, 255})) << z;
+    }
 }
 
 }  // namespace

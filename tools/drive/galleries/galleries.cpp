@@ -11,4 +11,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Props", BuildPropsGallery);
     scenes.Register("Gallery Animation", BuildAnimationGallery);
     scenes.Register("Gallery Far Road", BuildFarRoadGallery);
+    scenes.Register("Gallery Drawing", BuildDrawingGallery);
 }

@@ -14,3 +14,4 @@ void BuildWorldGallery(Node& scene);
 void BuildPropsGallery(Node& scene);
 void BuildAnimationGallery(Node& scene);
 void BuildFarRoadGallery(Node& scene);
+void BuildDrawingGallery(Node& scene);
