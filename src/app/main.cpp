@@ -20,7 +20,8 @@ constexpr const char* usage = R"(Usage: tulvarin [--size WxH] [--verbose]
   --help       show this text
   --version    show the version
 
-The mouse is your finger. A and D, or the arrow keys, turn.
+The left mouse button is your finger. Drag with the right button held to turn, or hold
+A and D or the arrow keys; with Shift they turn slowly. Escape closes a window, or pauses a round.
 Progress is kept in $XDG_DATA_HOME/tulvarin, by default ~/.local/share/tulvarin.
 )";
 

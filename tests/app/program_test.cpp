@@ -113,6 +113,21 @@ TEST_F(ProgramTest, TheWindowTakesClicksAndKeysAndFollowsItsSize) {
     EXPECT_THAT(dragged, IsNear(Vec2{240, -20}, 0.1f));
     EXPECT_TRUE(input.Pointers().empty());
 
+    // Turned by the drag while the left button is down, the finger stays where it went down, as it would on a phone
+    // that turns; afterwards it moves on from there.
+    Hand("mousemove --window %1 100 120 mousedown 1");
+    ASSERT_TRUE(pumpUntil([&] { return !input.Pointers().empty(); }));
+    Hand("mousedown 3 mousemove_relative --sync -- 30 0 mousemove_relative --sync -- 20 0 mouseup 3");
+    ASSERT_TRUE(pumpUntil([&] {
+        dragged += input.TurningDrag();
+        return dragged.x >= 440;
+    }));
+    Hand("mousemove_relative --sync -- 0 10");
+    ASSERT_TRUE(pumpUntil([&] { return input.Pointers()[0].position.y < 1400; }));
+    EXPECT_THAT(input.Pointers()[0].position, IsNear(Vec2{400, 1400}, 0.1f));
+    Hand("mouseup 1");
+    ASSERT_TRUE(pumpUntil([&] { return input.Pointers()[0].releasedThisFrame; }));
+
     Hand("windowsize %1 700 400");
     EXPECT_TRUE(pumpUntil([&] { return world.screenSize == Vec2{1080, 1440}; }));
 }

@@ -63,6 +63,7 @@ struct DesktopWindow::Backend {
     Owned<SDL_Sensor, SDL_SensorClose> gyroscope;
 
     std::optional<Vec2> stillPress;  // where the mouse went down, until it has really moved
+    Vec2 turnedBy;                   // window pixels that the right button's drag has moved the cursor since then
     bool focused = true;
     bool minimised = false;
     SteadyClock::time_point nextFrame;
@@ -108,18 +109,25 @@ struct DesktopWindow::Backend {
     }
 
     void HandleButton(Kind kind, const SDL_MouseButtonEvent& button, const ScreenFit& fit) {
-        if (button.button == SDL_BUTTON_LEFT) HandleMouse(kind, {button.x, button.y}, fit);
+        if (button.button == SDL_BUTTON_LEFT) {
+            if (kind == Kind::Down) turnedBy = {};
+            HandleMouse(kind, Vec2{button.x, button.y} - turnedBy, fit);
+        }
         // A drag that leaves the window still turns.
         if (button.button == SDL_BUTTON_RIGHT) SDL_CaptureMouse(kind == Kind::Down ? SDL_TRUE : SDL_FALSE);
     }
 
+    /// A drag with the right button turns as the phone would, and so leaves the finger of the left button where it
+    /// is: a shot aimed by turning still fires.
     void HandleMotion(const SDL_MouseMotionEvent& motion, const ScreenFit& fit) {
         if (motion.state & SDL_BUTTON_RMASK) {
-            const Vec2 from{motion.x - motion.xrel, motion.y - motion.yrel};
+            const Vec2 travel{motion.xrel, motion.yrel};
+            const Vec2 to{motion.x, motion.y};
             const Vec2 size = WindowSize();
-            Service<Input>().PushTurningDrag(fit.ToScreen(Vec2{motion.x, motion.y} / size) - fit.ToScreen(from / size));
+            Service<Input>().PushTurningDrag(fit.ToScreen(to / size) - fit.ToScreen((to - travel) / size));
+            turnedBy += travel;
         }
-        HandleMouse(Kind::Move, {motion.x, motion.y}, fit);
+        HandleMouse(Kind::Move, Vec2{motion.x, motion.y} - turnedBy, fit);
     }
 
     void HandleMouse(Kind kind, Vec2 position, const ScreenFit& fit) {
