@@ -56,7 +56,7 @@ inline Sprite Scope() { return Load("hud/scope"); }  // white
 inline Sprite RingFrame() { return Load("hud/ring_frame"); }
 // White; the first of `count` (10 or 5) segments of the frame, clockwise from the top.
 inline Sprite RingSegment(int count = 10) { return Load(count == 10 ? "hud/ring_segment" : "hud/ring_segment_5"); }
-inline Sprite HitEdge() { return Load("hud/hit_edge"); }  // red toward the rim, for the whole screen
+inline Sprite HitEdge() { return Load("hud/hit_edge"); }  // red toward the rim and clear in the middle, for the whole screen
 inline Sprite Warning() { return Load("hud/warning"); }  // its dark rim takes a filling `Ring`
 inline Sprite StrikeMarker() { return Load("hud/strike_marker"); }  // white
 inline Sprite Compass() { return Load("hud/compass"); }
