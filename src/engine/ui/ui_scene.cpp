@@ -55,21 +55,38 @@ std::optional<UIElement> UIScene::ElementAt(Vec2 screenPoint) const {
 }
 
 std::optional<UIElement> UIScene::ElementInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint) {
+    std::vector<UIElement> hits = ElementsInWorldAt(elements, screenPoint);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<UIElement> UIScene::ElementsInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint) {
     const Handle<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
+    if (!camera) return {};
     const Ray ray = camera->ScreenPointToRay(screenPoint);
-    std::optional<UIElement> nearest;
-    float nearestDistance = infinity;
+    struct Hit {
+        float distance;
+        const UIElement* element;
+    };
+    std::vector<Hit> hits;  // from the back to the front, as listed
     for (const UIElement& element : elements) {
         if (!element.context.inWorld || !element.catchesTouches) continue;
         const auto hit = element.rect->HitByRay(ray);
-        if (!hit || hit->distance > nearestDistance + sameSurface || !element.rect->LocalRect().Contains(hit->point)) {
-            continue;
-        }
-        nearest = element;
-        nearestDistance = std::min(nearestDistance, hit->distance);
+        if (hit && element.rect->LocalRect().Contains(hit->point)) hits.push_back({hit->distance, &element});
     }
-    return nearest;
+    // The nearest first; of those on one surface, the later, which is drawn over the others.
+    std::vector<UIElement> front;
+    while (!hits.empty()) {
+        auto top = hits.end();
+        float nearest = infinity;
+        for (auto hit = hits.begin(); hit != hits.end(); ++hit) {
+            if (hit->distance > nearest + sameSurface) continue;
+            top = hit;
+            nearest = std::min(nearest, hit->distance);
+        }
+        front.push_back(*top->element);
+        hits.erase(top);
+    }
+    return front;
 }
 
 std::vector<UIElement> UIScene::ElementsAt(Vec2 screenPoint) const {
@@ -77,7 +94,7 @@ std::vector<UIElement> UIScene::ElementsAt(Vec2 screenPoint) const {
     const std::vector<UIElement> elements = Elements();
     std::copy_if(elements.rbegin(), elements.rend(), std::back_inserter(under),
                  [&](const UIElement& element) { return Catches(element, screenPoint); });
-    if (const std::optional<UIElement> inWorld = ElementInWorldAt(elements, screenPoint)) under.push_back(*inWorld);
+    std::ranges::copy(ElementsInWorldAt(elements, screenPoint), std::back_inserter(under));
     return under;
 }
 

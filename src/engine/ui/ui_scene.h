@@ -32,7 +32,8 @@ public:
     /// What a press at this point would go to; none where the interface lets it through. The screen's canvases come
     /// first, then the nearest element in the world along the main camera's ray through the point.
     std::optional<UIElement> ElementAt(Vec2 screenPoint) const;
-    /// Every element at this point that catches touches, the one a press would go to first, then those it covers.
+    /// Every element at this point that catches touches, the one a press would go to first, then those it covers:
+    /// the screen's canvases, then those in the world, nearest first.
     std::vector<UIElement> ElementsAt(Vec2 screenPoint) const;
 
     void DrawOverlay(Graphics& graphics) override;
@@ -50,6 +51,7 @@ private:
 
     void CollectAll(std::vector<UIElement>& elements) const;
     static std::optional<UIElement> ElementInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint);
+    static std::vector<UIElement> ElementsInWorldAt(std::span<const UIElement> elements, Vec2 screenPoint);
     void Draw(std::span<const UIElement> elements) const;
     static void Collect(const Node& node, UIContext context, std::vector<UIElement>& elements);
     void FollowScreenSize();

@@ -7,7 +7,7 @@
 #include "foundation/save/start_public_variable.h"
 #include "frontend/tasks/daily_task_so.h"
 #include "frontend/upgrades/upgrade_element_so.h"
-#include "modes/round/fortress_bindings.h"
+#include "modes/round/current_round.h"
 #include "modes/round/round_reports.h"
 #include "modes/round/ui_end_score.h"
 #include "modes/shared/iranian_person_generator.h"
@@ -184,7 +184,7 @@ void UIEnd::TryShowInterstitial(float baseChance) const {
 Handle<IRoundFlow> UIEnd::Flow() const {
     if (footballMatch) return footballMatch;
     if (zombie) return zombie;
-    return IFortressRound::Current;
+    return CurrentRound();
 }
 
 void UIEnd::HandOver(bool restart) const {

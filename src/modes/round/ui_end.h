@@ -15,7 +15,8 @@ struct GameLevelSettingsSO;
 /// The results of a round, and the way on to the next one or to the menu.
 class UIEnd final : public RoundWidget<UIEnd> {
 public:
-    // Who gets the restart and the exit: the first of these that is set, or else the fortress mode.
+    // Who gets the restart and the exit: the first of these that is set, or else the round in the scene, the tank's or
+    // the fortress's.
     Handle<IFootballMatch> footballMatch;
     Handle<IZombieRun> zombie;
     const GameLevelSettingsSO* gameLevelSettings = nullptr;

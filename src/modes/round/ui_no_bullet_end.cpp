@@ -5,7 +5,7 @@
 #include "foundation/variables/variable_so.h"
 #include "frontend/windows/coin_flight.h"
 #include "frontend/windows/main_menu_sound_manager.h"
-#include "modes/round/fortress_bindings.h"
+#include "modes/round/current_round.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void Refuse() {
 
 Handle<IRoundFlow> UINoBulletEnd::Round() const {
     if (round) return round;
-    return IFortressRound::Current;
+    return CurrentRound();
 }
 
 bool UINoBulletEnd::IsRoundOn() const {

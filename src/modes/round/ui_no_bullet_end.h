@@ -28,7 +28,7 @@ public:
     SayLines sayLines;                      // they move only if they are on unscaled time
     std::optional<int> paidRevive = 10000;  // what is bought; unset: the full load as the coins land
     int adRevive = 1;                       // for watching an ad
-    Handle<IRoundFlow> round;               // unset: the fortress round
+    Handle<IRoundFlow> round;               // unset: the round in the scene, the tank's or the fortress's
 
     void Show(bool on);
     int GetPrice() const;

@@ -331,6 +331,32 @@ TEST_F(PhysicsTest, ABodySunkIntoTheGroundRisesNoFasterThanItsCapAndTellsWhereIt
     EXPECT_LT(fastest[1], 1.05f);
 }
 
+TEST_F(PhysicsTest, TwoBodiesThatMeetEachHearTheOtherWithTheNormalTowardItself) {
+    physics.gravity = {};
+    RigidBody& left = AddBall({-2, 0, 0});
+    RigidBody& right = AddBall({2, 0, 0});
+    left.SetVelocity({3, 0, 0});
+    right.SetVelocity({-3, 0, 0});
+    std::vector<Collision> heardByLeft;
+    std::vector<Collision> heardByRight;
+    left.Collided.Subscribe([&](const Collision& collision) { heardByLeft.push_back(collision); });
+    right.Collided.Subscribe([&](const Collision& collision) { heardByRight.push_back(collision); });
+    RunFor(1);
+
+    // They meet at the origin, whichever of the two the solver takes first.
+    ASSERT_THAT(heardByLeft, SizeIs(1));
+    ASSERT_THAT(heardByRight, SizeIs(1));
+    EXPECT_EQ(&heardByLeft[0].other->GetNode(), &right.GetNode());
+    EXPECT_EQ(&heardByRight[0].other->GetNode(), &left.GetNode());
+    for (const auto& [heard, toward] : {std::pair{&heardByLeft, -axis::right}, std::pair{&heardByRight, axis::right}}) {
+        EXPECT_THAT(heard->front().normal, IsNear(toward, 1e-3f));
+        for (const ContactPoint& contact : heard->front().contacts) {
+            EXPECT_THAT(contact.normal, IsNear(toward, 1e-3f));
+            EXPECT_THAT(contact.point, IsNear(Vec3{}, 0.1f));
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ABodyTurnsAboutItsWorldCentreOfMass) {
     physics.gravity = {};
     Node& node = At({5, 0, 0});

@@ -104,4 +104,26 @@ TEST_F(WorldCanvasTest, APressReachesItsButtonAlongTheRayThroughTheFinger) {
     EXPECT_EQ(NameAt(OnScreen(moved)), "Panel");
 }
 
+TEST_F(WorldCanvasTest, EverythingUnderAPointComesNearestFirstAndTheTopOfASurfaceBeforeWhatItCovers) {
+    // A sticker over the button, and a second sign behind the first, both catching presses.
+    AddImage(button->GetNode(), "Sticker", Centered({100, 100}), {}).blocksTouches = true;
+    Canvas& far = AddWorldCanvas(world.CreateNode("Far Board", {0, 0, 14}), "Far Sign", {800, 400}, 0.01f);
+    AddImage(far.GetNode(), "Far Face", Stretched(), {}).blocksTouches = true;
+    const auto names = [&](Vec3 point) {
+        std::vector<std::string> found;
+        for (const UIElement& element : Service<UIScene>().ElementsAt(OnScreen(point))) {
+            found.push_back(element.GetNode().name);
+        }
+        return found;
+    };
+    EXPECT_THAT(names(right), testing::ElementsAre("Sticker", "Press", "Far Face"));
+    EXPECT_THAT(names(right + Vec3{0.8f, 0, 0}), testing::ElementsAre("Press", "Far Face"));
+    EXPECT_THAT(names(left), testing::ElementsAre("Far Face"));
+    EXPECT_EQ(NameAt(OnScreen(right)), "Sticker");
+
+    Node& screen = AddCanvas(world.SceneRoot(), "Screen").GetNode();
+    AddImage(screen, "Panel", Stretched(), {}, colors::clear).blocksTouches = true;
+    EXPECT_THAT(names(right), testing::ElementsAre("Panel", "Sticker", "Press", "Far Face"));
+}
+
 }  // namespace

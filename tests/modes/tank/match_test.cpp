@@ -292,6 +292,32 @@ TEST_F(TankScreensTest, EscapePausesAndResumesPlayButNeitherTheBriefingNorTheOff
     EXPECT_EQ(manager->State(), TankGameState::NoAmmo);
 }
 
+TEST_F(TankScreensTest, TheOfferThatIsGivenNoRoundSellsItsShellsToTheTank) {
+    Play();
+    Data().coins.SetValue(1000000);
+    offer->paidRevive = 5;
+    const int shells = Weapons().Shells();
+    manager->ShowNoAmmo();
+    ASSERT_EQ(manager->State(), TankGameState::NoAmmo);
+    offer->ClickOnMoneyContinue();
+    RunFor(3);  // long enough for the coins to fly
+    EXPECT_EQ(manager->State(), TankGameState::Playing);
+    EXPECT_EQ(Weapons().Shells(), shells + 5);
+    EXPECT_LT(Data().coins.Value(), 1000000);
+}
+
+TEST_F(TankScreensTest, TheResultsThatAreGivenNoRoundLeaveTheTanksRunForTheMenu) {
+    world.scenes.Register("Main Menu", [](Node&) {});
+    Play();
+    manager->EndGame("test", 0);
+    RunFor(1);
+    ASSERT_TRUE(ShowsResults());
+    results->ClickOnExit();  // the first press completes the count
+    results->ClickOnExit();
+    RunFrames(2);
+    EXPECT_EQ(world.scenes.ActiveName(), "Main Menu");
+}
+
 TEST_F(TankScreensTest, LosingFocusMidHoldStopsTheGunsAndPausesOnlyWhilePlaying) {
     world.NotifyFocus(false);
     RunFrames(1);
