@@ -9,8 +9,8 @@ class AudioSource;
 class IntSO;
 class ParticleUITextUpdater;
 
-/// The heart of a results screen: pays the score out as coins and stores them as the count starts, then counts the
-/// score up, sets it against the best, and shows the coins arrive.
+/// The heart of a results screen: pays the score out as coins and stores them as the count starts, if its round has
+/// not paid it ahead, then counts the score up, sets it against the best, and shows the coins arrive.
 class UIEndScore final : public Component {
 public:
     static constexpr int CoinParticleCount = 10;
