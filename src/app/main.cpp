@@ -59,6 +59,13 @@ DataFolderLock LockForThisRun(const std::string& folder) try {
     throw;
 }
 
+/// The cache holds only the score pictures, so a game that can save never refuses to start for want of one.
+std::string CacheFolder(const std::string& dataFolder) try {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
+} catch (const FatalError&) {
+    return dataFolder + "/cache";
+}
+
 void ShowIcon(DesktopWindow& window) {
     constexpr int side = 128;
     const Bitmap icon = Bitmap::FromSvg(ReadAsset("sprites/app_icon.svg"), side, side);
@@ -66,8 +73,8 @@ void ShowIcon(DesktopWindow& window) {
 }
 
 void Play(std::optional<PixelSize> size) {
-    const DesktopSettings folders{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share"),
-                                  .cacheFolder = UserFolder("XDG_CACHE_HOME", ".cache")};
+    const std::string dataFolder = UserFolder("XDG_DATA_HOME", ".local/share");
+    const DesktopSettings folders{.dataFolder = dataFolder, .cacheFolder = CacheFolder(dataFolder)};
     const DataFolderLock lock = LockForThisRun(folders.dataFolder);
     DesktopWindow window("Tulvarin", size);
     ShowIcon(window);

@@ -169,6 +169,14 @@ TEST_F(ProgramTest, AbsoluteXdgFoldersServeWithoutHome) {
     EXPECT_THAT(Saved(), HasSubstr("\"Lunch Game Number\": 1"));
 }
 
+TEST_F(ProgramTest, AnAbsoluteDataFolderServesWithoutHomeOrACacheFolder) {
+    StartDisplay();
+    Process running(InSandbox("env -u HOME -u XDG_CACHE_HOME " + game + " --size 180x320"));
+    ASSERT_TRUE(Eventually([&] { return Output().find("[AdManager]") != std::string::npos; })) << Output();
+    EXPECT_EQ(running.Terminate(), 0) << Output();
+    EXPECT_THAT(Saved(), HasSubstr("\"Lunch Game Number\": 1"));
+}
+
 TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
     const std::pair<std::string, const char*> cases[] = {
         {game + " --sise", "--sise"},

@@ -277,6 +277,28 @@ TEST_F(FortressRoundTest, TheScoreIsPaidAndStoredAsTheResultsOpenAndTheCountOnly
     Play("wait 5");
     EXPECT_EQ(Data().coins.Value(), 20);
     EXPECT_EQ(TextOf("Coins"), "20");
+    Play("tap Exit\nuntil scene \"Main Menu\"");
+    EXPECT_EQ(StoredCoins(), 20);
+}
+
+TEST_F(FortressRoundTest, TheRecordNeverReachesTheDiskWithoutThePayWhateverHappensBeforeTheResults) {
+    StartQuietRound();
+    Kill(2);
+    GameplayManager::Instance->EndGame();
+    // A phone put away as the hero falls stores the record; the system may end the game there.
+    Play("focus off\nfocus on");
+    const Json stored = Json::Parse(ReadFile(dataFolder / "preferences.json").value_or("")).value_or(Json());
+    EXPECT_EQ(stored[Data().fortress.records.score.name].AsInt(), 20);
+    EXPECT_EQ(StoredCoins(), 20);
+
+    // Leaving through the pause menu before the results open, and a later kill shot, are paid once, and fully.
+    PlaceEnemy(20, true);
+    Play("tap Shoot\nwait 0.3\ntap Pause\nwait 0.5");
+    const int score = Score().Score();
+    EXPECT_EQ(score, 30);
+    Play("tap Exit\nuntil scene \"Main Menu\"");
+    EXPECT_EQ(Data().coins.Value(), score);
+    EXPECT_EQ(StoredCoins(), score);
 }
 
 TEST_F(FortressRoundTest, AnEnemyWhoEntersInTheLastFrameOfTheRoundIsStoppedToo) {

@@ -93,11 +93,13 @@ bool IsOutOfReach(int error) {
     return error == EACCES || error == EPERM || error == EIO;
 }
 
+/// The name itself is what is set aside: a link, even one that leads nowhere or in a loop, is not followed.
 void SetAside(const std::string& path) {
-    if (!fs::exists(path)) return;
+    const auto isThere = [](const std::string& name) { return fs::exists(fs::symlink_status(name)); };
+    if (!isThere(path)) return;
     const auto nameOf = [&](int number) { return fmt::format("{}.unreadable-{}", path, number); };
     int number = 1;
-    while (fs::exists(nameOf(number))) ++number;
+    while (isThere(nameOf(number))) ++number;
     fs::rename(path, nameOf(number));
 }
 

@@ -103,6 +103,8 @@ void GameplayManager::EndGame() {
     ReportEnd();
     if (SpawnerManager::Instance) SpawnerManager::Instance->StopAll();
     if (!IsFirstGame() && shouldSetBestScore) ScoreSystem::instance->UpdateMaxScores();
+    // With the record, in the same flush: the results open only after the hero's fall.
+    PayAhead();
     endAudioSource->Play();
     Delay(*this, showEndUIDelay, [this] { SetEndUI(); });
 }
@@ -141,7 +143,13 @@ void GameplayManager::Restart() {
     Leave(restartSceneName, /*minimumSeconds=*/2, /*showNewTip=*/true);
 }
 
+void GameplayManager::PayAhead() const {
+    if (ScoreSystem::instance) UIEnd::Instance->PayAhead(ScoreSystem::instance->Score());
+}
+
 void GameplayManager::Leave(const std::string& sceneName, float minimumSeconds, bool showNewTip) {
+    // A round left through the pause menu before its results opened still pays what it scored after its end.
+    if (gameEnded) PayAhead();
     leaving = true;
     Time().scale = 1;
     UILoading::Instance->LoadScene(sceneName, minimumSeconds, /*showStartButton=*/false, showNewTip);

@@ -63,6 +63,7 @@ private:
     Routine SetUp();
     void BuildArena(GameDifficultyType difficulty);
     void ReportEnd();
+    void PayAhead() const;
     void SetEndUI();
     void Leave(const std::string& sceneName, float minimumSeconds, bool showNewTip);
     static void ShowOnly(Screen screen);

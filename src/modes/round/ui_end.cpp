@@ -78,6 +78,10 @@ void UIEnd::ShowFootballResult(int score, int previousBest, std::string verdict,
     Present(score, std::move(verdict), std::move(result), std::move(report));
 }
 
+void UIEnd::PayAhead(int score) {
+    tally->PayAhead(score);
+}
+
 std::string UIEnd::GetKill(int killNumber) const {
     if (isDailyMission) return reports::Bottles(killNumber);
     return gameLevelSettings->gameType == GameType::Sniper ? reports::Soldiers(killNumber) : "";

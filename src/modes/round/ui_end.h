@@ -64,6 +64,8 @@ public:
     void UpdateUI(int killNumber, int score);
     void ShowZombieResult(int score, int kills, int streets);
     void ShowFootballResult(int score, int previousBest, std::string verdict, std::string result, std::string report);
+    /// Pays a score that a round has reached before its results open, and stores it; see `UIEndScore::PayAhead`.
+    void PayAhead(int score);
 
     // While the entrance plays, a tap only finishes it.
     void ClickOnRestart() { Leave(/*restart=*/true); }

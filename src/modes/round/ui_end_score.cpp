@@ -76,10 +76,20 @@ void UIEndScore::StartBestScoreScaleDown() {
     bestScoreScaleDownTween = TweenUniformScale(bestScoreT->GetNode(), bestScoreScaleDownTS);
 }
 
+void UIEndScore::PayAhead(int score) {
+    const int owed = SaturatingSub(std::max(score, 0), scorePaidAhead);
+    if (paid || owed <= 0 || !coin || !coinText) return;
+    const int before = coin->Value();
+    coin->Add(owed);
+    scorePaidAhead += owed;
+    coinsPaidAhead = SaturatingAdd(coinsPaidAhead, SaturatingSub(coin->Value(), before));
+    Prefs().Save();
+}
+
 void UIEndScore::Pay() {
     if (std::exchange(paid, true) || !coin || !coinText) return;
-    const int before = coin->Value();
-    coin->Add(pendingScore);
+    const int before = SaturatingSub(coin->Value(), std::exchange(coinsPaidAhead, 0));
+    coin->Add(std::max(SaturatingSub(pendingScore, std::exchange(scorePaidAhead, 0)), 0));
     paidAmount = SaturatingSub(coin->Value(), before);
     // A game that ends during the count must not lose the pay.
     Prefs().Save();

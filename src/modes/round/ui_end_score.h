@@ -9,8 +9,8 @@ class AudioSource;
 class IntSO;
 class ParticleUITextUpdater;
 
-/// The heart of a results screen: pays the score out as coins and stores them as the count starts, then counts the
-/// score up, sets it against the best, and shows the coins arrive.
+/// The heart of a results screen: pays the score out as coins and stores them as the count starts, if its round has
+/// not paid it ahead, then counts the score up, sets it against the best, and shows the coins arrive.
 class UIEndScore final : public Component {
 public:
     static constexpr int CoinParticleCount = 10;
@@ -47,8 +47,12 @@ public:
 
     /// Readies it for a new showing, which may pay again.
     void Reset();
-    /// Pays at once. A negative score counts as 0.
+    /// Pays what is still owed of `score` at once. A negative score counts as 0.
     void StartScoreCount(int score);
+    /// Pays `score`, or what it has grown by since the last call, and stores it at once. A round calls this as it
+    /// ends and as it is left, so that nothing before its results open (a leave, a kill) keeps its record without its
+    /// pay; the next showing pays only the rest and shows the whole arriving. Once a showing has paid, does nothing.
+    void PayAhead(int score);
     bool IsAnimating() const;
     /// Jumps to the end of the count.
     void CompleteTweens();
@@ -76,7 +80,9 @@ private:
     Tween bestScoreColorTween;
     RoutineHandle ticking;
     int pendingScore = 0;
-    int paidAmount = 0;  // what the balance took of the score
+    int paidAmount = 0;      // what the balance took of the score
+    int scorePaidAhead = 0;  // of the next showing's score, by `PayAhead`
+    int coinsPaidAhead = 0;  // what the balance took of that
     int currentBestScore = 0;
     bool hasNewBestScore = false;
     bool paid = false;

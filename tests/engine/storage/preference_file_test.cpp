@@ -138,6 +138,21 @@ TEST_F(PreferenceFileTest, AnUnreadableFileIsSetAsideAndTheCopyLoaded) {
     }
 }
 
+TEST_F(PreferenceFileTest, ALinkThatLeadsNowhereIsSetAsideLikeAnyUnreadableFile) {
+    Store(1);
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("preferences.json", file);  // a loop
+    {
+        Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("Coins"), 1);
+        preferences.SetInt("Coins", 2);
+        preferences.OnSuspend();
+        EXPECT_FALSE(preferences.IsFailing());
+    }
+    EXPECT_THAT(Stored(), Pair(2, 1));
+    EXPECT_TRUE(std::filesystem::is_symlink(file + ".unreadable-1"));
+}
+
 TEST_F(PreferenceFileTest, AValueDamagedInsideAFileLoadsTheCopyInstead) {
     Store(1);
     const std::string good = *ReadFile(file);
