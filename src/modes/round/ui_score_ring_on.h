@@ -10,13 +10,19 @@ public:
     TweenSettings<float> ringOnScaleUp{.to = 1};
     TweenSettings<float> ringOnScaleDown{.to = 0};
 
-    void SetOn(bool on, bool animation) const {
+    /// Ends a change that is still under way, which would otherwise go on to undo this one.
+    void SetOn(bool on, bool animation) {
         Node& segment = t->GetNode();
         const TweenSettings<float>& change = on ? ringOnScaleUp : ringOnScaleDown;
         if (!animation) {
+            scaling.Stop();
             segment.SetLocalScale(on ? 1 : 0);
         } else if (segment.LocalScale().x != change.to) {
-            TweenUniformScale(segment, change);
+            scaling.Stop();
+            scaling = TweenUniformScale(segment, change);
         }
     }
+
+private:
+    Tween scaling;
 };
