@@ -154,6 +154,14 @@ TEST_F(TankHudTest, TheShellsStandAboveTheRingOnTheSideAwayFromTheThumb) {
     Badge().SetLeftHand(false);
     EXPECT_EQ(std::pair(side(block), side(ring)), std::pair("right", "right"));
     EXPECT_NEAR(block.Position().x, 1080 - 132, 0.01f);
+
+    // The next shell now comes in from the right.
+    Fire();
+    RunToReload(0.25f);
+    EXPECT_GT(RectOf(ShellNode()).ScreenRect().min.x, 1080);
+    RunToReload(2);
+    RunFrames(1);
+    EXPECT_NEAR(ShellNode().Position().x, 1080 - 132, 0.01f);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@ using Tulvarin::TankMode::TankGameplayManager;
 
 void TankUIAmmo::Initialize(int magazineNumber) {
     shellReloading = shellLoading = false;
-    if (springT) springScale = springT->SizeDelta();
     currentMagazineNumber = magazineNumber;
-    currentBulletNumber = static_cast<int>(bullets.size());
     for (const Handle<TankUIBullet>& bullet : bullets) {
         magazineNumber > 0 ? bullet->ShowReady() : bullet->HideBullet();
     }
@@ -54,7 +52,6 @@ void TankUIAmmo::OnWake() {
 
 void TankUIAmmo::OnFirstFrame() {
     CheckLists(bullets.size());
-    if (springT) springScale = springT->SizeDelta();
     RoundWidget::OnFirstFrame();
 }
 

@@ -37,8 +37,6 @@ protected:
 private:
     void FollowReload(float reloadRemaining, int shells);
 
-    int currentBulletNumber = 0;
-    Vec2 springScale;
     bool shellReloading = false;    // a shot's reload is being shown
     bool shellLoading = false;      // and the icon has begun to slide in
     float shellReloadDuration = 0;  // seconds
