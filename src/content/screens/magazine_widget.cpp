@@ -70,37 +70,36 @@ void AddBody(UIMagazine& magazine, Node& block) {
     for (int slot = 0; slot < capacity; ++slot) magazine.bullets.emplace_back(AddCartridge(body, slot));
 }
 
-void AddSpareCounter(UIMagazine& magazine, Node& block) {
-    Node& plate = AddWell(block, "Spare Magazines", Centered({184, 72}, counterPosition));
-    AddIcon(plate, "Icon", FromRight(6, {58, 58}), icons::Magazine());
-    magazine.magNumberCG = plate.Add<CanvasGroup>();
-    magazine.magNumberT = RectOf(plate);
-    magazine.magNumber = AddText(plate, "Spares", Stretched(12, 0, 58, 0), "", lettering::number.Sized(46));
-    magazine.addMagFromScoreColorTS = {palette::gainText, palette::text, {0.8f, Ease::InQuad}};
-    magazine.addMagFromScoreScaleTS = {Vec3{1}, Vec3{1.3f}, motion::Blip(0.12f)};
-}
-
-/// It shows over the magazine for a moment, and then drops into the counter.
-void AddPrizePopup(UIMagazine& magazine, Node& block) {
-    constexpr float duration = 1.1f;
-    Node& popup = AddElement(block, "Magazines Won", Centered({240, 120}, popupStart));
-    AddImage(popup, "Glow", Centered({380, 300}), sprites::Glow(), palette::gold);
-    AddIcon(popup, "Icon", FromRight(0, {110, 110}), icons::Magazine());
-    magazine.addMagFromScoreText =
-        AddText(popup, "Count", Stretched(0, 0, 100, 0), "", lettering::title.Sized(76).In(palette::gainText));
-    magazine.addMagFromScoreCG = popup.Add<CanvasGroup>();
-    magazine.addMagFromScoreT = RectOf(popup);
-    magazine.addMagFromScoreMoveTS = {popupStart, counterPosition, {duration, Ease::InBack}};
-    magazine.addMagFromScoreAlphaTS = {1.0f, 0, {duration, Ease::InExpo}};
-
-    magazine.isVibrate = &Data().settings.vibration;
-    magazine.addMagFromScoreSound = sounds::MagazineWon();
-    magazine.addMagFromScoreVibratePattern = vibrations::MagazineWon();
-    magazine.addMagFromScoreEndSound = sounds::MagazineCounted();
-    magazine.addMagFromScoreEndVibratePattern = vibrations::MagazineCounted();
-}
-
 }  // namespace
+
+void AddAmmoCounter(UIAmmoCounter& widget, Node& block, Vec2 position, Sprite icon) {
+    Node& plate = AddWell(block, "Spare Magazines", Centered({184, 72}, position));
+    AddIcon(plate, "Icon", FromRight(6, {58, 58}), icon);
+    widget.magNumberCG = plate.Add<CanvasGroup>();
+    widget.magNumberT = RectOf(plate);
+    widget.magNumber = AddText(plate, "Spares", Stretched(12, 0, 58, 0), "", lettering::number.Sized(46));
+    widget.addMagFromScoreColorTS = {palette::gainText, palette::text, {0.8f, Ease::InQuad}};
+    widget.addMagFromScoreScaleTS = {Vec3{1}, Vec3{1.3f}, motion::Blip(0.12f)};
+}
+
+void AddWonPopup(UIAmmoCounter& widget, Node& block, Vec2 start, Vec2 counter, Sprite icon) {
+    constexpr float duration = 1.1f;
+    Node& popup = AddElement(block, "Magazines Won", Centered({240, 120}, start));
+    AddImage(popup, "Glow", Centered({380, 300}), sprites::Glow(), palette::gold);
+    AddIcon(popup, "Icon", FromRight(0, {110, 110}), icon);
+    widget.addMagFromScoreText =
+        AddText(popup, "Count", Stretched(0, 0, 100, 0), "", lettering::title.Sized(76).In(palette::gainText));
+    widget.addMagFromScoreCG = popup.Add<CanvasGroup>();
+    widget.addMagFromScoreT = RectOf(popup);
+    widget.addMagFromScoreMoveTS = {start, counter, {duration, Ease::InBack}};
+    widget.addMagFromScoreAlphaTS = {1.0f, 0, {duration, Ease::InExpo}};
+
+    widget.isVibrate = &Data().settings.vibration;
+    widget.addMagFromScoreSound = sounds::MagazineWon();
+    widget.addMagFromScoreVibratePattern = vibrations::MagazineWon();
+    widget.addMagFromScoreEndSound = sounds::MagazineCounted();
+    widget.addMagFromScoreEndVibratePattern = vibrations::MagazineCounted();
+}
 
 UIMagazine& AddMagazineWidget(Node& scene) {
     Canvas& canvas = AddCanvas(scene, "Magazine", depths::hud);
@@ -111,7 +110,8 @@ UIMagazine& AddMagazineWidget(Node& scene) {
     Node& block = AddElement(canvas.GetNode(), "Magazine Block", At(anchors::bottomLeft, blockPosition, bodySize));
     magazine.pivotT = RectOf(block);
     AddBody(magazine, block);
-    AddSpareCounter(magazine, block);
-    AddPrizePopup(magazine, block);
+    AddAmmoCounter(magazine, block, counterPosition, icons::Magazine());
+    // It shows over the magazine for a moment, and then drops into the counter.
+    AddWonPopup(magazine, block, popupStart, counterPosition, icons::Magazine());
     return magazine;
 }

@@ -2,9 +2,10 @@
 
 #include "engine/ui/canvas.h"
 
-/// A widget of the round, which the match finds through `Instance` and switches with `Show`.
-template <class Self>
-class RoundWidget : public Component {
+/// A widget of the round, which the match finds through `Instance` and switches with `Show`. `Base` is a component
+/// that twins of a widget share.
+template <class Self, class Base = Component>
+class RoundWidget : public Base {
 public:
     /// From the wake of a widget until any of its kind is disabled.
     static inline Handle<Self> Instance;
@@ -16,6 +17,12 @@ public:
     }
 
 protected:
-    void OnWake() override { Instance = static_cast<Self*>(this); }
-    void OnDisable() override { Instance = nullptr; }
+    void OnWake() override {
+        Base::OnWake();
+        Instance = static_cast<Self*>(this);
+    }
+    void OnDisable() override {
+        Base::OnDisable();
+        Instance = nullptr;
+    }
 };

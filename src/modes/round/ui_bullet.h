@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 
 /// One cartridge of the magazine. When it is fired the head flies off and the case is thrown out.
-class UIBullet final : public Component {
+class UIBullet : public Component {
 public:
     Handle<UIRect> t;
     Handle<UIRect> headT;

@@ -1,13 +1,8 @@
 #include "modes/round/ui_magazine.h"
 
-#include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace {
-
-// In seconds.
-constexpr float counterFadeOut = 0.1f;
-constexpr float counterFadeIn = 0.5f;
 
 void Shift(TweenSettings<Vec2>& move, Vec2 offset) {
     if (move.from) *move.from += offset;
@@ -34,31 +29,13 @@ void UIMagazine::SetMagazineNumber(int magazineNumber, bool showZero) {
     currentMagazineNumber = std::max(magazineNumber, 0);
     const bool shown = currentMagazineNumber > 1 || showZero;
     counterFade.Stop();
-    magNumber->text = shown ? SpareText("X") : "";
+    magNumber->text = shown ? CountText("X") : "";
     magNumberCG->alpha = shown ? 1 : 0;
 }
 
 void UIMagazine::AddMagazineFromScore(int addNum, int spareNumber) {
     currentMagazineNumber = WrappingAdd(spareNumber, 1);
-    addMagFromScoreText->text = std::to_string(addNum) + "X";
-    addMagFromScoreSound.Play(*this);
-    Vibrate(isVibrate, addMagFromScoreVibratePattern);
-
-    FadeCounter(1, counterFadeIn);
-    TweenAnchoredPosition(*addMagFromScoreT, addMagFromScoreMoveTS);
-    TweenAlpha(*addMagFromScoreCG, addMagFromScoreAlphaTS).OnComplete(*this, [this] { TakeWonMagazines(); });
-}
-
-void UIMagazine::SetLeftHand(bool isLeft) {
-    if (!mirrorSceneLayout) {
-        pivotLayout.Apply(*pivotT, isLeft);
-    } else if (isLeft) {
-        pivotT->SetAnchors(layoutAnchorMin, layoutAnchorMax);
-        pivotT->SetAnchoredPosition(layoutPosition);
-    } else {
-        pivotT->SetAnchors({1 - layoutAnchorMax.x, layoutAnchorMin.y}, {1 - layoutAnchorMin.x, layoutAnchorMax.y});
-        pivotT->SetAnchoredPosition({-layoutPosition.x, layoutPosition.y});
-    }
+    AnnounceWon(addNum, /*fly=*/true);
 }
 
 void UIMagazine::SetMagSize(int bulletNumber, float animationTime) {
@@ -70,16 +47,16 @@ void UIMagazine::SetMagSize(int bulletNumber, float animationTime) {
 
 void UIMagazine::OnWake() {
     RoundWidget::OnWake();
-    if (mirrorSceneLayout) CaptureSceneLayout();
+    if (!mirrorSceneLayout) return;
+    // The slide was set for a body at the origin of the block.
+    const Vec2 offset = magT->AnchoredPosition() - magInPos.to;
+    Shift(magOutPos, offset);
+    Shift(magInPos, offset);
 }
 
 void UIMagazine::OnFirstFrame() {
-    if (bulletHolders.size() != bullets.size() + 1 || springScaleY.size() != bulletHolders.size()) {
-        Log::Error("Error In Magazine");
-    }
-    magNumber->text.clear();
-    magNumberCG->alpha = 0;
-    addMagFromScoreCG->alpha = 0;
+    CheckLists(bullets.size());
+    RoundWidget::OnFirstFrame();
 }
 
 Routine UIMagazine::PlayShot(int bulletNumber, float shootTime) {
@@ -104,37 +81,10 @@ Routine UIMagazine::PlayReload(bool keepCounterVisible) {
     SetMagSize(Capacity(), bulletMoveTime);
     if (keepCounterVisible) co_return;
     const bool hasSpares = currentMagazineNumber >= 2;
-    magNumber->text = hasSpares ? SpareText("X") : "";
+    magNumber->text = hasSpares ? CountText("X") : "";
     if (hasSpares) FadeCounter(1, counterFadeIn);
-}
-
-void UIMagazine::TakeWonMagazines() {
-    magNumber->text = SpareText("x");
-    addMagFromScoreEndSound.Play(*this);
-    Vibrate(isVibrate, addMagFromScoreEndVibratePattern);
-    TweenColor(*magNumber, addMagFromScoreColorTS);
-    TweenScale(magNumberT->GetNode(), addMagFromScoreScaleTS);
-}
-
-void UIMagazine::CaptureSceneLayout() {
-    layoutAnchorMin = pivotT->AnchorMin();
-    layoutAnchorMax = pivotT->AnchorMax();
-    layoutPosition = pivotT->AnchoredPosition();
-
-    const Vec2 offset = magT->AnchoredPosition() - magInPos.to;
-    Shift(magOutPos, offset);
-    Shift(magInPos, offset);
 }
 
 void UIMagazine::SetSpring(float height) const {
     springT->SetSizeDelta({springT->SizeDelta().x, height});
-}
-
-void UIMagazine::FadeCounter(float alpha, float duration) {
-    counterFade.Stop();
-    counterFade = TweenAlpha(*magNumberCG, {.to = alpha, .timing{duration}});
-}
-
-std::string UIMagazine::SpareText(std::string_view prefix) const {
-    return fmt::format("{}{}", prefix, std::max(currentMagazineNumber, 1) - 1);
 }

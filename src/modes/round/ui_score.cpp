@@ -25,7 +25,12 @@ void UIScore::SetScore(int score, bool animation) {
 }
 
 void UIScore::SetMultiplier(int circleX, int ring, bool animation) {
-    StartRoutine(UpdateBadge(circleX, ring, animation));
+    if (!onlyLatestUpdate) {
+        StartRoutine(UpdateBadge(circleX, ring, animation));
+        return;
+    }
+    latestRing.Stop();
+    latestRing = StartRoutine(UpdateBadge(circleX, ring, animation));
 }
 
 void UIScore::ShowLatestMultiplier(int multiplier, int ring) {

@@ -29,9 +29,12 @@ public:
     SideLayout circleXTLayout;
     SideLayout circleXTextTLayout;
     SideLayout scoreBGTLayout = SideLayout::Mirrored({240, 80});
+    /// Each update of the badge ends the one before, so that it only ever steps toward the latest state. Off, a
+    /// stepping update goes on beside a newer one.
+    bool onlyLatestUpdate = false;
 
     void SetScore(int score, bool animation);
-    /// Earlier updates that are still stepping through the ring go on.
+    /// Earlier updates that are still stepping through the ring go on, unless `onlyLatestUpdate`.
     void SetMultiplier(int circleX, int ring, bool animation);
     /// An animated update that ends the one it started last.
     void ShowLatestMultiplier(int multiplier, int ring);

@@ -10,13 +10,21 @@ public:
     TweenSettings<float> ringOnScaleUp{.to = 1};
     TweenSettings<float> ringOnScaleDown{.to = 0};
 
-    void SetOn(bool on, bool animation) const {
+    /// Ends a change that is still under way toward the other state, which would otherwise go on to undo this one.
+    void SetOn(bool on, bool animation) {
         Node& segment = t->GetNode();
         const TweenSettings<float>& change = on ? ringOnScaleUp : ringOnScaleDown;
         if (!animation) {
+            scaling.Stop();
             segment.SetLocalScale(on ? 1 : 0);
-        } else if (segment.LocalScale().x != change.to) {
-            TweenUniformScale(segment, change);
+        } else if (scaling.IsRunning() ? scalingOn != on : segment.LocalScale().x != change.to) {
+            scaling.Stop();
+            scaling = TweenUniformScale(segment, change);
+            scalingOn = on;
         }
     }
+
+private:
+    Tween scaling;
+    bool scalingOn = false;  // where `scaling` is headed
 };

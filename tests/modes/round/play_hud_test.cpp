@@ -100,6 +100,13 @@ TEST_F(PlayHudTest, TheRingFillsAtOnceButStepsThroughAChangeOfLevel) {
     EXPECT_EQ(Score().circleXText->text, "2X");
 }
 
+TEST_F(PlayHudTest, ASegmentThatGoesOutWhileItIsStillLightingUpStaysOut) {
+    Score().SetMultiplier(1, 3, true);
+    Score().SetMultiplier(1, 0, true);
+    RunFor(1);
+    EXPECT_EQ(LitSegments(), 0);
+}
+
 TEST_F(WorldTest, ARingOfFiveSegmentsTurnsAFifthForEachAndCopiesAsFive) {
     UIScore* score = nullptr;
     LoadScene([&](Node& scene) { score = &AddScoreWidget(scene, 5); });

@@ -12,4 +12,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Animation", BuildAnimationGallery);
     scenes.Register("Gallery Far Road", BuildFarRoadGallery);
     scenes.Register("Gallery Drawing", BuildDrawingGallery);
+    scenes.Register("Gallery Tank HUD", BuildTankHudGallery);
 }

@@ -15,3 +15,4 @@ void BuildPropsGallery(Node& scene);
 void BuildAnimationGallery(Node& scene);
 void BuildFarRoadGallery(Node& scene);
 void BuildDrawingGallery(Node& scene);
+void BuildTankHudGallery(Node& scene);
