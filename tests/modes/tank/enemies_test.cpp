@@ -1,7 +1,10 @@
 #include <limits>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "foundation/variables/variable_so.h"
+#include "modes/round/ui_indicator.h"
 #include "modes/shared/gun.h"
 #include "modes/shared/missile.h"
 #include "modes/tank/tank_test.h"
@@ -167,10 +170,20 @@ TEST_F(TankEnemiesTest, AnEnemyTankTakesTwoShellsShrugsOffBulletsAndLeavesAWreck
 TEST_F(TankEnemiesTest, ABulletKillsAManOnFootOutrightButNothingIsHitOutsidePlay) {
     TankEnemy& soldier = SpawnEnemy("Tank Soldier", 0, 30);
     TankEnemy& bazooka = SpawnEnemy("Tank Bazooka", 2, 30);
-    EXPECT_TRUE(Shoot(soldier, TankProjectileKind::SmallBullet, 1));
+    EXPECT_TRUE(soldier.Hit(TankProjectileKind::SmallBullet, 1, std::nullopt, Vec3{0, 0, 1}, std::nullopt));
     EXPECT_EQ(soldier.humanPresentation->LastDeathCause, TankDeathCause::SmallBullet);
+    // The 10 kg hip takes a tenth of 50 × (forward + 0.2 up) as a ragdoll body, and 50 × forward with no lift besides.
+    EXPECT_THAT(soldier.humanPresentation->rbs[0]->Velocity(), IsNear(Vec3{0, 0.1f, 5.5f}, 1e-3f));
     EXPECT_FALSE(Shoot(soldier, TankProjectileKind::SmallBullet));  // already dead
     EXPECT_EQ(Score().Kills(), 1);
+
+    // Even one whose maximum lies below the 1 that every enemy starts with.
+    TankEnemy& frail = SpawnEnemy("Tank Soldier", 1, 40);
+    frail.maximumHealth = 0.5f;
+    frail.Initialize(*manager, 1, TankEnemyMotion::Forward, 1);
+    EXPECT_FLOAT_EQ(frail.CurrentHealth(), 1);
+    EXPECT_TRUE(Shoot(frail, TankProjectileKind::SmallBullet, 0.1f));
+    EXPECT_FALSE(frail.IsAlive());
 
     manager->EndGame("test", 0);
     EXPECT_FALSE(Shoot(bazooka, TankProjectileKind::Shell));
@@ -296,6 +309,40 @@ TEST_F(TankEnemiesTest, ABazookaLaunchesAFractionOfASecondIntoItsShotAndReloadsO
     EXPECT_FALSE(body.IsReloading());
     EXPECT_TRUE(rocket.IsActiveSelf());
     EXPECT_EQ(body.animator->CurrentState(), "Move Aim");  // it stands while engaged
+}
+
+TEST_F(TankEnemiesTest, TheWarningShowsForItsSecondUnlessTheSymbolsAreOffAndTheShotWaitsForItEitherWay) {
+    prefabs.Add(
+        "Tank Attack Warning",
+        [](Node& node) {
+            AddRect(node, At(anchors::center, {}, {80, 80}));
+            node.Add<UIIndicatorEnemyShoot>();
+        },
+        Pooling::On);
+    Node& area = AddElement(AddCanvas(world.SceneRoot(), "Canvas").GetNode(), "Markers");
+    area.Add<UIIndicator>([&](UIIndicator& markers) {
+        markers.prefab = &prefabs;
+        markers.t = RectOf(area);
+    });
+    world.CreateNode("Camera", {0, 5, -10}).Add<Camera>();
+    IntSO symbols{"Symbols", 1};
+    StopTheTank();
+    TankEnemy& fortress = SpawnEnemy("Tank Fortress", 0, 30);
+    fortress.showSymbolSetting = &symbols;
+
+    RunFor(2.1);
+    EXPECT_TRUE(fortress.ActiveWarning().IsShowing());
+    EXPECT_EQ(fortress.ShotsFired, 0);
+    RunFor(1);
+    EXPECT_EQ(fortress.ShotsFired, 1);
+    EXPECT_FALSE(fortress.ActiveWarning().IsShowing());
+
+    symbols.SetValue(0);
+    RunFor(4.1);  // the second warning is under way, unseen
+    EXPECT_FALSE(fortress.ActiveWarning().IsShowing());
+    EXPECT_EQ(fortress.ShotsFired, 1);
+    RunFor(1);
+    EXPECT_EQ(fortress.ShotsFired, 2);
 }
 
 TEST_F(TankEnemiesTest, AnEnemyOutOfRangeKeepsWhatIsLeftOfItsTimerAndASoldierNeverFires) {

@@ -363,7 +363,8 @@ bool TankEnemy::Hit(TankProjectileKind projectile, float hitDamage, std::optiona
     if (humanPresentation) {
         humanPresentation->HitFeedback(hitPoint.value_or(AimPoint()), hitDirection.value_or(-GetNode().Forward()));
     }
-    currentHealth -= OnFoot(kind) ? maximumHealth : hitDamage;
+    // A man on foot dies of any hit, even when his maximum is below the 1 that his health starts at.
+    currentHealth -= OnFoot(kind) ? std::max(maximumHealth, currentHealth) : hitDamage;
     if (currentHealth > 0) return true;
 
     CancelAttack();
