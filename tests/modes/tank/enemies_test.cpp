@@ -28,7 +28,8 @@ struct WreckDouble final : Component, ITankWreck {
 };
 
 /// The tank of the road's test fixture, with the four kinds of enemy in their pools. On foot: 10 points, with a body
-/// whose ragdoll is one hip and whose gun flies; an enemy tank: 25 points and 200 health; a fortress: 40 and 400.
+/// whose ragdoll is one hip and whose gun flies; an enemy tank: 25 points, 200 health, a hull and a turret; a
+/// fortress: 40 and 400.
 class TankEnemiesTest : public TankTest {
 protected:
     TankEnemiesTest() {
@@ -54,6 +55,8 @@ protected:
         Handle<ITankWreck> wreck;
         Handle<Node> intact;
         Handle<Node> destroyed;
+        Handle<Node> hull;
+        Handle<Node> turret;
         Handle<Animator> animator;
         if (onFoot) {
             Node& figure = node.AddChild("Body");
@@ -81,6 +84,10 @@ protected:
                 p.violentEffect = &violence;
             });
         } else {
+            if (kind == TankEnemyKind::Tank) {
+                hull = node.AddChild("Hull");
+                turret = hull->AddChild("Turret", {0, 1.5f, 0});
+            }
             intact = node.AddChild("Intact");
             destroyed = node.AddChild("Destroyed");
             wreck = node.Add<WreckDouble>([&](WreckDouble& w) { w.calls = &calls; });
@@ -96,6 +103,8 @@ protected:
             e.destructionPhysics = wreck;
             e.intactModel = intact;
             e.destroyedModel = destroyed;
+            e.body = hull;
+            e.cannon = turret;
         });
     }
 
@@ -165,6 +174,21 @@ TEST_F(TankEnemiesTest, AnEnemyTankTakesTwoShellsShrugsOffBulletsAndLeavesAWreck
     EXPECT_TRUE(tank.IsRented());
     RunFor(0.4);
     EXPECT_FALSE(tank.IsRented());
+}
+
+TEST_F(TankEnemiesTest, TheTankShovesATanksWreckAsideOnceButDrivesThroughAFortresssAndNeitherHurts) {
+    TankEnemy& tank = SpawnEnemy("Tank Enemy", 1, 12);
+    TankEnemy& fortress = SpawnEnemy("Tank Fortress", 1, 30);
+    tank.GetNode().SetPosition(tank.GetNode().Position() + Vec3{0.5f, 0, 0});  // a little right of the tank
+    for (TankEnemy* enemy : {&tank, &fortress}) {
+        ASSERT_TRUE(Shoot(*enemy, TankProjectileKind::Shell, 1000));
+        ASSERT_TRUE(enemy->IsWreck());
+    }
+    ASSERT_TRUE(RunUntil([&] { return !fortress.IsRented(); }, 8));
+    EXPECT_EQ(std::ranges::count(calls, "pushed 1.2 2.5"), 1);
+    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("pushed"); }), 1);
+    EXPECT_FLOAT_EQ(TankHealth(), 100);
+    EXPECT_TRUE(manager->IsPlaying());
 }
 
 TEST_F(TankEnemiesTest, ABulletKillsAManOnFootOutrightButNothingIsHitOutsidePlay) {
@@ -367,7 +391,7 @@ TEST_F(TankEnemiesTest, APatrollingTankBouncesBetweenTheOutermostLanesAndNeverCo
     const TankEnemy& tank = SpawnEnemy("Tank Enemy", 1, 60, TankEnemyMotion::Patrol);
     float left = 0;
     float right = 0;
-    for (int frame = 0; frame < 6 * 60; ++frame) {
+    for (int frame = 0; frame < 390; ++frame) {  // 6.5 s, half a second after the hull has come about
         RunFrames(1);
         const Vec3 at = tank.GetNode().Position();
         left = std::min(left, at.x);
@@ -376,6 +400,9 @@ TEST_F(TankEnemiesTest, APatrollingTankBouncesBetweenTheOutermostLanesAndNeverCo
     }
     EXPECT_FLOAT_EQ(left, -4);
     EXPECT_FLOAT_EQ(right, 4);
+    // The hull has turned across the road, and the turret under it kept facing the tank.
+    EXPECT_NEAR(std::abs(tank.body->Forward().x), 1, 1e-3f);
+    EXPECT_THAT(tank.cannon->Forward(), IsNear(-axis::forward, 1e-3f));
 }
 
 TEST_F(TankEnemiesTest, ShellsLeadTheTankWhereItWillBe) {
