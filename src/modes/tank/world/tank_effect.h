@@ -25,8 +25,8 @@ public:
     PrefabsSO* prefab = nullptr;
     std::string prefabName = "Tank Explosion";  // the key it was made under, and goes back to
     float duration = 0.3f;                      // seconds, scaled
-    /// Optional: scaled by the share of `duration` that is left, so it is larger than modelled while a sound
-    /// longer than `duration` plays.
+    /// Optional: scaled by the share of `duration` that is left, which exceeds 1 while a sound longer than
+    /// `duration` plays. A visual that must never outgrow its model wants a `duration` no shorter than its sound.
     Handle<Node> visual;
     SoundSettingMulti explosionSound;  // optional
 
