@@ -12,6 +12,7 @@ using forms::Loft;
 constexpr Color leather = Rgb(0x6b4226);
 constexpr Color brass = Rgb(0xf0c04a);
 constexpr Color charcoal = Rgb(0x262a3d);
+constexpr Color rocketRed = Rgb(0xea3329);  // what explodes
 
 // Gear that several outfits share
 
@@ -233,6 +234,53 @@ Form HardEnemyForm(Detail detail) {
     return form;
 }
 
+// The tank's road
+
+Form TankSoldierForm(Detail detail) {
+    constexpr Looks looks{.skin = Rgb(0xdca27a),
+                          .hair = Rgb(0x2b1d18),
+                          .shirt = Rgb(0x2f9cb4),
+                          .trousers = Rgb(0x235a78),
+                          .belt = charcoal,
+                          .boots = charcoal,
+                          .hands = Rgb(0xdca27a),
+                          .bulk = 0.95f,
+                          .frown = 0.8f};
+    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x1f7f98), Rgb(0x9ee6f2), detail)) +
+                Vest(Rgb(0x1d3c5a), looks.bulk, detail);
+    if (detail == Detail::Far) return form;
+
+    const Form pouches =
+        Pouch({0.085f, 0.11f, 0.05f}, Rgb(0x5fb8cc), Detail::Far).At({0, 1.1f, 0.16f}).Row(2, {0.12f, 0, 0});
+    return form + WornOnTrunk(pouches) + OnBack(Pouch({0.24f, 0.22f, 0.1f}, looks.trousers, detail), 1.18f, 0.16f) +
+           WornOn(Head, Moustache(looks.hair)) + Buckle(looks.bulk);
+}
+
+/// Two rockets stand in a quiver on the back, their red noses over the shoulder.
+Form RocketQuiver(Detail detail) {
+    const Form rocket = forms::Lathe(
+        {{0.055f, 0, charcoal}, {0.055f, 0.3f, Rgb(0x6a7050)}, {0.075f, 0.34f, rocketRed}, {0, 0.5f, rocketRed}},
+        detail == Detail::Near ? 6 : 4);
+    const Form quiver = Pouch({0.3f, 0.34f, 0.14f}, Rgb(0x4a3a8a), detail);
+    return OnBack(quiver + rocket.At({0.07f, 0.05f, 0.07f}).Paired(), 1.1f, 0.15f);
+}
+
+Form TankBazookaForm(Detail detail) {
+    constexpr Looks looks{.skin = Rgb(0xc98f66),
+                          .hair = Rgb(0x1c1410),
+                          .shirt = Rgb(0x6656c8),
+                          .trousers = Rgb(0x3a347e),
+                          .belt = charcoal,
+                          .boots = Rgb(0x1c1d2c),
+                          .hands = Rgb(0x3a347e),
+                          .bulk = 1.1f,
+                          .frown = 1};
+    Form form = Body(looks, detail) + WornOn(Head, Helmet(Rgb(0x4a3fa8), charcoal, detail) + Goggles(detail)) +
+                Vest(Rgb(0x2a2660), looks.bulk, detail) + RocketQuiver(detail);
+    if (detail == Detail::Far) return form;
+    return form + KneePads(Rgb(0x2a2660), looks.bulk, detail) + Scarf(Rgb(0xe8b040), 0.16f) + Buckle(looks.bulk);
+}
+
 template <Form (*make)(Detail)>
 const Model& OutfitOf() {
     static const Model outfit{HumanoidSkeleton().Skin(make(Detail::Near)), HumanoidSkeleton().Skin(make(Detail::Far))};
@@ -257,6 +305,14 @@ const Model& NormalEnemy() {
 
 const Model& HardEnemy() {
     return OutfitOf<HardEnemyForm>();
+}
+
+const Model& TankSoldier() {
+    return OutfitOf<TankSoldierForm>();
+}
+
+const Model& TankBazooka() {
+    return OutfitOf<TankBazookaForm>();
 }
 
 }  // namespace outfits

@@ -14,4 +14,9 @@ const Model& NormalEnemy();
 /// Broad, in black and violet armour, with a lit visor.
 const Model& HardEnemy();
 
+/// The tank road's rifleman: teal, with a helmet, a vest and a small pack.
+const Model& TankSoldier();
+/// Broad, in violet, with goggles, a yellow scarf and two rockets on his back.
+const Model& TankBazooka();
+
 }  // namespace outfits

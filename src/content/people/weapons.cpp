@@ -3,6 +3,8 @@
 namespace {
 
 constexpr float boreHeight = 0.11f;
+// Above and beside the fist, so that the tube lies on the right shoulder and clears the face
+constexpr Vec3 bazookaBore{0.11f, 0.17f, 0};
 constexpr Color steel = Rgb(0x3a4054);
 constexpr Color blackSteel = Rgb(0x20232f);
 constexpr Color brightSteel = Rgb(0x8f99b0);
@@ -92,6 +94,40 @@ Weapon MakeMachineGun() {
     return Assembled(outline + tip, details);
 }
 
+/// A tube over the shoulder, its grip on the origin, with a rocket's nose showing at the front while it is loaded.
+Weapon MakeBazooka() {
+    constexpr float muzzleZ = 0.48f;
+    constexpr Color olive = Rgb(0x5d6a3a);
+    const Form tube = forms::Lathe({{0.075f, -0.78f, blackSteel},
+                                    {0.09f, -0.74f, steel},
+                                    {0.07f, -0.66f, olive},
+                                    {0.07f, 0.3f, olive},
+                                    {0.085f, 0.35f, steel},
+                                    {0.085f, muzzleZ, blackSteel},
+                                    {0.06f, muzzleZ, blackSteel},
+                                    {0.06f, 0.25f, blackSteel}},
+                                   6)
+                          .Turned(90, 0, 0)
+                          .At(bazookaBore);
+    const Form outline = tube + Grip(blackSteel) + Bar({0.2f, -0.06f}, {0.25f, 0.12f}, 0.04f, blackSteel);
+    const Form details = Bar({-0.1f, 0.17f}, {0.08f, 0.26f}, 0.03f, steel) +
+                         Bar({0.02f, 0.07f}, {0.3f, 0.1f}, 0.05f, olive.Shaded(0.8f));
+    return {{ToMesh(outline + details), ToMesh(outline)}, bazookaBore + Vec3{0, 0, muzzleZ}};
+}
+
+Form Rocket() {
+    constexpr Color red = Rgb(0xea3329);
+    constexpr Color yellow = Rgb(0xffd23e);
+    return forms::Lathe({{0.055f, -0.2f, steel},
+                         {0.06f, 0, yellow},
+                         {0.095f, 0.04f, yellow},
+                         {0.095f, 0.1f, red},
+                         {0.06f, 0.24f, red},
+                         {0, 0.3f, red}},
+                        6)
+        .Turned(90, 0, 0);
+}
+
 }  // namespace
 
 namespace weapons {
@@ -114,6 +150,16 @@ const Weapon& AssaultRifle() {
 const Weapon& MachineGun() {
     static const Weapon weapon = MakeMachineGun();
     return weapon;
+}
+
+const Weapon& Bazooka() {
+    static const Weapon weapon = MakeBazooka();
+    return weapon;
+}
+
+const Mesh& LoadedRocket() {
+    static const Mesh mesh = ToMesh(Rocket());
+    return mesh;
 }
 
 }  // namespace weapons

@@ -15,5 +15,9 @@ const Weapon& ScopedRifle();
 const Weapon& Carbine();
 const Weapon& AssaultRifle();
 const Weapon& MachineGun();
+/// Its muzzle is the front of the tube.
+const Weapon& Bazooka();
+/// The head of the rocket in a loaded bazooka, about the muzzle, along +z.
+const Mesh& LoadedRocket();
 
 }  // namespace weapons
