@@ -32,7 +32,7 @@ Form Hull(Detail detail) {
     const float bevel = detail == Detail::Near ? 0.05f : 0;
     const std::vector<Vec2> side{{-2.05f, 0.72f},     {2.0f, 0.72f},        {2.18f, 0.82f},
                                  {1.45f, deckHeight}, {-1.95f, deckHeight}, {-2.08f, 0.9f}};
-    Form hull = Slab(side, 2 * halfWidth - 0.2f, bevel).Painted(darkPaint, lightPaint);
+    Form hull = Slab(side, 2 * halfWidth - 0.2f, bevel).Painted(darkPaint, paint);
     const std::vector<Vec2> track{{-2.1f, 0.34f}, {-1.85f, 0.02f}, {1.85f, 0.02f},
                                   {2.12f, 0.36f}, {2.0f, 0.74f},   {-2.0f, 0.74f}};
     hull += Slab(track, 1.9f).Painted(paints::rubber, paints::iron);
@@ -52,7 +52,7 @@ Form Hull(Detail detail) {
 Form Turret(Detail detail) {
     // A wedge, broad at the back and low at the front
     const std::vector<Vec2> side{{-0.95f, 0}, {0.9f, 0}, {0.8f, 0.32f}, {0.3f, 0.46f}, {-0.85f, 0.48f}, {-1.0f, 0.3f}};
-    Form turret = Slab(side, 1.5f, detail == Detail::Near ? 0.05f : 0).Painted(darkPaint, lightPaint);
+    Form turret = Slab(side, 1.5f, detail == Detail::Near ? 0.05f : 0).Painted(paint, lightPaint.Shaded(1.15f));
     turret += Block({1.56f, 0.1f, 1.9f}).Painted(violet).At({0, 0.06f, -0.05f});
     turret += Cylinder(0.2f, 0.14f, 6).Painted(paint, lightPaint).At({-0.35f, 0.46f, -0.35f});
     turret += Barrel({{0.11f, 0, violet},

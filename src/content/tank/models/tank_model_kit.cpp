@@ -17,7 +17,7 @@ Form Burnt(const Form& form, int seed) {
     return form
         .Repainted([seed](Vec3 position, Color color) {
             const float patch = Repeat(position.x * 1.7f + position.z * 1.3f + position.y * 2.1f + seed * 0.37f, 1);
-            return Lerp(color, patch > 0.5f ? charcoal : soot, patch > 0.8f ? 0.55f : 0.82f);
+            return Lerp(color, patch > 0.5f ? charcoal : soot, patch > 0.85f ? 0.6f : 0.9f);
         })
         .Mottled(0.12f, seed);
 }
