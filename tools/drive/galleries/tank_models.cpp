@@ -45,9 +45,9 @@ void BuildRoad(Node& page) {
     BuildEnemyFortressModel(AddStand(page, "Fortress", {-7, 0, 48}));
     const EnemyFortressParts ruin = BuildEnemyFortressModel(AddStand(page, "Ruin", {8, 0, 58}));
     ShowWreck(ruin.intact, ruin.wreck, 0.4f);
-    AddSoldier(page, {-2, 0, 22}, animations::aim);
+    AddSoldier(page, {-2, 0, 22}, animations::shoot);
     AddSoldier(page, {1.5f, 0, 26}, animations::run, 200);
-    AddBazooka(page, {0, 0, 40}, animations::aim);
+    AddBazooka(page, {0, 0, 40}, animations::shoot);
     AddBazooka(page, {-4, 0, 30}, animations::idle);
     BuildMineModel(AddStand(page, "Mine", {0, 0, 12}));
     BuildMineModel(AddStand(page, "Mine", {-6, 0, 24}));
@@ -78,8 +78,8 @@ void BuildFortresses(Node& page) {
 }
 
 void BuildSmallThings(Node& page) {
-    AddSoldier(page, {-1.2f, 0, 0}, animations::aim, 200);
-    AddBazooka(page, {1.2f, 0, 0}, animations::aim, 160);
+    AddSoldier(page, {-1.2f, 0, 0}, animations::shoot, 200);
+    AddBazooka(page, {1.2f, 0, 0}, animations::shoot, 160);
     AddBazooka(page, {3.2f, 0, 1}, animations::idle, 120);
     BuildMineModel(AddStand(page, "Mine", {-3, 0, -1}));
     BuildTankShellModel(AddStand(page, "Shell", {0, 0.6f, -2}, 90));
