@@ -5,6 +5,7 @@
 #include "content/tank/models/tank_people.h"
 #include "drive/galleries/galleries.h"
 #include "drive/galleries/stage.h"
+#include "modes/tank/world/tank_destruction_physics.h"
 
 namespace {
 
@@ -88,6 +89,46 @@ void BuildSmallThings(Node& page) {
     for (const auto& renderer : page.FindAllInChildren<ModelRenderer>()) renderer->farDistance = infinity;
 }
 
+/// Blows a vehicle up a moment after the page shows, as the rules do.
+class Blast final : public Component {
+public:
+    Handle<Node> intact;
+    Handle<Node> wreckRoot;
+    Handle<Tulvarin::TankMode::TankDestructionPhysics> wreck;
+
+protected:
+    void OnEnable() override { StartRoutine(BlowUp()); }
+
+private:
+    Routine BlowUp() {
+        co_await Seconds(0.3f);
+        intact->SetActive(false);
+        wreckRoot->SetActive(true);
+        wreck->Break(GetNode().Position());
+    }
+};
+
+template <class Parts>
+void AddBlast(Node& stand, const Parts& parts) {
+    auto& physics = stand.Add<Tulvarin::TankMode::TankDestructionPhysics>();
+    physics.pieces = parts.wreck.pieces;
+    physics.upwardSpeed = 4;
+    auto& blast = stand.Add<Blast>();
+    blast.intact = parts.intact;
+    blast.wreckRoot = parts.wreck.root;
+    blast.wreck = physics;
+}
+
+/// Each wreck flies apart as its vehicle is destroyed.
+void BuildBlasts(Node& page) {
+    Node& player = AddStand(page, "Player Tank", {-3.5f, 0, -3}, 20);
+    AddBlast(player, BuildPlayerTankModel(player));
+    Node& enemy = AddStand(page, "Enemy Tank", {3.5f, 0, -2});
+    AddBlast(enemy, BuildEnemyTankModel(enemy));
+    Node& fortress = AddStand(page, "Fortress", {0, 0, 6});
+    AddBlast(fortress, BuildEnemyFortressModel(fortress));
+}
+
 }  // namespace
 
 void BuildTankModelsGallery(Node& scene) {
@@ -98,5 +139,6 @@ void BuildTankModelsGallery(Node& scene) {
                      {closeUp, BuildPlayerTanks},
                      {closeUp, BuildEnemies},
                      {closeUp, BuildFortresses},
+                     {{{0, 16, -20}, {0, 0.5f, 2}, 38}, BuildBlasts},
                      {{{0, 5, -9}, {0, 0.9f, -0.5f}, 38}, BuildSmallThings}});
 }

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "content/models/nature.h"
 #include "content/models/paints.h"
 #include "content/models/supplies.h"
@@ -28,6 +26,7 @@ constexpr float cannonFrom = 0.5f;
 constexpr float cannonLength = 1.6f;
 constexpr float stumpHeight = 0.9f;
 constexpr Vec3 flagFoot{-0.95f, 2.1f, -0.7f};
+constexpr float chunkMiddle = 0.62f;  // above its foot
 
 /// The lathe's radius that puts the flat of each side at `flat`.
 constexpr float Corner(float flat) {
@@ -92,7 +91,15 @@ Form Turret(Detail detail) {
 // The wreck: a burnt stump that stays, and the top of the walls in pieces
 
 Form Stump(Detail detail) {
-    const Form low = Walls(detail).Without([](const Form::Face& face) { return face.center.y > stumpHeight; });
+    const Form low = Lathe({{Corner(wallRadius + 0.1f), 0, darkSlate},
+                            {Corner(wallRadius), 0.35f, slate},
+                            {Corner(wallRadius - 0.03f), stumpHeight, slate},
+                            {Corner(wallRadius - 0.35f), stumpHeight - 0.1f, darkSlate},
+                            {Corner(wallRadius - 0.35f), 0.15f, darkSlate},
+                            {0, 0.15f, darkSlate}},
+                           wallSides)
+                         .Turned(0, 180.0f / wallSides, 0)
+                         .Roughened({0.05f, 0.14f, 0.05f}, 5);
     const Form rubble = Crate({0.4f, 0.3f, 0.4f}, Detail::Far).Painted(darkSlate) +
                         Stone({0.6f, 0.4f, 0.5f}, 13).At({0.5f, stumpHeight - 0.2f, 0.2f}) +
                         Stone({0.7f, 0.5f, 0.6f}, 14).At({-0.4f, stumpHeight - 0.3f, -0.3f}) +
@@ -100,27 +107,15 @@ Form Stump(Detail detail) {
     return Burnt(low + rubble, 7) + Sandbags(detail) + Rubble({2.2f, 2.2f}, 6, darkSlate, 4);
 }
 
-/// A quarter of the wall above the stump, where it stands.
-Form UpperQuarter(int quarter) {
-    return Walls(Detail::Far).Without([quarter](const Form::Face& face) {
-        const int side = FloorToInt(Repeat(YawOf(face.center) + 45, 360) / 90);
-        return face.center.y < stumpHeight || side != quarter;
-    });
-}
-
-Vec3 QuarterMiddle(int quarter) {
-    static const std::array<Vec3, 4> middles = [] {
-        std::array<Vec3, 4> all;
-        for (int i = 0; i < 4; ++i) all[i] = UpperQuarter(i).GetBounds().Center();
-        return all;
-    }();
-    return middles[quarter];
-}
-
-/// About its own middle.
-template <int quarter>
-Form WallPiece(Detail) {
-    return Burnt(UpperQuarter(quarter), quarter).At(-QuarterMiddle(quarter)).TwoSided();
+/// A block of the wall above the stump, with its band and a merlon, about its own middle.
+template <int seed>
+Form WallChunk(Detail detail) {
+    const float bevel = detail == Detail::Near ? 0.05f : 0;
+    const Form chunk =
+        Block({1.3f, 1.1f, 0.36f}, bevel).Painted(slate, paleSlate) +
+        Block({1.32f, 0.2f, 0.38f}).Painted(violet).At({0, 0.62f, 0}) +
+        Block({0.55f, 0.26f, 0.3f}).Painted(paleSlate, paints::concrete).At({0.2f * (seed - 1.5f), 1.1f, 0});
+    return Burnt(chunk.Roughened(0.05f, seed), seed).At({0, -chunkMiddle, 0});
 }
 
 Form WreckTurret(Detail detail) {
@@ -139,10 +134,12 @@ EnemyFortressParts BuildEnemyFortressModel(Node& fortress) {
     parts.wreck = AddWreck(fortress);
     AddModel(*parts.wreck.root, ModelOf<Stump>());
     constexpr float wallMass = 600;
-    const Model* walls[] = {&ModelOf<WallPiece<0>>(), &ModelOf<WallPiece<1>>(), &ModelOf<WallPiece<2>>(),
-                            &ModelOf<WallPiece<3>>()};
-    for (int quarter = 0; quarter < std::ssize(walls); ++quarter) {
-        AddWreckPiece(parts.wreck, "Wall", *walls[quarter], QuarterMiddle(quarter), wallMass);
+    const Model* chunks[] = {&ModelOf<WallChunk<0>>(), &ModelOf<WallChunk<1>>(), &ModelOf<WallChunk<2>>(),
+                             &ModelOf<WallChunk<3>>()};
+    for (int i = 0; i < std::ssize(chunks); ++i) {
+        const float yaw = 45.0f + 90.0f * static_cast<float>(i);
+        const Vec3 middle = DirectionOfYaw(yaw) * (wallRadius - 0.2f) + axis::up * (stumpHeight + chunkMiddle);
+        AddWreckPiece(parts.wreck, "Wall", *chunks[i], middle, wallMass, Euler(0, yaw, 0));
     }
     AddWreckPiece(parts.wreck, "Turret", ModelOf<WreckTurret>(), turretPivot + Vec3{0, 0.25f, 0.4f}, wallMass / 2);
     return parts;

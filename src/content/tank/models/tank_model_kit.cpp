@@ -28,8 +28,9 @@ Node& AddPart(Node& parent, const char* name, const Model& model, Vec3 position,
     return part;
 }
 
-void AddWreckPiece(TankWreckParts& wreck, const char* name, const Model& model, Vec3 middle, float mass) {
-    Node& piece = AddPart(*wreck.root, name, model, middle);
+void AddWreckPiece(TankWreckParts& wreck, const char* name, const Model& model, Vec3 middle, float mass,
+                   Quat rotation) {
+    Node& piece = AddPart(*wreck.root, name, model, middle, rotation);
     piece.layer = layers::debris;
     const Bounds& bounds = model.farMesh.GetBounds();
     AddBoxCollider(piece, bounds.Size(), bounds.Center());

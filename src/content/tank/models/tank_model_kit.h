@@ -19,7 +19,8 @@ Form Burnt(const Form& form, int seed);
 /// A child that shows `model`.
 Node& AddPart(Node& parent, const char* name, const Model& model, Vec3 position = {}, Quat rotation = {});
 /// A child of the wreck at `middle` that shows `model`, modelled about that point, with a body and a box that fits it.
-void AddWreckPiece(TankWreckParts& wreck, const char* name, const Model& model, Vec3 middle, float mass);
+void AddWreckPiece(TankWreckParts& wreck, const char* name, const Model& model, Vec3 middle, float mass,
+                   Quat rotation = {});
 /// A hidden child "Wreck" of the node.
 TankWreckParts AddWreck(Node& parent);
 
