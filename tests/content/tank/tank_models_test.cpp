@@ -106,7 +106,7 @@ TEST_F(TankModelsTest, EnemyTanksAndFortressesHaveTheirWidthsAndBreak) {
     ExpectBudget(intactFortress, 1200, 800, "fortress");
     fortress.intact->SetActive(false);
     ExpectWreck(fortress.wreck, intactFortress.bounds, 5);
-    ExpectBudget(Measure(*fortress.wreck.root), 1600, 1200, "ruin");
+    ExpectBudget(Measure(*fortress.wreck.root), 1300, 900, "ruin");
 }
 
 TEST_F(TankModelsTest, TheMineAndTheShotsAreSmallAndCheap) {

@@ -51,8 +51,8 @@ Form Walls(Detail detail) {
     // Embrasures and a door toward the road
     const Form slit = Block({0.12f, 0.5f, 0.1f}).Painted(paints::gloom);
     walls += slit.At({0, 0.9f, wallRadius - 0.04f}).Around(4).Turned(0, 45, 0);
-    walls += Block({0.7f, 1.1f, 0.1f}).Painted(paints::gloom).At({0, 0.1f, wallRadius - 0.02f});
-    walls += Block({0.9f, 0.12f, 0.2f}).Painted(paints::darkWood).At({0, 1.2f, wallRadius});
+    walls += Block({0.7f, 1.1f, 0.16f}).Painted(paints::gloom).At({0, 0.1f, wallRadius + 0.04f});
+    walls += Block({0.9f, 0.12f, 0.24f}).Painted(paints::darkWood).At({0, 1.2f, wallRadius + 0.03f});
     walls = walls.Grounded(0.8f, 0.25f);
     if (detail == Detail::Far) return walls;
     return walls + Stone({0.5f, 0.35f, 0.45f}, 11).At({-1.2f, 0, 1.1f}) +
