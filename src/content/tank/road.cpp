@@ -22,9 +22,10 @@ constexpr float medianHeight = 0.06f;
 constexpr float outerHeight = 0.09f;
 constexpr float groundThickness = 2;  // of its collider, under y = 0
 
-constexpr float groundRepeat = 8;  // metres of sand, each way, that one picture covers
-constexpr float stripRepeat = 8;   // metres along the road of one picture of a strip
-constexpr int alongCells = 8;      // rows of the flat mesh, so that light and fog fall smoothly along a tile
+constexpr float groundRepeat = 8;   // metres of sand, each way, that one picture covers
+constexpr float laneRepeat = 8;     // metres along the road of one picture of a lane
+constexpr float medianRepeat = 16;  // and of a median, whose patches would show a shorter repeat
+constexpr int alongCells = 8;       // rows of the flat mesh, so that light and fog fall smoothly along a tile
 
 constexpr Color asphalt = Rgb(0x8a7d76);  // dusty and warm, so that dark enemies stand out on it
 constexpr Color darkAsphalt = Rgb(0x756a66);
@@ -61,17 +62,17 @@ public:
                             to - from, height, Hex(color), opacity);
     }
 
-    void Box(Vec2 min, Vec2 size, Color color, float opacity = 1) {
-        body += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}" fill-opacity="{}"/>)", min.x, min.y,
-                            size.x, size.y, Hex(color), opacity);
+    void Box(Vec2 min, Vec2 size, Color color, float opacity = 1, float rounding = 0) {
+        body += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" fill-opacity="{}"/>)",
+                            min.x, min.y, size.x, size.y, rounding, Hex(color), opacity);
     }
 
     /// Specks strewn over the whole picture.
     void Strew(Random& random, int count, Vec2 sizes, Color a, Color b, float opacity) {
         for (int i = 0; i < count; ++i) {
             const float size = random.Range(sizes.x, sizes.y);
-            Ellipse({random.Range(0.0f, float(width)), random.Range(0.0f, float(height))}, {size, size * 0.75f},
-                    i % 2 ? a : b, opacity, random.Range(0.0f, 180.0f));
+            Ellipse({random.Range(0.0f, static_cast<float>(width)), random.Range(0.0f, static_cast<float>(height))},
+                    {size, size * 0.75f}, i % 2 ? a : b, opacity, random.Range(0.0f, 180.0f));
         }
     }
 
@@ -129,7 +130,7 @@ std::shared_ptr<Material> Lane(Wear wear, int seed) {
         for (int i = 0; i < 3; ++i) {
             const Vec2 size{random.Range(26.0f, 60.0f), random.Range(30.0f, 70.0f)};
             const Vec2 min{random.Range(line + 4, across - line - 4 - size.x), random.Range(0.0f, 320.0f - size.y)};
-            lane.Box(min, size, i % 2 ? darkAsphalt : paleAsphalt, 0.8f);
+            lane.Box(min, size, i % 2 ? darkAsphalt : paleAsphalt, 0.55f, 7);
         }
         for (int i = 0; i < 5; ++i) {
             lane.Ellipse({random.Range(30.0f, 106.0f), random.Range(0.0f, 320.0f)}, {1.2f, random.Range(10.0f, 22.0f)},
@@ -153,12 +154,12 @@ std::shared_ptr<Material> Median(bool grassy, int seed) {
     constexpr int across = 136;
     constexpr float overlap = 0.4f * 40;  // over the lane strips, which shows as asphalt
     constexpr float kerb = 0.22f * 40;
-    Tile median(across, 320, grassy ? Lerp(paints::deepSand, paints::dryGrass, 0.35f) : paints::deepSand);
+    Tile median(across, 640, grassy ? Lerp(paints::deepSand, paints::dryGrass, 0.35f) : paints::deepSand);
     Random random(seed);
-    median.Strew(random, 70, {1.5f, 4}, paints::earth, paints::stone, 0.85f);
+    median.Strew(random, 140, {1.5f, 4}, paints::earth, paints::stone, 0.85f);
     if (grassy) {
-        for (int i = 0; i < 26; ++i) {
-            median.Ellipse({random.Range(overlap + kerb + 6, across - overlap - kerb - 6), random.Range(0.0f, 320.0f)},
+        for (int i = 0; i < 50; ++i) {
+            median.Ellipse({random.Range(overlap + kerb + 6, across - overlap - kerb - 6), random.Range(0.0f, 640.0f)},
                            {random.Range(4.0f, 9.0f), random.Range(3.0f, 6.0f)},
                            i % 3 ? paints::dryGrass : paints::grass, 0.85f);
         }
@@ -169,13 +170,13 @@ std::shared_ptr<Material> Median(bool grassy, int seed) {
                 {random.Range(8.0f, 14.0f), random.Range(14.0f, 30.0f)}, paints::paleSand, 0.6f);
         }
     }
-    for (const float edge : {0.0f, float(across) - overlap}) median.Band(edge, edge + overlap, asphalt);
+    for (const float edge : {0.0f, static_cast<float>(across) - overlap}) median.Band(edge, edge + overlap, asphalt);
     // Kerb stones, painted in turn, 1 m each.
-    for (const float from : {overlap, float(across) - overlap - kerb}) {
+    for (const float from : {overlap, static_cast<float>(across) - overlap - kerb}) {
         median.Band(from, from + kerb, paints::concrete);
-        for (int stone = 0; stone < 8; stone += 2) median.Box({from, stone * 40.0f}, {kerb, 40}, paints::wine, 0.85f);
-        median.Band(from + (from < across / 2 ? kerb - 2 : 0), from + (from < across / 2 ? kerb : 2), paints::darkStone,
-                    0.6f);
+        for (int stone = 0; stone < 16; stone += 2) median.Box({from, stone * 40.0f}, {kerb, 40}, paints::wine, 0.85f);
+        median.Band(from + (from < across / 2.0f ? kerb - 2 : 0), from + (from < across / 2.0f ? kerb : 2),
+                    paints::darkStone, 0.6f);
     }
     return median.Make();
 }
@@ -246,11 +247,11 @@ void BuildGroundTile(Node& node) {
 void RegisterRoadTemplates(PrefabsSO& prefabs) {
     prefabs.Add(road::ground, BuildGroundTile, Pooling::On);
     prefabs.Add(
-        road::laneStrip, [](Node& node) { AddSurface(node, laneHeight, {3.4f, stripRepeat}, false, LaneLooks()); },
+        road::laneStrip, [](Node& node) { AddSurface(node, laneHeight, {3.4f, laneRepeat}, false, LaneLooks()); },
         Pooling::On);
     prefabs.Add(
         road::medianStrip,
-        [](Node& node) { AddSurface(node, medianHeight, {3.4f, stripRepeat}, false, MedianLooks()); }, Pooling::On);
+        [](Node& node) { AddSurface(node, medianHeight, {3.4f, medianRepeat}, false, MedianLooks()); }, Pooling::On);
     prefabs.Add(
         road::outerMedianStrip,
         [](Node& node) { AddSurface(node, outerHeight, Vec2{groundRepeat}, true, ShoulderLooks()); }, Pooling::On);

@@ -60,7 +60,7 @@ protected:
     void Start(bool decorated = true) {
         Play();
         if (decorated) scenery.decorationPrefabs = {"Rock", "Bush"};
-        scenery.Prepare(road, *manager->lanes, *manager->motor, spawnAhead);
+        scenery.Prepare(road, *manager->lanes, [this] { return Distance(); }, spawnAhead);
         scenery.ExtendScenery();
     }
 

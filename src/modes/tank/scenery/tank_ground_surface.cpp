@@ -90,7 +90,7 @@ void TankGroundSurface::ConfigureLayer(std::size_t index, float width, float len
         renderer.GetNode().SetLocalPosition(place);
     }
     const int choice = std::abs(variation);
-    const bool shown = !chooseSingleLayer || static_cast<int>(index) == variation % static_cast<int>(layers.size());
+    const bool shown = !chooseSingleLayer || static_cast<int>(index) == choice % static_cast<int>(layers.size());
     renderer.SetEnabled(shown);
     if (!shown) return;
 

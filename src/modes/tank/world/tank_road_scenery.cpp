@@ -5,31 +5,30 @@
 #include "engine/scene/world.h"
 #include "foundation/prefabs/prefabs_so.h"
 #include "modes/tank/control/tank_lane_layout.h"
-#include "modes/tank/control/tank_motor.h"
 #include "modes/tank/scenery/tank_ground_surface.h"
 
 namespace Tulvarin::TankMode {
 
-void TankRoadScenery::Prepare(PrefabsSO& registry, TankLaneLayout& layout, TankMotor& tank, float spawnAhead) {
+void TankRoadScenery::Prepare(PrefabsSO& registry, TankLaneLayout& layout, RoadDistance distance, float spawnAhead) {
     prefab = &registry;
     lanes = layout;
-    motor = tank;
+    tankDistance = std::move(distance);
     reach = spawnAhead;
     scenery.clear();
 
     outerDecorationRows = std::max(1, CeilToInt(OuterWidth() / std::max(1.0f, outerDecorationRowSpacing)));
     const int count = lanes->Count();
     nextDecoration.resize(std::max(0, count - 1) + 2 * outerDecorationRows);
-    for (float& next : nextDecoration) next = motor->Distance() + Rng().Range(0.0f, std::max(1.0f, minMaxZ.y));
+    for (float& next : nextDecoration) next = tankDistance() + Rng().Range(0.0f, std::max(1.0f, minMaxZ.y));
     laneVariations.assign(count, -1);
     medianVariations.assign(count + 1, -1);
-    nextTile = motor->Distance() - tileLength;
+    nextTile = tankDistance() - tileLength;
 }
 
 void TankRoadScenery::ExtendScenery() {
-    if (!lanes || !motor) return;
+    if (!lanes || !tankDistance) return;
     CleanUp();
-    const float limit = motor->Distance() + reach + tileLength;
+    const float limit = tankDistance() + reach + tileLength;
     while (nextTile < limit) {
         LayTile(nextTile);
         nextTile += tileLength;
@@ -38,7 +37,7 @@ void TankRoadScenery::ExtendScenery() {
 }
 
 void TankRoadScenery::CleanUp() {
-    const float behind = motor->Distance() - tileLength * sceneryCleanupTilesBehind;
+    const float behind = tankDistance() - tileLength * sceneryCleanupTilesBehind;
     for (std::size_t i = scenery.size(); i-- > 0;) {
         const Scenery& entry = scenery[i];
         if (entry.instance && entry.distance >= behind) continue;

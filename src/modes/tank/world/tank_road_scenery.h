@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@ class PrefabsSO;
 namespace Tulvarin::TankMode {
 
 class TankLaneLayout;
-class TankMotor;
 
 /// The endless road under the tank, the road spawner's scenery: tiles of ground, a strip a lane, a median strip
 /// between neighbouring lanes and a wide outer strip on each side, laid ahead of the tank one tile beyond the spawns,
@@ -54,9 +54,12 @@ public:
     static constexpr float minimumDecorationScale = 0.01f;
     static constexpr float outerRowJitter = 0.4f;  // of a row's width, each way
 
+    /// Metres down the road that the tank has come: its motor's `Distance`.
+    using RoadDistance = std::function<float()>;
+
     /// The road's frame and reach, taken at match start: decoration rows, their first distances, variations
     /// unchosen, and the first tile one tile behind the tank. `ExtendScenery` then lays the road.
-    void Prepare(PrefabsSO& prefab, TankLaneLayout& lanes, TankMotor& motor, float spawnAhead);
+    void Prepare(PrefabsSO& prefab, TankLaneLayout& lanes, RoadDistance tankDistance, float spawnAhead);
     /// Clears what lies behind and lays what is missing ahead. Before any spawning, each frame of play.
     void ExtendScenery();
     Vec3 DecorationLinePoint(int line, float distance) const;
@@ -84,7 +87,7 @@ private:
 
     PrefabsSO* prefab = nullptr;
     Handle<TankLaneLayout> lanes;
-    Handle<TankMotor> motor;
+    RoadDistance tankDistance;
     float reach = 0;               // metres ahead of the tank, before the extra tile
     std::vector<Scenery> scenery;  // in no order
     float nextTile = 0;
