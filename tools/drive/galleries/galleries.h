@@ -16,3 +16,4 @@ void BuildAnimationGallery(Node& scene);
 void BuildFarRoadGallery(Node& scene);
 void BuildDrawingGallery(Node& scene);
 void BuildTankHudGallery(Node& scene);
+void BuildTankRoadGallery(Node& scene);
