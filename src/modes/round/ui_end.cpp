@@ -99,6 +99,7 @@ void UIEnd::Present(int score, std::optional<std::string> heading, std::optional
     PresentPerson(std::move(heading), std::move(detail));
     tally->StartScoreCount(score);
     secondSayText->text = tally->HasNewBestScore() ? bestScoreString : normalScoreString;
+    if (killFrame) killFrame->SetActive(!report.empty());
     if (!report.empty()) PresentReport(std::move(report));
     sayLines.Enter(endTweens);
     PresentButtons();

@@ -16,3 +16,5 @@ void BuildAnimationGallery(Node& scene);
 void BuildFarRoadGallery(Node& scene);
 void BuildDrawingGallery(Node& scene);
 void BuildTankHudGallery(Node& scene);
+void BuildTankBriefingGallery(Node& scene);
+void BuildTankResultsGallery(Node& scene);
