@@ -109,6 +109,7 @@ void NameRestartButton(Node& restart, const UIEnd& results) {
 /// A dark card behind the report, which is hidden when there is nothing to report.
 void AddReportFrame(Node& screen, UIEnd& results) {
     results.killFrame = AddCard(screen, "Report Frame", reportPlace);
+    results.killFrame->Add<CanvasGroup>();
     results.killFrame->SetActive(false);
 }
 

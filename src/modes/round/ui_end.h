@@ -33,7 +33,7 @@ public:
     Handle<UIRect> KeffiyehT;
     TweenSettings<Vec3> KeffiyehLoopTS;  // Euler angles
     Handle<Label> killText;              // the report
-    Handle<Node> killFrame;              // optional: shown only with a report
+    Handle<Node> killFrame;              // optional: shown only with a report, and faded in with it by its group
     TweenSettings<float> killTextAlphaTS;
     SoundSetting killTextSound;
 
@@ -90,6 +90,7 @@ private:
     void Rewind();
     void PresentPerson(std::optional<std::string> heading, std::optional<std::string> detail);
     void PresentReport(std::string report);
+    Handle<CanvasGroup> FrameGroup() const;
     void PresentButtons();
     void CompleteEndTweens();
     void StopEndTweens();

@@ -157,7 +157,10 @@ protected:
 
     static TankUIEnd& Screen() { return *TankUIEnd::Instance; }
     static UIEndScore& Tally() { return *Screen().tally; }
-    static bool ReportShown() { return Screen().killFrame->IsActive() && Screen().killText->color.a > 0.99f; }
+    static bool ReportShown() {
+        return Screen().killFrame->IsActive() && Screen().killFrame->Get<CanvasGroup>().alpha > 0.99f &&
+               Screen().killText->color.a > 0.99f;
+    }
 
     void HoldInterstitials() {
         SpawnWith<AdManager>([](AdManager& ads) { ads.appKey = ads.interstitialZoneId = ads.rewardedZoneId = "set"; });

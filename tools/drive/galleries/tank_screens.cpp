@@ -5,6 +5,7 @@
 #include "content/ui/coins.h"
 #include "content/ui/widgets.h"
 #include "drive/galleries/galleries.h"
+#include "engine/ui/ui_tweens.h"
 #include "modes/round/ui_end_score.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct GalleryEconomy final : ModeData {
 };
 
 /// Opens the end screen as a run of 12 men and 3 tanks leaves it, with a new best; a run's kills come from its
-/// match, which the gallery has none of, so the report is set as that run's would be.
+/// match, which the gallery has none of, so the report is set as that run's would be, and comes in as its would.
 class TankResultsPose final : public Component {
 public:
     GalleryEconomy economy{Data().coins};
@@ -40,7 +41,8 @@ private:
         results->UpdateUI(0, 1250);
         results->killFrame->SetActive(true);
         results->killText->text = TankUIEnd::FormatTankKills(12, 3);
-        results->killText->color.a = 1;
+        TweenAlpha(*results->killText, results->killTextAlphaTS);
+        TweenAlpha(results->killFrame->Get<CanvasGroup>(), results->killTextAlphaTS);
     }
 };
 
