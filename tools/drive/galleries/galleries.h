@@ -17,3 +17,5 @@ void BuildFarRoadGallery(Node& scene);
 void BuildDrawingGallery(Node& scene);
 void BuildTankHudGallery(Node& scene);
 void BuildTankRoadGallery(Node& scene);
+void BuildTankBriefingGallery(Node& scene);
+void BuildTankResultsGallery(Node& scene);
