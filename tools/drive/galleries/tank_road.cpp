@@ -54,6 +54,7 @@ protected:
         RoadPrefabs().Initialize();
         scenery.Prepare(RoadPrefabs(), *lanes, [this] { return distance; }, spawnAhead);
         scenery.ExtendScenery();
+        camera = World::Current().FindAll<Camera>().front();
         Follow();
     }
 
@@ -69,13 +70,13 @@ private:
     void Follow() const {
         const Vec3 tank = lanes->Point((lanes->Count() - 1) / 2, distance) + lanes->Right() * (laneSpacing / 2);
         const Vec3 eye = tank + view.eye;
-        Camera& camera = *World::Current().FindAll<Camera>().front();
-        camera.GetNode().SetPose(eye, LookRotation(tank + view.target - eye));
-        camera.fieldOfView = view.fieldOfView;
+        camera->GetNode().SetPose(eye, LookRotation(tank + view.target - eye));
+        camera->fieldOfView = view.fieldOfView;
         squad->SetPosition(tank);
     }
 
     TankRoadScenery scenery;
+    Handle<Camera> camera;  // the stage's
     float distance = 0;
 };
 
