@@ -47,7 +47,7 @@ const Material* Shown(const Node& surface) {
 /// the lanes have three looks and the medians two, and there are two kinds of decoration.
 class RoadSceneryTest : public TankTest {
 protected:
-    RoadSceneryTest() {
+    RoadSceneryTest() : scenery(SpawnWith<TankRoadScenery>()) {
         road.Add("Tank Ground", [](Node& node) { BuildSurface(node, 0, true); }, Pooling::On);
         road.Add("Tank Lane Strip", [](Node& node) { BuildSurface(node, 3, false); }, Pooling::On);
         road.Add("Tank Median Strip", [](Node& node) { BuildSurface(node, 2, false); }, Pooling::On);
@@ -84,7 +84,7 @@ protected:
 
     static constexpr float spawnAhead = 115;
     PrefabsSO road;
-    TankRoadScenery scenery;
+    TankRoadScenery& scenery;
 };
 
 TEST_F(RoadSceneryTest, TheRoadIsLaidOneTileBeyondTheSpawnsWithEachStripInItsPlaceAndSize) {

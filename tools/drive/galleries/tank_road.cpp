@@ -46,21 +46,22 @@ public:
     GameDifficultyType difficulty = GameDifficultyType::Normal;
     Handle<Node> squad;  // walks on ahead, for scale
     RoadView view;
+    Handle<TankRoadScenery> scenery;
 
 protected:
     void OnFirstFrame() override {
         lanes->Initialize(difficulty);
-        scenery.decorationPrefabs = RoadDecorationNames();
+        scenery->decorationPrefabs = RoadDecorationNames();
         RoadPrefabs().Initialize();
-        scenery.Prepare(RoadPrefabs(), *lanes, [this] { return distance; }, spawnAhead);
-        scenery.ExtendScenery();
+        scenery->Prepare(RoadPrefabs(), *lanes, [this] { return distance; }, spawnAhead);
+        scenery->ExtendScenery();
         camera = World::Current().FindAll<Camera>().front();
         Follow();
     }
 
     void OnFrame() override {
         distance += tankSpeed * Time().Delta();
-        scenery.ExtendScenery();
+        scenery->ExtendScenery();
         Follow();
     }
 
@@ -75,7 +76,6 @@ private:
         squad->SetPosition(tank);
     }
 
-    TankRoadScenery scenery;
     Handle<Camera> camera;  // the stage's
     float distance = 0;
 };
@@ -105,7 +105,9 @@ void BuildDrive(Node& page, GameDifficultyType difficulty, RoadView view) {
         person.animator->Play(animations::idle, 0.3f * static_cast<float>(i));
     }
 
+    auto& scenery = page.Add<TankRoadScenery>();
     page.Add<RoadDrive>([&](RoadDrive& drive) {
+        drive.scenery = scenery;
         drive.lanes = lanes;
         drive.difficulty = difficulty;
         drive.squad = squad;
