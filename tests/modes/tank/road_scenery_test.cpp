@@ -47,7 +47,7 @@ const Material* Shown(const Node& surface) {
 /// the lanes have three looks and the medians two, and there are two kinds of decoration.
 class RoadSceneryTest : public TankTest {
 protected:
-    RoadSceneryTest() {
+    RoadSceneryTest() : scenery(SpawnWith<TankRoadScenery>()) {
         road.Add("Tank Ground", [](Node& node) { BuildSurface(node, 0, true); }, Pooling::On);
         road.Add("Tank Lane Strip", [](Node& node) { BuildSurface(node, 3, false); }, Pooling::On);
         road.Add("Tank Median Strip", [](Node& node) { BuildSurface(node, 2, false); }, Pooling::On);
@@ -84,7 +84,7 @@ protected:
 
     static constexpr float spawnAhead = 115;
     PrefabsSO road;
-    TankRoadScenery scenery;
+    TankRoadScenery& scenery;
 };
 
 TEST_F(RoadSceneryTest, TheRoadIsLaidOneTileBeyondTheSpawnsWithEachStripInItsPlaceAndSize) {
@@ -142,6 +142,10 @@ TEST_F(RoadSceneryTest, AsTheTankDrivesTheRoadGrowsAheadAndWhatFallsBehindGoesBa
     }
     EXPECT_GE(farthestTile + 60, distance + spawnAhead + 60);
     EXPECT_LT(farthestTile, distance + spawnAhead + 60);
+    // The ground's texture still runs on from the near edge of each tile, however far down the road.
+    for (const auto& ground : Streamed("Tank Ground")) {
+        EXPECT_FLOAT_EQ(TextureTransform(*ground).w, TankGroundSurface::Phase((ground->Position().z - 30) / 8));
+    }
 
     // Decorations stand on the inner medians, 0.3 m at most to either side, or in the five rows of the 34 m beside
     // the road, none of them on a lane.
@@ -168,6 +172,19 @@ TEST_F(RoadSceneryTest, AsTheTankDrivesTheRoadGrowsAheadAndWhatFallsBehindGoesBa
     const std::size_t before = scenery.Streamed().size();
     scenery.ExtendScenery();
     EXPECT_EQ(scenery.Streamed().size(), before - 1);
+}
+
+TEST_F(RoadSceneryTest, WithoutDecorationsTheirPlacesStillMoveOnDownTheRoad) {
+    Start(false);
+    Drive(30);
+    EXPECT_EQ(Made::count[1], 0);
+    // Had their places stood still, the whole 265 m behind and ahead would fill at once; as it is, at most the one
+    // place a line that this frame's reach has passed.
+    scenery.decorationPrefabs = {"Rock", "Bush"};
+    scenery.ExtendScenery();
+    EXPECT_LE(Streamed("Rock").size() + Streamed("Bush").size(), 2u + 2 * 5);
+    Drive(20);
+    EXPECT_GT(Streamed("Rock").size() + Streamed("Bush").size(), 12u);
 }
 
 TEST_F(RoadSceneryTest, EachLaneAndMedianKeepsOneLookForTheMatchAndNeighboursNeverShareOne) {

@@ -46,20 +46,22 @@ public:
     GameDifficultyType difficulty = GameDifficultyType::Normal;
     Handle<Node> squad;  // walks on ahead, for scale
     RoadView view;
+    Handle<TankRoadScenery> scenery;
 
 protected:
     void OnFirstFrame() override {
         lanes->Initialize(difficulty);
-        scenery.decorationPrefabs = RoadDecorationNames();
+        scenery->decorationPrefabs = RoadDecorationNames();
         RoadPrefabs().Initialize();
-        scenery.Prepare(RoadPrefabs(), *lanes, [this] { return distance; }, spawnAhead);
-        scenery.ExtendScenery();
+        scenery->Prepare(RoadPrefabs(), *lanes, [this] { return distance; }, spawnAhead);
+        scenery->ExtendScenery();
+        camera = World::Current().FindAll<Camera>().front();
         Follow();
     }
 
     void OnFrame() override {
         distance += tankSpeed * Time().Delta();
-        scenery.ExtendScenery();
+        scenery->ExtendScenery();
         Follow();
     }
 
@@ -69,13 +71,12 @@ private:
     void Follow() const {
         const Vec3 tank = lanes->Point((lanes->Count() - 1) / 2, distance) + lanes->Right() * (laneSpacing / 2);
         const Vec3 eye = tank + view.eye;
-        Camera& camera = *World::Current().FindAll<Camera>().front();
-        camera.GetNode().SetPose(eye, LookRotation(tank + view.target - eye));
-        camera.fieldOfView = view.fieldOfView;
+        camera->GetNode().SetPose(eye, LookRotation(tank + view.target - eye));
+        camera->fieldOfView = view.fieldOfView;
         squad->SetPosition(tank);
     }
 
-    TankRoadScenery scenery;
+    Handle<Camera> camera;  // the stage's
     float distance = 0;
 };
 
@@ -104,7 +105,9 @@ void BuildDrive(Node& page, GameDifficultyType difficulty, RoadView view) {
         person.animator->Play(animations::idle, 0.3f * static_cast<float>(i));
     }
 
+    auto& scenery = page.Add<TankRoadScenery>();
     page.Add<RoadDrive>([&](RoadDrive& drive) {
+        drive.scenery = scenery;
         drive.lanes = lanes;
         drive.difficulty = difficulty;
         drive.squad = squad;

@@ -20,8 +20,9 @@ class TankLaneLayout;
 ///
 /// Median line m (0 to lanes) lies left of lane m: 0 is the left outer line and `lanes` the right one. Decoration
 /// line i below lanes - 1 is the inner median between lanes i and i + 1; the rest are rows beside the road, the left
-/// ones first. Every draw is of the engine's shared generator.
-class TankRoadScenery {
+/// ones first. Every draw is of the engine's shared generator. It sits beside the road's spawner, which prepares it
+/// with the match and has it streamed each frame of play before anything is spawned.
+class TankRoadScenery final : public Component {
 public:
     /// One streamed object, and the road distance it belongs to.
     struct Scenery {
