@@ -1,5 +1,6 @@
 #include "modes/tank/scenery/tank_ground_surface.h"
 #include "modes/tank/tank_test.h"
+#include "modes/tank/world/tank_level_spawner.h"
 #include "modes/tank/world/tank_road_scenery.h"
 
 namespace Tulvarin::TankMode::Testing {
@@ -125,6 +126,18 @@ TEST_F(RoadSceneryTest, TheRoadIsLaidOneTileBeyondTheSpawnsWithEachStripInItsPla
         EXPECT_FLOAT_EQ(transform.z, TankGroundSurface::Phase(-85 / 8.0f));
         EXPECT_FLOAT_EQ(transform.w, TankGroundSurface::Phase(nearEdge / 8));
     }
+}
+
+TEST_F(RoadSceneryTest, TheRoadSpawnerLaysTheRoadThroughItsSceneryBeforeTheBriefingShows) {
+    auto& spawner = SpawnWith<TankLevelSpawner>([&](TankLevelSpawner& made) {
+        made.prefab = &road;
+        made.scenery = scenery;
+        made.spawningEnabled = false;
+    });
+    Play();
+    spawner.Initialize(*manager);
+    EXPECT_EQ(Streamed("Tank Ground").size(), 4u);  // -60 to 120 m, as when the scenery is prepared by hand
+    EXPECT_FLOAT_EQ(scenery.NextTile(), 180);
 }
 
 TEST_F(RoadSceneryTest, AsTheTankDrivesTheRoadGrowsAheadAndWhatFallsBehindGoesBackToItsPool) {

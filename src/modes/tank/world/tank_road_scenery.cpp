@@ -5,7 +5,10 @@
 #include "engine/scene/world.h"
 #include "foundation/prefabs/prefabs_so.h"
 #include "modes/tank/control/tank_lane_layout.h"
+#include "modes/tank/control/tank_motor.h"
+#include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/scenery/tank_ground_surface.h"
+#include "modes/tank/world/tank_level_spawner.h"
 
 namespace Tulvarin::TankMode {
 
@@ -23,6 +26,15 @@ void TankRoadScenery::Prepare(PrefabsSO& registry, TankLaneLayout& layout, RoadD
     laneVariations.assign(count, -1);
     medianVariations.assign(count + 1, -1);
     nextTile = tankDistance() - tileLength;
+}
+
+void TankRoadScenery::Prepare(TankLevelSpawner& spawner) {
+    const Handle<TankGameplayManager> game = spawner.Game();
+    if (!spawner.prefab || !game || !game->lanes || !game->motor) {
+        return Log::Error("[TankRoadScenery] The road needs the spawner's registry and the match's lanes and motor");
+    }
+    const Handle<TankMotor> motor = game->motor;
+    Prepare(*spawner.prefab, *game->lanes, [motor] { return motor ? motor->Distance() : 0.0f; }, spawner.spawnAhead);
 }
 
 void TankRoadScenery::ExtendScenery() {

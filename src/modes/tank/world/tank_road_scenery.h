@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "modes/tank/match/tank_parts.h"
 
 class GamePrefab;
 class PrefabsSO;
@@ -22,7 +23,7 @@ class TankLaneLayout;
 /// line i below lanes - 1 is the inner median between lanes i and i + 1; the rest are rows beside the road, the left
 /// ones first. Every draw is of the engine's shared generator. It sits beside the road's spawner, which prepares it
 /// with the match and has it streamed each frame of play before anything is spawned.
-class TankRoadScenery final : public Component {
+class TankRoadScenery final : public Component, public ITankScenery {
 public:
     /// One streamed object, and the road distance it belongs to.
     struct Scenery {
@@ -61,8 +62,10 @@ public:
     /// The road's frame and reach, taken at match start: decoration rows, their first distances, variations
     /// unchosen, and the first tile one tile behind the tank. `ExtendScenery` then lays the road.
     void Prepare(PrefabsSO& prefab, TankLaneLayout& lanes, RoadDistance tankDistance, float spawnAhead);
+    /// The same, from the spawner's registry and reach and its match's lanes and motor.
+    void Prepare(TankLevelSpawner& spawner) override;
     /// Clears what lies behind and lays what is missing ahead. Before any spawning, each frame of play.
-    void ExtendScenery();
+    void ExtendScenery() override;
     Vec3 DecorationLinePoint(int line, float distance) const;
     /// Tells a surface where it lies and which look it shows. `choices` holds the looks of its kind of line, chosen
     /// once each; none means the first look.
