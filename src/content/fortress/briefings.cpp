@@ -17,15 +17,6 @@ constexpr float cardGap = 10;
 constexpr Vec2 textSize{556, 62};
 constexpr float textInset = 376;  // from the card's right edge, past the picture
 
-struct Lesson {
-    Template picture;
-    const char* headline = "";
-    const char* detail = "";
-    // How it is done on a desktop, if that differs. The keys run from right to left.
-    const char* keysCaption = "";
-    std::vector<Sprite> keys;
-};
-
 Lesson Turning(const Sprite& target) {
     return {[target](Node& picture) { DrawTurning(picture, target); },
             texts::briefing::turn,
@@ -70,7 +61,9 @@ void AddLesson(Node& panel, const Placement& placement, const Lesson& lesson) {
     }
 }
 
-UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson>& lessons, const Sprite& banner = {}) {
+}  // namespace
+
+UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson>& lessons, const Sprite& banner) {
     Canvas& canvas = AddCanvas(scene, "Briefing", depths::screen);
     auto& briefing = canvas.GetNode().Add<UITutorial>();
     briefing.canvas = canvas;
@@ -89,8 +82,6 @@ UITutorial& AddBriefing(Node& scene, std::string title, const std::vector<Lesson
     Bind(Sounding(start, sounds::StartGame()), briefing, &UITutorial::ClickOnContinue);
     return briefing;
 }
-
-}  // namespace
 
 UITutorial& AddFortressBriefing(Node& scene) {
     return AddBriefing(scene, texts::briefing::fortressTitle,

@@ -42,13 +42,14 @@ void AddMedallion(Node& panel, UIEnd& results, const Sprite& emblem) {
     AddIcon(disc, "Emblem", Stretched(14, 18, 14, 10), emblem);
 }
 
-void AddPerson(Node& panel, UIEnd& results, const char* introduction) {
+/// The line under the name gives the years, or a second name.
+void AddPerson(Node& panel, UIEnd& results, const char* introduction, const char* secondLine) {
     results.personGenerator = &Data().personGenerator;
     results.shahidLabel = AddText(panel, "Introduction", TopBand(92, 56), introduction, lettering::caption.Sized(38));
     results.shahidLabelAlphaTS = motion::FadeIn(0);
     results.nameText = AddRibbon(panel, TopBand(148, 150, -30), "");
     results.nameTextAlphaTS = motion::FadeIn(nameDelay);
-    results.dateText = AddText(panel, "Years", TopBand(276, 56), "", lettering::body.In(palette::quietText));
+    results.dateText = AddText(panel, secondLine, TopBand(276, 56), "", lettering::body.In(palette::quietText));
     results.dateTextAlphaTS = motion::FadeIn(2 * nameDelay);
 }
 
@@ -105,6 +106,13 @@ void NameRestartButton(Node& restart, const UIEnd& results) {
     restart.GetChild("Icon").Get<Image>().sprite = toMenu ? icons::Play() : icons::Restart();
 }
 
+/// A dark card behind the report, which is hidden when there is nothing to report.
+void AddReportFrame(Node& screen, UIEnd& results) {
+    results.killFrame = AddCard(screen, "Report Frame", reportPlace);
+    results.killFrame->Add<CanvasGroup>();
+    results.killFrame->SetActive(false);
+}
+
 void AddButtons(Node& screen, UIEnd& results, ModeData& mode) {
     Node& row = AddElement(screen, "Buttons", buttonsPlace);
     Button& restart = AddTextButton(row, "Restart", FromRight(14, {560, 170}), Tone::Green, texts::results::again,
@@ -125,20 +133,31 @@ void AddButtons(Node& screen, UIEnd& results, ModeData& mode) {
 }  // namespace
 
 UIEnd& AddResultsScreen(Node& scene, ModeData& mode, ResultsFor stage) {
-    const bool bottles = stage == ResultsFor::Bottles;
+    auto& results = AddResultsCanvas(scene).GetNode().Add<UIEnd>();
+    FurnishResultsScreen(results, mode, stage);
+    return results;
+}
+
+Canvas& AddResultsCanvas(Node& scene) {
     Canvas& canvas = AddCanvas(scene, "Results", depths::screen);
     canvas.SetEnabled(false);
-    Node& screen = canvas.GetNode();
-    AddNightfall(screen);
+    AddNightfall(canvas.GetNode());
+    return canvas;
+}
 
-    auto& results = screen.Add<UIEnd>();
+void FurnishResultsScreen(UIEnd& results, ModeData& mode, ResultsFor stage) {
+    const bool bottles = stage == ResultsFor::Bottles;
+    const bool tank = stage == ResultsFor::Tank;
+    Node& screen = results.GetNode();
+    Canvas& canvas = screen.Get<Canvas>();
     results.canvas = canvas;
     results.gameLevelSettings = &Data().levelSettings;
     results.isDailyMission = bottles;
 
     Node& panel = AddPanel(screen, "Panel", panelPlace);
-    AddMedallion(panel, results, bottles ? icons::Bottle() : icons::Hero());
-    AddPerson(panel, results, bottles ? texts::results::trainee : texts::results::inMemoryOf);
+    AddMedallion(panel, results, bottles ? icons::Bottle() : tank ? icons::ModeTank() : icons::Hero());
+    AddPerson(panel, results, bottles ? texts::results::trainee : texts::results::inMemoryOf,
+              tank ? "Second Name" : "Years");
     results.dateText->GetNode().SetActive(!bottles);  // nobody dies on the range
 
     results.tally = AddTally(screen, panel);
@@ -147,7 +166,10 @@ UIEnd& AddResultsScreen(Node& scene, ModeData& mode, ResultsFor stage) {
         AddMotto(panel, TopBand(522, 96, 30), {texts::results::mottoStart, "", texts::results::mottoEnd}, mottoDelay);
     results.secondSayText = results.sayLines.sayLabel2->GetNode().Get<Label>();
 
-    results.killText = AddText(screen, "Report", reportPlace, "", lettering::body.Sized(42).Wrapped().Outlined());
+    if (tank) AddReportFrame(screen, results);
+    Node& reportParent = results.killFrame ? *results.killFrame : screen;
+    results.killText = AddText(reportParent, "Report", tank ? Stretched(36, 14, 36, 14) : reportPlace, "",
+                               lettering::body.Sized(42).Wrapped().Outlined());
     results.killTextAlphaTS = motion::FadeIn(reportDelay);
     results.killTextSound = sounds::Report();
 
@@ -155,5 +177,4 @@ UIEnd& AddResultsScreen(Node& scene, ModeData& mode, ResultsFor stage) {
     AddEntrance(canvas, panel).Begun.Subscribe(results, [&results] {
         NameRestartButton(results.continueLabel->GetNode(), results);
     });
-    return results;
 }

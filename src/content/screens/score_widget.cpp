@@ -30,7 +30,7 @@ void BuildRing(Node& ring, int segments) {
     for (int i = 0; i < segments; ++i) AddSegment(ring, i, segments);
 }
 
-void SetReactions(UIScore& score) {
+void SetReactions(UIScoreBadge& score) {
     score.scaleChangeTextTS = {Vec3{1}, Vec3{1.3f}, motion::Blip(0.12f)};
     score.colorUpTextTS = {palette::gold, palette::text, {0.9f, Ease::InQuad}};
     score.colorDownTextTS = {palette::danger, palette::text, {1.1f, Ease::InQuad}};
@@ -43,11 +43,16 @@ void SetReactions(UIScore& score) {
 }  // namespace
 
 UIScore& AddScoreWidget(Node& scene, int ringSegments) {
-    if (ringSegments != 10 && ringSegments != 5) throw FatalError("A score ring has 10 or 5 segments");
     Canvas& canvas = AddCanvas(scene, "Score", depths::hud);
-    Node& root = canvas.GetNode();
-    auto& score = root.Add<UIScore>();
+    auto& score = canvas.GetNode().Add<UIScore>();
     score.canvas = canvas;
+    FurnishScoreWidget(canvas, score, ringSegments);
+    return score;
+}
+
+void FurnishScoreWidget(Canvas& canvas, UIScoreBadge& score, int ringSegments) {
+    if (ringSegments != 10 && ringSegments != 5) throw FatalError("A score ring has 10 or 5 segments");
+    Node& root = canvas.GetNode();
 
     Node& plate = AddWell(root, "Score Plate", Centered(plateSize));
     score.scoreBGT = RectOf(plate);
@@ -67,5 +72,4 @@ UIScore& AddScoreWidget(Node& scene, int ringSegments) {
     score.scoreBGTLayout = SideLayout::Mirrored(platePosition);
     score.SetLeftHand(true);
     SetReactions(score);
-    return score;
 }

@@ -72,8 +72,10 @@ TankUIAmmo& AddTankShellWidget(Node& scene) {
     return ammo;
 }
 
-UIScore& AddTankScoreWidget(Node& scene) {
-    UIScore& score = AddScoreWidget(scene, Tulvarin::TankMode::TankScoreSystem::ringsPerMultiplier);
-    score.onlyLatestUpdate = true;
+TankUIScore& AddTankScoreWidget(Node& scene) {
+    Canvas& canvas = AddCanvas(scene, "Score", depths::hud);
+    auto& score = canvas.GetNode().Add<TankUIScore>();
+    score.canvas = canvas;
+    FurnishScoreWidget(canvas, score, Tulvarin::TankMode::TankScoreSystem::ringsPerMultiplier);
     return score;
 }

@@ -53,6 +53,8 @@ void UIEnd::Rewind() {
     RewindAlpha(nameText, nameTextAlphaTS);
     RewindAlpha(dateText, dateTextAlphaTS);
     RewindAlpha(killText, killTextAlphaTS);
+    if (const Handle<CanvasGroup> frame = FrameGroup(); frame && killTextAlphaTS.from)
+        frame->alpha = *killTextAlphaTS.from;
     secondSayText->text = normalScoreString;
     sayLines.Rewind();
     RewindScale(*continueLabel, continueLabelScaleTS);
@@ -99,6 +101,7 @@ void UIEnd::Present(int score, std::optional<std::string> heading, std::optional
     PresentPerson(std::move(heading), std::move(detail));
     tally->StartScoreCount(score);
     secondSayText->text = tally->HasNewBestScore() ? bestScoreString : normalScoreString;
+    if (killFrame) killFrame->SetActive(!report.empty());
     if (!report.empty()) PresentReport(std::move(report));
     sayLines.Enter(endTweens);
     PresentButtons();
@@ -124,6 +127,11 @@ void UIEnd::PresentReport(std::string report) {
         sound();
     }
     endTweens.push_back(TweenAlpha(*killText, killTextAlphaTS));
+    if (const Handle<CanvasGroup> frame = FrameGroup()) endTweens.push_back(TweenAlpha(*frame, killTextAlphaTS));
+}
+
+Handle<CanvasGroup> UIEnd::FrameGroup() const {
+    return killFrame ? killFrame->Find<CanvasGroup>() : Handle<CanvasGroup>{};
 }
 
 void UIEnd::PresentButtons() {

@@ -12,8 +12,9 @@ class UIEndScore;
 class UpgradeElementSO;
 struct GameLevelSettingsSO;
 
-/// The results of a round, and the way on to the next one or to the menu.
-class UIEnd final : public RoundWidget<UIEnd> {
+/// The results of a round, and the way on to the next one or to the menu. A mode whose results differ in their lines
+/// derives from it and tells them through `Present`.
+class UIEnd : public RoundWidget<UIEnd> {
 public:
     // Who gets the restart and the exit: the first of these that is set, or else the round in the scene, the tank's or
     // the fortress's.
@@ -32,6 +33,7 @@ public:
     Handle<UIRect> KeffiyehT;
     TweenSettings<Vec3> KeffiyehLoopTS;  // Euler angles
     Handle<Label> killText;              // the report
+    Handle<Node> killFrame;              // optional: shown only with a report, and faded in with it by its group
     TweenSettings<float> killTextAlphaTS;
     SoundSetting killTextSound;
 
@@ -61,7 +63,7 @@ public:
     /// Opening leaves it blank, ready for one of the results below.
     void Show(bool on);
     /// The fortress mode's and the bottle stage's result, for a screen that is already shown.
-    void UpdateUI(int killNumber, int score);
+    virtual void UpdateUI(int killNumber, int score);
     void ShowZombieResult(int score, int kills, int streets);
     void ShowFootballResult(int score, int previousBest, std::string verdict, std::string result, std::string report);
     /// Pays a score that a round has reached before its results open, and stores it; see `UIEndScore::PayAhead`.
@@ -77,15 +79,18 @@ public:
 protected:
     void OnWake() override;
 
-private:
+    /// The bottle stage's and the fortress's report.
     std::string GetKill(int killNumber) const;
+    /// A name for the name line.
     std::string GetName() const;
-
-    void Rewind();
     /// The name line and the one below it are made up where there is no `heading` or `detail`.
     void Present(int score, std::optional<std::string> heading, std::optional<std::string> detail, std::string report);
+
+private:
+    void Rewind();
     void PresentPerson(std::optional<std::string> heading, std::optional<std::string> detail);
     void PresentReport(std::string report);
+    Handle<CanvasGroup> FrameGroup() const;
     void PresentButtons();
     void CompleteEndTweens();
     void StopEndTweens();

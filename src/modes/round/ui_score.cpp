@@ -10,7 +10,7 @@ constexpr Color copiedBadgeText = Rgb(0xf6b70e);
 
 }  // namespace
 
-void UIScore::SetScore(int score, bool animation) {
+void UIScoreBadge::SetScore(int score, bool animation) {
     if (animation && score != lastScore) Pulse(*scoreTextT, *scoreText, lastScore < score);
     changeScoreTween.Stop();
 
@@ -24,7 +24,7 @@ void UIScore::SetScore(int score, bool animation) {
     });
 }
 
-void UIScore::SetMultiplier(int circleX, int ring, bool animation) {
+void UIScoreBadge::SetMultiplier(int circleX, int ring, bool animation) {
     if (!onlyLatestUpdate) {
         StartRoutine(UpdateBadge(circleX, ring, animation));
         return;
@@ -33,19 +33,19 @@ void UIScore::SetMultiplier(int circleX, int ring, bool animation) {
     latestRing = StartRoutine(UpdateBadge(circleX, ring, animation));
 }
 
-void UIScore::ShowLatestMultiplier(int multiplier, int ring) {
+void UIScoreBadge::ShowLatestMultiplier(int multiplier, int ring) {
     latestRing.Stop();
     latestRing = StartRoutine(UpdateBadge(multiplier, ring, true));
 }
 
-void UIScore::SetLeftHand(bool isLeft) {
+void UIScoreBadge::SetLeftHand(bool isLeft) {
     ringOffLayout.Apply(*ringOff, isLeft);
     circleXTLayout.Apply(*circleXT, isLeft);
     circleXTextTLayout.Apply(*circleXTextT, isLeft);
     scoreBGTLayout.Apply(*scoreBGT, isLeft);
 }
 
-void UIScore::CopyMultiplierBadge(Label& destination, float height) const {
+void UIScoreBadge::CopyMultiplierBadge(Label& destination, float height) const {
     Node& label = destination.GetNode();
     Node& copy = label.Parent()->Instantiate("Score Multiplier Ring", buildRingOff);
     RectOf(copy).SetAnchor(destination.GetRect().AnchorMin());
@@ -59,7 +59,7 @@ void UIScore::CopyMultiplierBadge(Label& destination, float height) const {
     destination.color = copiedBadgeText;
 }
 
-Routine UIScore::UpdateBadge(int circleX, int ring, bool animation) {
+Routine UIScoreBadge::UpdateBadge(int circleX, int ring, bool animation) {
     const bool levelChanged = circleX != lastCircleX;
     const bool stepping = animation && (levelChanged || ring < lastRing);
     if (stepping && levelChanged) {
@@ -77,17 +77,17 @@ Routine UIScore::UpdateBadge(int circleX, int ring, bool animation) {
     lastRing = ring;
 }
 
-void UIScore::AnnounceLevel(bool rising) {
+void UIScoreBadge::AnnounceLevel(bool rising) {
     Pulse(*circleXTextT, *circleXText, rising);
     PlayIfSet(rising ? nextXRingSound : resetRingSound);
     TweenLocalEuler(ringOff->GetNode(), rising ? circleXLevelUpRotationTS : circleXLevelDownRotationTS);
 }
 
-void UIScore::Pulse(const UIRect& rect, Label& label, bool rising) const {
+void UIScoreBadge::Pulse(const UIRect& rect, Label& label, bool rising) const {
     TweenScale(rect.GetNode(), scaleChangeTextTS);
     TweenColor(label, rising ? colorUpTextTS : colorDownTextTS);
 }
 
-void UIScore::PlayIfSet(std::optional<SoundSetting>& sound) const {
+void UIScoreBadge::PlayIfSet(std::optional<SoundSetting>& sound) const {
     if (sound) sound->Play(*this);
 }

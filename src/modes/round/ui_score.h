@@ -6,8 +6,9 @@
 #include "modes/round/side_layout.h"
 #include "modes/round/ui_score_ring_on.h"
 
-/// The running score, and the multiplier inside a ring with a segment for each hit toward the next one.
-class UIScore final : public RoundWidget<UIScore>, public ISided {
+/// The running score, and the multiplier inside a ring with a segment for each hit toward the next one. Each mode's
+/// score widget is this badge under a name of its own.
+class UIScoreBadge : public Component, public ISided {
 public:
     Handle<UIRect> ringOff;  // the badge's frame, which holds the segments
     Template buildRingOff;   // what built it, for `CopyMultiplierBadge`
@@ -58,3 +59,6 @@ private:
     Tween changeScoreTween;
     RoutineHandle latestRing;
 };
+
+/// The score of the fortress and of the modes that share its widgets.
+class UIScore final : public RoundWidget<UIScore, UIScoreBadge> {};

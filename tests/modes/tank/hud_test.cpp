@@ -17,7 +17,7 @@ protected:
     }
 
     static TankUIAmmo& Ammo() { return *TankUIAmmo::Instance; }
-    static UIScore& Badge() { return *UIScore::Instance; }
+    static TankUIScore& Badge() { return *TankUIScore::Instance; }
     static TankUIBullet& Shell() { return *Ammo().bullets.front(); }
     static Node& ShellNode() { return Shell().t->GetNode(); }
 

@@ -13,5 +13,8 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Far Road", BuildFarRoadGallery);
     scenes.Register("Gallery Drawing", BuildDrawingGallery);
     scenes.Register("Gallery Tank HUD", BuildTankHudGallery);
+    scenes.Register("Gallery Tank Road", BuildTankRoadGallery);
+    scenes.Register("Gallery Tank Briefing", BuildTankBriefingGallery);
+    scenes.Register("Gallery Tank Results", BuildTankResultsGallery);
     scenes.Register("Gallery Tank Models", BuildTankModelsGallery);
 }

@@ -16,4 +16,7 @@ void BuildAnimationGallery(Node& scene);
 void BuildFarRoadGallery(Node& scene);
 void BuildDrawingGallery(Node& scene);
 void BuildTankHudGallery(Node& scene);
+void BuildTankRoadGallery(Node& scene);
+void BuildTankBriefingGallery(Node& scene);
+void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);

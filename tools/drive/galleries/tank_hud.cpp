@@ -9,7 +9,7 @@ namespace {
 class TankHudPose final : public Component {
 public:
     Handle<TankUIAmmo> ammo;
-    Handle<UIScore> score;
+    Handle<TankUIScore> score;
     float reloadShown = 0.8f;  // share of the reload
 
 protected:

@@ -10,13 +10,13 @@
 #include "modes/round/ui_end.h"
 #include "modes/round/ui_game_pause_menu.h"
 #include "modes/round/ui_no_bullet_end.h"
-#include "modes/round/ui_score.h"
 #include "modes/round/ui_tutorial.h"
 #include "modes/tank/control/tank_aim_controller.h"
 #include "modes/tank/control/tank_input_controller.h"
 #include "modes/tank/control/tank_lane_layout.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_weapon_controller.h"
+#include "modes/tank/hud/tank_ui_score.h"
 #include "modes/tank/match/tank_health.h"
 #include "modes/tank/match/tank_init.h"
 #include "modes/tank/match/tank_parts.h"
@@ -181,7 +181,7 @@ void TankGameplayManager::ShowEnd() const {
 
 void TankGameplayManager::SetGameplayUI(bool show) const {
     ShowIfPresent<UIControl>(show);
-    ShowIfPresent<UIScore>(show);
+    ShowIfPresent<TankUIScore>(show);
     ShowIfPresent<ITankShellDisplay>(show);
     if (statusUI) statusUI->Show(show);
 }

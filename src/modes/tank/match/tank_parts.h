@@ -10,6 +10,7 @@
 namespace Tulvarin::TankMode {
 
 class TankGameplayManager;
+class TankLevelSpawner;
 
 /// The road ahead, with its enemies, mines and scenery.
 class ITankRoad {
@@ -18,6 +19,18 @@ public:
 
     /// On the match's first frame, before the briefing shows.
     virtual void Initialize(TankGameplayManager& manager) = 0;
+};
+
+/// The road's surface and what stands beside it, which the road's spawner lays ahead of the tank before it spawns
+/// anything, from the spawner's registry out to its `spawnAhead`.
+class ITankScenery {
+public:
+    virtual ~ITankScenery() = default;
+
+    /// In the spawner's `Initialize`, once a match and before the first `ExtendScenery`.
+    virtual void Prepare(TankLevelSpawner& spawner) = 0;
+    /// Lays the road out ahead of the tank and clears what lies far behind it.
+    virtual void ExtendScenery() = 0;
 };
 
 /// What the player feels, hears and sees of the tank itself: shakes, vibrations and flashes.

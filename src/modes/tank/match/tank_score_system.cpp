@@ -2,8 +2,8 @@
 
 #include "foundation/audio/vibration.h"
 #include "foundation/variables/variable_so.h"
-#include "modes/round/ui_score.h"
 #include "modes/tank/control/tank_weapon_controller.h"
+#include "modes/tank/hud/tank_ui_score.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/match/tank_progress_so.h"
 
@@ -14,7 +14,7 @@ void TankScoreSystem::Initialize(TankGameplayManager& manager) {
     streak = ring = score = kills = soldierKills = tankKills = cannonShots = cannonHits = bestStreak = 0;
     killDistance = 0;
     multiplier = 1;
-    if (const auto hud = UIScore::Instance) {
+    if (const auto hud = TankUIScore::Instance) {
         hud->SetMultiplier(1, 0, /*animation=*/false);
         hud->SetScore(0, /*animation=*/false);
     }
@@ -48,7 +48,7 @@ void TankScoreSystem::RaiseMultiplier() {
 
 void TankScoreSystem::ShowMultiplier() const {
     // The latest state of the streak replaces whatever the badge was still stepping through.
-    if (UIScore::Instance) UIScore::Instance->ShowLatestMultiplier(multiplier, ring);
+    if (TankUIScore::Instance) TankUIScore::Instance->ShowLatestMultiplier(multiplier, ring);
 }
 
 void TankScoreSystem::ResetStreak() {
@@ -69,7 +69,7 @@ void TankScoreSystem::EnemyKilled(int points, float distance, TankEnemyKind kind
     if (kind == TankEnemyKind::Soldier || kind == TankEnemyKind::Bazooka) soldierKills = WrappingAdd(soldierKills, 1);
     if (kind == TankEnemyKind::Tank) tankKills = WrappingAdd(tankKills, 1);
     score = WrappingAdd(score, WrappingMul(std::max(0, points), multiplier));
-    if (UIScore::Instance) UIScore::Instance->SetScore(score, /*animation=*/true);
+    if (TankUIScore::Instance) TankUIScore::Instance->SetScore(score, /*animation=*/true);
     if (progress) Report(progress->killTasks, 1);
 }
 
