@@ -11,7 +11,7 @@ inline constexpr const char* aim = "گوشی را بچرخان";
 inline constexpr const char* aimDetail = "تا برجک رو به دشمن بچرخد.";
 inline constexpr const char* aimKeys = "یا با";
 
-inline constexpr const char* fire = "بزن و نگه دار";
+inline constexpr const char* fire = "ضربه بزن یا نگه دار";
 inline constexpr const char* fireDetail = "ضربه برای توپ، نگه داشتن برای مسلسل.";
 // The mouse follows, at its left.
 inline constexpr const char* fireKeys = "یا با Space و Ctrl یا";
