@@ -415,13 +415,7 @@ RouteSign& AddRouteSign(Node& page, const std::string& name, Vec3 position, floa
 }
 
 void BuildFog(Node& page) {
-    auto& air = page.Add<Atmosphere>();
-    air.fogMode = FogMode::Exponential;
-    air.fogDensity = 0.028f;
-    air.fogColor = Rgb(0xf1dfc8);
-    air.skyColor = Rgb(0x8fbce8);
-    air.ambientSky = Rgb(0x9aa2c8);
-    air.ambientGround = Rgb(0xc0a48c);
+    AddDesertHaze(page, 0.028f);
 
     AddTiledGround(page, "Sand", {0, -0.01f, 100}, {320, 320}, Vec2{sandRepeat}, SandTexture(), {32, 32});
     AddTiledGround(page, "Road", {0, 0, 80}, {roadWidth, 200}, {roadWidth, roadRepeat}, RoadTexture(), {2, 50});

@@ -4,6 +4,7 @@
 #include "content/fortress/hero.h"
 #include "content/models/light_rigs.h"
 #include "engine/input/input.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/world.h"
 #include "foundation/graphics/graphic_manager.h"
 
@@ -62,4 +63,15 @@ void AddStage(Node& scene, std::vector<StagePage> pages) {
     stage.lightRigs = AddLightRigs(scene);
     stage.pages = std::move(pages);
     camera.Add<GraphicManager>().graphicSO = &Data().settings.graphics;
+}
+
+Atmosphere& AddDesertHaze(Node& node, float fogDensity) {
+    auto& air = node.Add<Atmosphere>();
+    air.fogMode = FogMode::Exponential;
+    air.fogDensity = fogDensity;
+    air.fogColor = Rgb(0xf1dfc8);
+    air.skyColor = Rgb(0x8fbce8);
+    air.ambientSky = Rgb(0x9aa2c8);
+    air.ambientGround = Rgb(0xc0a48c);
+    return air;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 
+class Atmosphere;
 struct HeroView;
 
 struct StageView {
@@ -23,3 +24,6 @@ struct StagePage {
 /// The camera and the light of a gallery. Space turns the page, F1 to F4 choose the time of day, and 0, 1 and 2 the
 /// graphics tier.
 void AddStage(Node& scene, std::vector<StagePage> pages);
+
+/// A clear desert day whose air thickens with distance by `fogDensity` a metre, for the galleries of the later modes.
+Atmosphere& AddDesertHaze(Node& node, float fogDensity);

@@ -118,13 +118,7 @@ void BuildDrive(Node& page, GameDifficultyType difficulty, RoadView view) {
 }  // namespace
 
 void BuildTankRoadGallery(Node& scene) {
-    auto& air = scene.Add<Atmosphere>();
-    air.fogMode = FogMode::Exponential;
-    air.fogDensity = 0.009f;
-    air.fogColor = Rgb(0xf1dfc8);
-    air.skyColor = Rgb(0x8fbce8);
-    air.ambientSky = Rgb(0x9aa2c8);
-    air.ambientGround = Rgb(0xc0a48c);
+    AddDesertHaze(scene, 0.009f);
 
     // The tank's camera: 26 m up and 18 m behind, looking 9 m ahead and 1.3 m up.
     const RoadView play{{0, 26, -18}, {0, 1.3f, 9}, 60};
