@@ -5,10 +5,11 @@
 
 GameData::GameData() {
     save.variables = {&coins};
-    for (const auto& more : {settings.Variables(), fortress.Variables(), dailyMissionRecords.Variables()}) {
+    for (const auto& more :
+         {settings.Variables(), fortress.Variables(), tank.Variables(), dailyMissionRecords.Variables()}) {
         save.variables.insert(save.variables.end(), more.begin(), more.end());
     }
-    entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks}};
+    entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks, &tank.tasks}};
 
     personGenerator.titlesFile = ReadAsset("names/titles.txt");
     personGenerator.maleNamesFile = ReadAsset("names/male_names.txt");
@@ -20,6 +21,7 @@ ModeData* GameData::ModeOf(GameType type) {
     switch (type) {
         case GameType::Sniper:
         case GameType::DailyMission: return &fortress;  // the bottle range trains the fortress's sniper
+        case GameType::Tank: return &tank;
         default: return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/data/player_settings.h"
 #include "content/fortress/fortress_data.h"
+#include "content/tank/tank_data.h"
 #include "engine/scene/system.h"
 #include "foundation/gyro/gyro_data.h"
 #include "foundation/save/entity_manager.h"
@@ -19,6 +20,7 @@ public:
     IntSO coins{"Coins"};
     PlayerSettings settings;
     FortressData fortress{coins};
+    TankData tank{coins};
     Records dailyMissionRecords{"DailyMission"};
 
     GameLevelSettingsSO levelSettings;
