@@ -39,7 +39,7 @@ void BuildFortressScene(Node& scene) {
     manager.effectiveObjects = arena.effectiveObjects;
     ReportToDailyTasks(manager);
 
-    AddMissileButton(scene, hud).magazine = hero.magazine;
+    AddMissileButton(scene, hud.controls, hud.handedness, icons::Magazine()).magazine = hero.magazine;
     AddAmmoOffer(scene, hero.magazine);
     AddPauseMenu(scene, hud.controls, hero.graphics);
     AddResultsScreen(scene, Data().fortress, ResultsFor::Fortress);

@@ -9,6 +9,9 @@
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/screens/play_hud.h"
+#include "content/tank/road.h"
+#include "content/tank/tank_scene.h"
+#include "content/tank/tank_templates.h"
 #include "content/ui/coins.h"
 #include "content/ui/surround.h"
 #include "engine/scene/world.h"
@@ -21,8 +24,10 @@ void RegisterContent(World& world) {
     RegisterRewardTemplates(Data().prefabs);
     RegisterArenaTemplates(Data().prefabs);
     RegisterBottleTemplate(Data().prefabs);
+    RegisterRoadTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenuScene);
     world.scenes.Register(scenes::fortress, BuildFortressScene);
     world.scenes.Register(scenes::dailyMission, BuildDailyMissionScene);
+    world.scenes.Register(scenes::tank, BuildTankScene);
 }

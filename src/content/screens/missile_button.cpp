@@ -9,6 +9,7 @@
 #include "content/ui/widgets.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/round/ui_missile.h"
+#include "modes/round/ui_set_left_hand.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ Node& AddMarker(Node& scene) {
     return marker;
 }
 
-void AddFace(Node& block, UIMissile& button) {
+void AddFace(Node& block, UIMissile& button, const Sprite& ammunition) {
     AddImage(block, "Shadow", Stretched(0, -9, 0, 9), sprites::Circle(), palette::backdrop.WithAlpha(0.45f));
     AddImage(block, "Face", Stretched(), sprites::RedDisc());
     button.iconT = AddIcon(block, "Icon", Centered({124, 124}, {0, 8}), icons::Missile()).GetRect();
     button.errorShakeSettings = motion::Refuse();
 
     Node& tag = AddWell(block, "Cost Tag", At(anchors::bottom, {0, 4}, {164, 68}));
-    AddIcon(tag, "Magazine", At(anchors::right, {-40, 0}, {56, 56}), icons::Magazine());
+    AddIcon(tag, "Ammunition", At(anchors::right, {-40, 0}, {56, 56}), ammunition);
     button.magazineNeededText = AddText(tag, "Cost", Stretched(12, 0, 62, 0), "", lettering::number.Sized(44));
     button.normalMagazineNeededTextColor = palette::text;
 }
@@ -76,13 +77,13 @@ void SetFeedback(UIMissile& button) {
 
 }  // namespace
 
-UIMissile& AddMissileButton(Node& scene, const PlayHud& hud) {
-    Node& block = AddElement(hud.controls, "Missile Button", Centered({180, 180}));
+UIMissile& AddMissileButton(Node& scene, Node& controls, UISetLeftHand& handedness, const Sprite& ammunition) {
+    Node& block = AddElement(controls, "Missile Button", Centered({180, 180}));
     auto& button = block.Add<UIMissile>();
     button.graphicsGroup = block.Add<CanvasGroup>();
     button.magT = RectOf(block);
     button.magTLayout = SideLayout::Mirrored(buttonPosition);
-    AddFace(block, button);
+    AddFace(block, button, ammunition);
     SetFeedback(button);
 
     button.prefab = &Data().prefabs;
@@ -93,6 +94,6 @@ UIMissile& AddMissileButton(Node& scene, const PlayHud& hud) {
     auto& area = block.Add<PointerArea>();
     ForwardTouches(area, button);
     PreviewBlast(area, button, button.targetT->GetChild("Blast Area"));
-    hud.handedness.widgets.push_back(button);
+    handedness.widgets.push_back(button);
     return button;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/prefabs/prefabs_so.h"
+#include "modes/tank/control/tank_lane_layout.h"
 #include "modes/tank/scenery/tank_ground_surface.h"
 
 using Tulvarin::TankMode::TankGroundSurface;
@@ -256,4 +257,19 @@ void RegisterRoadTemplates(PrefabsSO& prefabs) {
         road::outerMedianStrip,
         [](Node& node) { AddSurface(node, outerHeight, Vec2{groundRepeat}, true, ShoulderLooks()); }, Pooling::On);
     RegisterRoadDecorations(prefabs);
+}
+
+void AddLaneSets(Tulvarin::TankMode::TankLaneLayout& lanes, float spacing) {
+    using Tulvarin::TankMode::TankLaneLayout;
+    Node& road = lanes.GetNode();
+    for (const GameDifficultyType difficulty : allDifficulties) {
+        TankLaneLayout::Layout layout{.difficulty = difficulty};
+        Node& set = road.AddChild(fmt::format("{} Lanes", NameOf(difficulty)));
+        const int count = TankLaneLayout::LaneCount(difficulty);
+        for (int i = 0; i < count; ++i) {
+            const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
+            layout.starts.emplace_back(set.AddChild(fmt::format("Start {}", i), {x, 0, 0}));
+        }
+        lanes.layouts.push_back(layout);
+    }
 }

@@ -4,6 +4,7 @@
 #include "content/fortress/arena/projectiles.h"
 #include "content/layers.h"
 #include "content/screens/missile_button.h"
+#include "content/screens/play_hud.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -43,7 +44,8 @@ protected:
             scene.AddChild("Camera", {0, 10, -30}, LookRotation({0, -10, 30})).Add<Camera>();
             AddBoxCollider(scene.AddChild("Ground"), {200, 2, 200}, {0, -1, 0}).GetNode().layer = layers::ground;
             fortress = AddStandIn<StandInFortress>(calls);
-            button = AddMissileButton(scene, AddFortressHud(scene));
+            const PlayHud hud = AddFortressHud(scene);
+            button = AddMissileButton(scene, hud.controls, hud.handedness, icons::Magazine());
             button->magazine = fortress;
             scene.GetChild("Briefing").SetActive(false);
         });

@@ -18,8 +18,7 @@ namespace {
 using Tulvarin::TankMode::TankLaneLayout;
 using Tulvarin::TankMode::TankRoadScenery;
 
-constexpr float laneSpacing = 6;  // metres: the strips' own width and one median's between
-constexpr float tankSpeed = 8;    // metres a second
+constexpr float tankSpeed = 8;  // metres a second
 constexpr float spawnAhead = 115;
 
 struct RoadView {
@@ -69,7 +68,7 @@ protected:
 
 private:
     void Follow() const {
-        const Vec3 tank = lanes->Point((lanes->Count() - 1) / 2, distance) + lanes->Right() * (laneSpacing / 2);
+        const Vec3 tank = lanes->Point((lanes->Count() - 1) / 2, distance) + lanes->Right() * (road::laneSpacing / 2);
         const Vec3 eye = tank + view.eye;
         camera->GetNode().SetPose(eye, LookRotation(tank + view.target - eye));
         camera->fieldOfView = view.fieldOfView;
@@ -83,22 +82,14 @@ private:
 void BuildDrive(Node& page, GameDifficultyType difficulty, RoadView view) {
     Node& road = page.AddChild("Road");
     auto& lanes = road.Add<TankLaneLayout>();
-    for (const GameDifficultyType each : allDifficulties) {
-        TankLaneLayout::Layout layout{.difficulty = each};
-        const int count = TankLaneLayout::LaneCount(each);
-        for (int i = 0; i < count; ++i) {
-            const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * laneSpacing;
-            layout.starts.emplace_back(road.AddChild(fmt::format("Start {}", i), {x, 0, 0}));
-        }
-        lanes.layouts.push_back(layout);
-    }
+    AddLaneSets(lanes, road::laneSpacing);
 
     // Soldiers coming down the lanes toward the tank, where the enemies stand.
     Node& squad = page.AddChild("Squad");
-    constexpr std::array<Vec3, 4> places{{{-laneSpacing / 2, 0, 34},
-                                          {laneSpacing / 2, 0, 44},
-                                          {-laneSpacing * 1.5f, 0, 58},
-                                          {laneSpacing * 1.5f, 0, 26}}};
+    constexpr std::array<Vec3, 4> places{{{-road::laneSpacing / 2, 0, 34},
+                                          {road::laneSpacing / 2, 0, 44},
+                                          {-road::laneSpacing * 1.5f, 0, 58},
+                                          {road::laneSpacing * 1.5f, 0, 26}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         Node& stand = squad.AddChild("Soldier", places[i], Euler(0, 180, 0));
         const Person person = i % 2 ? AddHardEnemyModel(stand) : AddNormalEnemyModel(stand);
