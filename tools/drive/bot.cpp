@@ -1,5 +1,6 @@
 #include "drive/bot.h"
 
+#include "drive/bot_talent.h"
 #include "drive/driver.h"
 #include "engine/platform/gyroscope.h"
 #include "engine/render/camera.h"
@@ -19,47 +20,6 @@ using Enemy = EnemyPathfindingMoverFortress;
 constexpr float shooterUrgency = 200;        // more than any turn: whoever is about to fire comes first
 constexpr double bulletFlightSeconds = 0.6;  // a target is left alone for so long after a shot at it
 constexpr double longestHunt = 6;            // seconds
-
-/// How well a player of some skill plays.
-struct Talent {
-    explicit Talent(float skill)
-        : reaction(Lerp(1.0f, 0.1f, skill)),
-          settling(Lerp(0.5f, 0.12f, skill)),
-          turnRate(Lerp(50.0f, 240.0f, skill)),
-          wobble(Lerp(3.6f, 0.0f, skill)),
-          careful(skill >= 0.9f) {}
-
-    float reaction;  // seconds from noticing a target to turning toward it
-    float settling;  // seconds on the target before the finger lifts, during which it may take cover
-    float turnRate;  // degrees a second, at most
-    float wobble;    // degrees that the aim is off, at most
-    bool careful;    // never fires at what cannot be hit
-};
-
-/// How well a player of some skill turns with the mouse and the keys. A sweep of the mouse is aimed once and then
-/// runs its course; he judges where it left him only after a moment, and sweeps again.
-struct Hand {
-    explicit Hand(float skill)
-        : sweepError(Lerp(0.25f, 0.04f, skill)),
-          sweepSecondsPerBit(Lerp(0.1f, 0.04f, skill)),
-          secondLook(Lerp(0.3f, 0.12f, skill)),
-          pursuit(Lerp(0.6f, 1.0f, skill)),
-          keyTiming(Lerp(0.15f, 0.03f, skill)) {}
-
-    float sweepError;          // of its length, as one standard deviation
-    float sweepSecondsPerBit;  // on top of `sweepStart`, for each doubling of the sweep in degrees
-    float secondLook;          // seconds from the end of a sweep to judging it
-    float pursuit;             // the share of a runner's motion that he follows without thinking
-    float keyTiming;           // seconds that he lets go of a key too early or too late, as two standard deviations
-
-    static constexpr float sweepStart = 0.1f;  // seconds
-    static constexpr float longestSweep = 80;  // degrees: further than this he holds a key
-};
-
-/// Roughly normal, with a standard deviation of 1.
-float Bell(Random& random) {
-    return 2 * (random.Value() + random.Value() + random.Value() - 1.5f);
-}
 
 struct Quarry {
     Handle<Node> point;
@@ -93,15 +53,13 @@ std::vector<Quarry> ListQuarry() {
 }
 
 /// Plays from a routine of its own, on a node of the scene.
-class Bot final : public Component {
+class Bot final : public RoundBot {
 public:
-    Driver* driver = nullptr;
     Talent talent{0};
     std::optional<Hand> hand;  // none: it turns the phone
     Handle<HeroShooter> hero;
-    Random random;
 
-    Routine Play() {
+    Routine Play() override {
         for (;; co_await NextFrame()) {
             if (hero->magazine->BulletNumber() == 0) co_await Reload();
             if (const auto crowd = FindMissileTarget()) co_await CallMissile(*crowd);
@@ -110,9 +68,9 @@ public:
     }
 
     /// Takes the finger off without firing.
-    void LetGo() {
+    void LetGo() override {
         driver->SetTurnRate(0);
-        HoldKey(0);
+        turnKeys.Hold(*driver, 0);
         driver->Touch(Kind::Up, Thumb() + Vec2{0, 50}, finger);
     }
 
@@ -189,16 +147,16 @@ private:
             const float drift = std::isnan(lastHeading) ? 0 : DeltaAngle(lastHeading, heading);
             lastHeading = heading;
             const float left = TurnTo(*quarry.point) + error;
-            if (heldKey != 0 && left * static_cast<float>(heldKey) < keyLetGoAt) {
-                HoldKey(0);
+            if (turnKeys.Held() != 0 && left * static_cast<float>(turnKeys.Held()) < keyLetGoAt) {
+                turnKeys.Hold(*driver, 0);
                 nextLook = Time().Now() + hand->secondLook;
             }
-            if (heldKey == 0 && sweepFrames == 0 && Time().Now() >= nextLook && std::abs(left) > closeEnough) {
+            if (turnKeys.Held() == 0 && sweepFrames == 0 && Time().Now() >= nextLook && std::abs(left) > closeEnough) {
                 nextLook = Time().Now() + StartTurn(left) + hand->secondLook;
             }
 
             const float turn = hand->pursuit * drift + TakeSweepStep();
-            if (heldKey == 0) driver->DragToTurn(turn / degreesPerUnit);
+            if (turnKeys.Held() == 0) driver->DragToTurn(turn / degreesPerUnit);
 
             onTarget = std::abs(left) < closeEnough && sweepFrames == 0 ? onTarget + Time().Delta() : 0;
             if (onTarget > talent.settling && MayFire()) {
@@ -214,7 +172,7 @@ private:
     float StartTurn(float left) {
         if (std::abs(left) > Hand::longestSweep) {
             constexpr float viewLag = 0.06f;  // seconds that the view takes to follow the heading
-            HoldKey(left > 0 ? 1 : -1);
+            turnKeys.Hold(*driver, left > 0 ? 1 : -1);
             // He lets go where he expects the view to come to rest, give or take his timing.
             const float rate = World::Current().FindAll<TurningKeys>().at(0)->degreesPerSecond;
             keyLetGoAt = rate * (viewLag + hand->keyTiming * Bell(random) / 2);
@@ -239,13 +197,6 @@ private:
         return std::ranges::any_of(Enemy::ActiveMovers(), [&](const Enemy* enemy) {
             return !enemy->IsDead() && enemy->shoot->IsWarning() && enemy->hitPoint != quarry.point;
         });
-    }
-
-    void HoldKey(int direction) {
-        if (direction == heldKey) return;
-        if (heldKey != 0) driver->SetKey(heldKey > 0 ? Key::D : Key::A, false);
-        if (direction != 0) driver->SetKey(direction > 0 ? Key::D : Key::A, true);
-        heldKey = direction;
     }
 
     bool MayFire() const {
@@ -296,7 +247,7 @@ private:
 
     Handle<Node> lastFiredAt;
     double lastShotTime = 0;
-    int heldKey = 0;       // 1 is to the right
+    HeldKeys turnKeys;
     float keyLetGoAt = 0;  // degrees short of the target
     float sweepLeft = 0;   // degrees
     int sweepFrames = 0;
@@ -305,38 +256,55 @@ private:
 
 }  // namespace
 
-BotResult Autoplay(Driver& driver, double seconds, float skill, Controls controls) {
-    const auto round = GameplayManager::Instance;
-    if (!round) throw std::runtime_error("No round is being played.");
+BotResult RunBot(Driver& driver, double seconds, const BotRound& round,
+                 const std::function<Handle<RoundBot>(Node&)>& make) {
     const double start = Time().UnscaledNow();
-    if (!round->HasStarted()) {
+    if (round.inBriefing) {
         driver.WaitUntilVisible("Continue");
         driver.Tap("Continue");
     }
 
-    const Handle<Bot> bot = driver.GetWorld().CreateNode("Bot").Add<Bot>();
+    const Handle<RoundBot> bot = make(driver.GetWorld().CreateNode("Bot"));
     bot->driver = &driver;
-    bot->talent = Talent(skill);
-    if (controls == Controls::Desktop) bot->hand.emplace(skill);
-    bot->hero = round->HeroT()->Get<HeroShooter>();
     bot->random.Seed(driver.Seed() + static_cast<std::uint64_t>(Time().Frame()));
-    if (!round->HasEnded()) bot->StartRoutine(bot->Play());
+    if (round.flow && !round.flow->HasEnded()) bot->StartRoutine(bot->Play());
 
     BotResult result;
-    while (round && !result.ended && Time().UnscaledNow() - start < seconds) {
+    const Handle<IRoundFlow>& flow = round.flow;
+    while (flow && !result.ended && Time().UnscaledNow() - start < seconds) {
         driver.RunFrame();
-        const bool idle = round && (round->HasEnded() || Time().scale == 0);
+        const bool idle = flow && (flow->HasEnded() || Time().scale == 0);
         if (!idle) continue;
         bot->StopAllRoutines();
         bot->LetGo();
         if (driver.FindTouchPoint("Offer/Panel/Close")) driver.Tap("Offer/Panel/Close");
-        result.ended = round->HasEnded() && driver.FindVisible("Exit");
+        result.ended = flow && flow->HasEnded() && driver.FindVisible("Exit");
     }
     if (bot) {
         bot->LetGo();
         bot->GetNode().DestroyNow();
     }
     result.seconds = Time().UnscaledNow() - start;
-    result.score = ScoreSystem::instance ? ScoreSystem::instance->Score() : 0;
+    result.score = round.score();
     return result;
+}
+
+BotResult Autoplay(Driver& driver, double seconds, float skill, Controls controls) {
+    const auto round = GameplayManager::Instance;
+    if (!round) throw std::runtime_error("No round is being played.");
+    const auto score = [] { return ScoreSystem::instance ? ScoreSystem::instance->Score() : 0; };
+    return RunBot(driver, seconds, {round, !round->HasStarted(), score}, [&](Node& node) {
+        Bot& bot = node.Add<Bot>();
+        bot.talent = Talent(skill);
+        if (controls == Controls::Desktop) bot.hand.emplace(skill);
+        bot.hero = round->HeroT()->Get<HeroShooter>();
+        return Handle<RoundBot>(bot);
+    });
+}
+
+void HeldKeys::Hold(Driver& driver, int direction) {
+    if (direction == held) return;
+    if (held != 0) driver.SetKey(held > 0 ? right : left, false);
+    if (direction != 0) driver.SetKey(direction > 0 ? right : left, true);
+    held = direction;
 }

@@ -43,12 +43,19 @@ Driver::Driver(DriverSettings chosen)
     Service<Audio>().played.Start();
     Service<Haptics>().played.Start();
     RegisterGalleries(game.world.scenes);
+    game.world.scenes.Loaded.Subscribe([this](const std::string& scene) { SeedMode(scene); });
     if (settings.render) StartDrawing();
     RunFrame();
 }
 
 Driver::~Driver() {
     game.world.NotifyQuit();
+}
+
+void Driver::SeedMode(std::string_view scene) const {
+    for (const DrivenMode& mode : DrivenModes()) {
+        if (mode.scene == scene && mode.seed) mode.seed(settings.seed);
+    }
 }
 
 void Driver::StartDrawing() {

@@ -82,6 +82,7 @@ public:
     FrameStats TakeStats() { return std::exchange(stats, {}); }
 
 private:
+    void SeedMode(std::string_view scene) const;
     void StartDrawing();
     void DrawFrame();
     void DismissLoadingOverlay();

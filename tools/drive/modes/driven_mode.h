@@ -23,6 +23,9 @@ struct DrivenMode {
     nlohmann::ordered_json (*describe)();
     /// Leaves the briefing and plays by input alone until the time is up or the results show.
     BotResult (*autoplay)(Driver& driver, double seconds, float skill, Controls controls);
+    /// Optional: seeds, as the scene wakes, whatever of it the world's generator does not reach, so that the
+    /// driver's seed gives one game.
+    void (*seed)(std::uint64_t seed) = nullptr;
 };
 
 /// Every mode that can be played, the fortress's bottle stage among them.
@@ -35,3 +38,4 @@ const DrivenMode* PlayingMode();
 // The entries of each mode.
 DrivenMode DrivenFortress();
 DrivenMode DrivenBottles();
+DrivenMode DrivenTank();
