@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/render/camera.h"
 #include "modes/tank/control/tank_aim_controller.h"
+#include "modes/tank/control/tank_input_controller.h"
 #include "modes/tank/control/tank_lane_layout.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_projectile.h"
@@ -32,6 +33,7 @@ constexpr float swipeUnits = 170;        // screen units, three times what the g
 constexpr int swipeFrames = 4;
 constexpr double tapSeconds = 0.05;
 constexpr double longestHold = 2.5;  // seconds on the machine guns
+constexpr double holdMargin = 0.1;   // seconds held beyond the gesture's delay, at least
 constexpr double restBetweenMissiles = 20;
 constexpr float blastRadius = 6;          // metres, of a missile: a cluster fits in it
 constexpr float shotDangerRadius = 1.8f;  // metres from the tank's middle that an enemy shell must pass to hit
@@ -45,8 +47,8 @@ struct Roadcraft {
           noticing(Lerp(0.3f, 0.95f, skill)),
           gunsOnFoot(Lerp(0.3f, 1.0f, skill)),
           coolHead(Lerp(1.0f, 0.8f, skill)),
-          missileCrowd(skill >= 0.6f ? 3 : 2),
-          missileReserve(RoundToInt(Lerp(2.0f, 8.0f, skill))) {}
+          missileCrowd(skill >= 0.6f ? 4 : 3),
+          missileReserve(RoundToInt(Lerp(6.0f, 12.0f, skill))) {}
 
     float sight;         // metres ahead at which mines and armour in a lane are seen
     float noticing;      // the chance that a shell coming at the tank is seen in time to swerve
@@ -215,8 +217,15 @@ private:
                 best = step;
             }
         }
-        // Nowhere better: stay, unless a shell is coming, where any lane beats this one.
-        if (best == 0 && shotComing && !blocked) best = lane == 0 ? 1 : -1;
+        // Nowhere better: stay, unless a shell is coming, where a neighbour that can be crossed into beats this lane.
+        if (best == 0 && shotComing && !blocked) {
+            for (const int step : {lane == 0 ? 1 : -1, lane == 0 ? -1 : 1}) {
+                const int other = lane + step;
+                if (best == 0 && other >= 0 && other < Lanes().Count() && ClearAhead(other) > SwerveDistance()) {
+                    best = step;
+                }
+            }
+        }
         return best;
     }
 
@@ -356,12 +365,14 @@ private:
         } else {
             Press();
         }
+        // Lifted sooner than the gesture's delay, a press is a tap, which fires the cannon.
+        const double atLeast = Time().UnscaledNow() + game->input->holdDelay + holdMargin;
         const double until = Time().Now() + longestHold;
-        co_await NextFrame();
-        while (aimedAt && aimedAt->IsAlive() && Time().Now() < until && Weapons().Heat() < craft.coolHead &&
-               !Weapons().Overheated() && std::isinf(dodgeSince)) {
-            co_await NextFrame();
-        }
+        const auto goesOn = [&] {
+            return aimedAt && aimedAt->IsAlive() && Time().Now() < until && Weapons().Heat() < craft.coolHead &&
+                   !Weapons().Overheated() && std::isinf(dodgeSince);
+        };
+        for (co_await NextFrame(); Time().UnscaledNow() < atLeast || goesOn();) co_await NextFrame();
         if (hand) {
             driver->SetKey(Key::LeftControl, false);
         } else {
