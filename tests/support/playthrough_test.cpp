@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "content/data/game_data.h"
 #include "drive/commands.h"
 #include "engine/ui/label.h"
 
@@ -26,6 +27,11 @@ void PlaythroughTest::Play(std::string_view script) {
         const Answer answer = RunCommand(*driver, line);
         if (!answer.ok) throw std::runtime_error(answer.json);
     }
+}
+
+bool PlaythroughTest::HasTheRoadsEnemies() {
+    const auto& registered = Data().prefabs.prefabs;
+    return std::ranges::any_of(registered, [](const GamePrefab& entry) { return entry.name == "Tank Soldier"; });
 }
 
 std::string PlaythroughTest::TextOf(std::string_view node) {

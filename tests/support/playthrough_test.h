@@ -19,6 +19,8 @@ protected:
     void Play(std::string_view script);
 
     bool IsVisible(std::string_view node) { return driver->FindVisible(node).has_value(); }
+    /// Without its enemies' templates, the tank's road stays empty and a run never ends. Once the game runs.
+    static bool HasTheRoadsEnemies();
     /// Of the first label on or below a visible node.
     std::string TextOf(std::string_view node);
     /// Fails for every visible label that overflows or lacks a glyph.
