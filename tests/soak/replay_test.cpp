@@ -1,12 +1,15 @@
-#include "drive/bot.h"
+#include "drive/modes/driven_mode.h"
 #include "soak/soak_test.h"
 
 namespace {
 
+/// Each mode's run, from its briefing to its results.
+constexpr std::string_view runs[] = {"start Sniper Expert", "start Tank Expert"};
+
 class ReplaySoak : public SoakTest {
 protected:
     /// The state's hash twice a second, from a fresh install through the menu and a whole round to its results.
-    std::vector<std::uint64_t> PlayARound(bool render) {
+    std::vector<std::uint64_t> PlayARound(std::string_view start, bool render) {
         Quit();
         settings.dataFolder.clear();
         settings.utc = DriverSettings().utc;
@@ -18,8 +21,8 @@ protected:
             if (Time().Frame() % 30 == 0) hashes.push_back(driver->StateHash());
         };
         GoToTheMenu();
-        Play("start Sniper Expert");
-        EXPECT_TRUE(Autoplay(*driver, Driver::patience, 0.3f).ended);
+        Play(start);
+        EXPECT_TRUE(PlayingMode()->autoplay(*driver, Driver::patience, 0.3f, Controls::Phone).ended) << start;
         Play("wait 3");
         driver->afterFrame = nullptr;
         return hashes;
@@ -29,11 +32,14 @@ protected:
 TEST_P(ReplaySoak, OneSeedGivesOneRoundDrawnOrNot) {
     // Drawing is nearly all the time that this takes, so the first seed, which is the short form, draws few frames.
     settings.framesPerDraw = GetParam() == 1 ? 16 : 1;
-    const auto hashes = PlayARound(false);
-    EXPECT_EQ(PlayARound(false), hashes);
-    EXPECT_EQ(PlayARound(true), hashes);
-    Tally("rounds played three times alike");
-    Tally("hashes compared", std::ssize(hashes));
+    for (const std::string_view start : runs) {
+        if (start.starts_with("start Tank") && !HasTheRoadsEnemies()) continue;  // the road would never end
+        const auto hashes = PlayARound(start, false);
+        EXPECT_EQ(PlayARound(start, false), hashes) << start;
+        EXPECT_EQ(PlayARound(start, true), hashes) << start;
+        Tally("rounds played three times alike");
+        Tally("hashes compared", std::ssize(hashes));
+    }
 }
 
 INSTANTIATE_SOAK(ReplaySoak, 1, 4);

@@ -1,54 +1,27 @@
-#include <malloc.h>
-
-#include "drive/bot.h"
-#include "engine/audio/audio.h"
-#include "engine/platform/haptics.h"
+#include "drive/modes/driven_mode.h"
 #include "soak/soak_test.h"
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 namespace {
-
-double HeapKiB() {
-#if __has_feature(address_sanitizer)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024;
-#else
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-#endif
-}
 
 /// The parameter is the number of scene changes.
 class SceneChangeSoak : public SoakTest {
 protected:
-    struct Footprint {
-        int nodes = 0;
-        double heapKiB = 0;
-        double residentMiB = 0;
-    };
-
     /// Into each kind of round and out again, with some shooting and a drawn frame in each.
     void ChangeScenes(int changes) {
         for (int trip = 0; trip < changes / 2; ++trip) {
             Play("clock 15000\n wait 1.1");  // the daily mission opens again
-            EnterARound(trip % 2 == 0 ? "Play" : "Daily Mission");
-            Autoplay(*driver, 12, 1);
+            // The tank's road stays empty, and logs as much, until its enemies have templates.
+            const int round = trip % (HasTheRoadsEnemies() ? 3 : 2);
+            if (round == 2) {
+                Play("start Tank Easy");
+            } else {
+                EnterARound(round == 0 ? "Play" : "Daily Mission");
+            }
+            PlayingMode()->autoplay(*driver, 12, 1, Controls::Phone);
             driver->Screenshot();
             GoToTheMenu();
             driver->Screenshot();
         }
-    }
-
-    Footprint Measure() {
-        driver->Wait(3);
-        // What the driver notes down is not the game's.
-        driver->TakeStats();
-        Service<Audio>().played.Take();
-        Service<Haptics>().played.Take();
-        log.infos = std::vector<std::string>();
-        return {static_cast<int>(driver->GetWorld().NodeCount()), HeapKiB(), ResidentMiB()};
     }
 };
 

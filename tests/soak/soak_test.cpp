@@ -1,8 +1,29 @@
 #include "soak/soak_test.h"
 
+#include <malloc.h>
+
 #include "content/data/game_data.h"
 #include "content/scenes/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/haptics.h"
 #include "engine/storage/preferences.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+double HeapKiB() {
+#if __has_feature(address_sanitizer)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024;
+#else
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+#endif
+}
+
+}  // namespace
 
 SoakTest::SoakTest() : random(GetParam()) {
     settings.seed = GetParam();
@@ -44,4 +65,14 @@ void SoakTest::GoToTheMenu() {
 void SoakTest::EnterARound(std::string_view button) {
     driver->Tap(button);
     Play("until visible Start\n tap Start\n until visible Continue");
+}
+
+SoakTest::Footprint SoakTest::Measure() {
+    driver->Wait(3);
+    // What the driver notes down is not the game's.
+    driver->TakeStats();
+    Service<Audio>().played.Take();
+    Service<Haptics>().played.Take();
+    log.infos = std::vector<std::string>();
+    return {static_cast<int>(driver->GetWorld().NodeCount()), HeapKiB(), ResidentMiB()};
 }

@@ -16,6 +16,15 @@ protected:
     /// From the menu to a briefing, by the button that is named.
     void EnterARound(std::string_view button);
 
+    /// What the game holds.
+    struct Footprint {
+        int nodes = 0;
+        double heapKiB = 0;
+        double residentMiB = 0;
+    };
+    /// After three seconds more, and without what the driver itself notes down.
+    Footprint Measure();
+
     Random random;
     const std::string file = dataFolder / "preferences.json";
 };
