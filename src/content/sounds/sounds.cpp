@@ -1,37 +1,9 @@
 #include "content/sounds/sounds.h"
 
-#include <map>
-
+#include "content/sounds/clips.h"
 #include "foundation/audio/environment_sound_system.h"
 
 namespace sounds {
-namespace {
-
-// What carries a tune keeps its pitch; what is heard over and over varies.
-constexpr Vec2 inTune{1, 1};
-constexpr Vec2 steady{0.97f, 1.03f};
-constexpr Vec2 varied{0.9f, 1.1f};
-
-const AudioClip* Clip(const std::string& name) {
-    static std::map<std::string, const AudioClip> clips;
-    return &clips.try_emplace(name, name).first->second;
-}
-
-AudioClips Clips(std::initializer_list<const char*> names) {
-    AudioClips clips;
-    for (const char* name : names) clips.push_back(Clip(name));
-    return clips;
-}
-
-SoundSetting Effect(const std::string& name, float volume, Vec2 pitch) {
-    return {.clip = Clip(name), .volume = volume, .minMaxPitch = pitch, .mixer = &mixers::effects};
-}
-
-SoundSettingMulti OneOf(std::initializer_list<const char*> names, float volume) {
-    return {.clips = Clips(names), .volume = volume, .minMaxPitch = varied, .mixer = &mixers::effects};
-}
-
-}  // namespace
 
 // clang-format off
 SoundSetting Click()            { return Effect("click",             0.65f, steady); }
