@@ -18,7 +18,9 @@ struct TankEnemyRow {
 };
 
 /// Every kind's row, in one place to be tuned together. A shot takes about 1.5 s to cross 35 m toward the oncoming
-/// tank, and a lane change half a second, so a player who moves when the marker fills is missed.
+/// tank, and a lane change half a second, so a player who moves when the marker fills is missed. On the tank's first
+/// level a run that shoots what is in its lane and dodges what it sees coming there lasts about a minute: most of the
+/// damage is men who get past and rockets, a little at a time, while a tank left in the lane ends the run at once.
 namespace tank_enemy_rows {
 
 using Tulvarin::TankMode::TankEnemyKind;
@@ -32,7 +34,7 @@ inline constexpr TankEnemyRow soldier{.health = 100,
                                       .warning = 1,
                                       .shellSpeed = 24,
                                       .damage = 0,
-                                      .escapeDamage = 3,
+                                      .escapeDamage = 2,
                                       .score = 10};
 /// Slower, they stop far off and fire a rocket once or twice as the tank comes on.
 inline constexpr TankEnemyRow bazooka{.health = 100,
@@ -40,31 +42,31 @@ inline constexpr TankEnemyRow bazooka{.health = 100,
                                       .range = 45,
                                       .attackInterval = 4,
                                       .firstDelay = 1.5f,
-                                      .warning = 1.2f,
+                                      .warning = 1.3f,
                                       .shellSpeed = 22,
-                                      .damage = 12,
-                                      .escapeDamage = 5,
+                                      .damage = 6,
+                                      .escapeDamage = 3,
                                       .score = 20};
 /// Two shells each, they come on or patrol across the road and fire harder than a bazooka.
 inline constexpr TankEnemyRow tank{.health = 300,
                                    .speed = 3,
                                    .range = 50,
-                                   .attackInterval = 3,
+                                   .attackInterval = 3.5f,
                                    .firstDelay = 1.5f,
                                    .warning = 1.2f,
                                    .shellSpeed = 26,
-                                   .damage = 18,
+                                   .damage = 10,
                                    .escapeDamage = 0,
                                    .score = 45};
 /// Four shells each; they stand by the road and fire heavy, slow shells from afar.
 inline constexpr TankEnemyRow fortress{.health = 600,
                                        .speed = 0,
                                        .range = 65,
-                                       .attackInterval = 3.5f,
-                                       .firstDelay = 1,
+                                       .attackInterval = 4.5f,
+                                       .firstDelay = 1.5f,
                                        .warning = 1.5f,
                                        .shellSpeed = 20,
-                                       .damage = 28,
+                                       .damage = 18,
                                        .escapeDamage = 0,
                                        .score = 90};
 

@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/screens/play_hud.h"
+#include "content/tank/tank_enemy_rows.h"
 #include "content/tank/tank_keys.h"
 #include "content/tank/tank_soldier_animations.h"
 #include "modes/round/ui_indicator_enemy_shoot.h"
@@ -116,7 +117,7 @@ TEST_F(TankTemplatesTest, AShellKillsAManAndTwoAnEnemyTank) {
     const TankEnemy& soldier = SpawnEnemy(tank_keys::soldier, 30);
     ASSERT_TRUE(Weapons().TryFireShell());
     ASSERT_TRUE(RunUntil([&] { return !soldier.IsAlive(); }, 2));
-    EXPECT_EQ(Score().Score(), 10);
+    EXPECT_EQ(Score().Score(), tank_enemy_rows::soldier.score);
     const TankHumanPresentation& body = *soldier.humanPresentation;
     EXPECT_TRUE(body.IsDying);
     EXPECT_FALSE(body.collidersToDisable.front()->IsEnabled());
@@ -125,12 +126,12 @@ TEST_F(TankTemplatesTest, AShellKillsAManAndTwoAnEnemyTank) {
     TankEnemy& tank = SpawnEnemy(tank_keys::enemyTank, 40);
     const Vec3 muzzle = TankNode().Position() + Vec3{0, muzzleHeight, 2.5f};
     Fire(tank_keys::shell, muzzle, axis::forward, TankWeaponController::shellDamage);
-    ASSERT_TRUE(RunUntil([&] { return tank.CurrentHealth() < 300; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return tank.CurrentHealth() < tank_enemy_rows::tank.health; }, 2));
     EXPECT_TRUE(tank.IsAlive());
     Fire(tank_keys::shell, TankNode().Position() + Vec3{0, muzzleHeight, 2.5f}, axis::forward,
          TankWeaponController::shellDamage);
     ASSERT_TRUE(RunUntil([&] { return tank.IsWreck(); }, 2));
-    EXPECT_EQ(Score().Score(), 10 + 45);
+    EXPECT_EQ(Score().Score(), tank_enemy_rows::soldier.score + tank_enemy_rows::tank.score);
 }
 
 TEST_F(TankTemplatesTest, ABazookasRocketReachesTheTankInItsLane) {
@@ -139,7 +140,7 @@ TEST_F(TankTemplatesTest, ABazookasRocketReachesTheTankInItsLane) {
     const TankEnemy& bazooka = SpawnEnemy(tank_keys::bazooka, 30);
     ASSERT_TRUE(RunUntil([&] { return manager->health->Current() < 100; }, 8));
     EXPECT_EQ(bazooka.ShotsFired, 1);
-    EXPECT_FLOAT_EQ(manager->health->Current(), 100 - 12);
+    EXPECT_FLOAT_EQ(manager->health->Current(), 100 - tank_enemy_rows::bazooka.damage);
 }
 
 TEST_F(TankTemplatesTest, EachTemplateGoesBackToItsPoolAfterUse) {

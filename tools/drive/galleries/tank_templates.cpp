@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "foundation/prefabs/prefabs_so.h"
 #include "foundation/prefabs/resources.h"
+#include "modes/tank/match/tank_parts.h"
+#include "modes/tank/world/tank_enemy.h"
 #include "modes/tank/world/tank_human_presentation.h"
 
 namespace {
@@ -108,6 +110,42 @@ void BuildBlasts(Node& page) {
     page.Add<Blasts>();
 }
 
+/// Kills every enemy on the page a moment after it shows, as the rules do: the men as ragdolls thrown by a bullet or
+/// a blast, the vehicles in pieces.
+class Deaths final : public Component {
+protected:
+    void OnEnable() override { StartRoutine(Kill()); }
+
+private:
+    Routine Kill() const {
+        using namespace Tulvarin::TankMode;
+        co_await Seconds(0.5f);
+        const Vec3 blast{0, 0, 1};
+        for (const Handle<TankEnemy>& enemy : GetNode().FindAllInChildren<TankEnemy>()) {
+            if (enemy->humanPresentation) {
+                const bool shot = enemy->kind == TankEnemyKind::Soldier;
+                enemy->humanPresentation->HitFeedback(enemy->AimPoint(), -axis::forward);
+                enemy->humanPresentation->Die(shot ? TankDeathCause::SmallBullet : TankDeathCause::Explosion, blast);
+                continue;
+            }
+            enemy->intactModel->SetActive(false);
+            enemy->destroyedModel->SetActive(true);
+            enemy->destructionPhysics->Break(enemy->AimPoint());
+            const char* key =
+                enemy->kind == TankEnemyKind::Fortress ? tank_keys::fortressDeathExplosion : tank_keys::deathExplosion;
+            TankTemplates().GetPrefab(key).Create(Flattened(enemy->GetNode().Position()));
+        }
+    }
+};
+
+void BuildDeaths(Node& page) {
+    Place(page, tank_keys::soldier, {-1.5f, 0, -3});
+    Place(page, tank_keys::bazooka, {1.2f, 0, -2});
+    Place(page, tank_keys::enemyTank, {2, 0, 4});
+    Place(page, tank_keys::fortress, {-2.5f, 0, 9});
+    page.Add<Deaths>();
+}
+
 }  // namespace
 
 void BuildTankTemplatesGallery(Node& scene) {
@@ -116,5 +154,9 @@ void BuildTankTemplatesGallery(Node& scene) {
     constexpr StageView terraces{{0, 12, -32}, {0, 5.4f, 4.5f}, 26.5f};
     constexpr StageView blasts{{0, 26, -18}, {0, 1.3f, 9}, 60};  // the tank's own camera
     scene.Instantiate("Ground", BuildSweptGround);
-    AddStage(scene, {{closeUp, BuildStanding}, {men, BuildShooting}, {terraces, BuildStrips}, {blasts, BuildBlasts}});
+    AddStage(scene, {{closeUp, BuildStanding},
+                     {men, BuildShooting},
+                     {terraces, BuildStrips},
+                     {blasts, BuildBlasts},
+                     {closeUp, BuildDeaths}});
 }
