@@ -21,9 +21,8 @@ constexpr float tankBlastSize = 1;
 constexpr float fortressBlastSize = 1.35f;
 
 // Seconds, each no shorter than its longest particles, so that the pool never takes one back while it shows
-constexpr float flashSeconds = 0.4f;
-constexpr float blastSeconds = 2.2f;
-constexpr float bigBlastSeconds = 2.6f;  // the fire of the larger blasts lingers
+constexpr float flashSeconds = 0.6f;  // its smoke
+constexpr float blastSeconds = 2.2f;  // its scorch mark
 
 struct Effect {
     const char* key;
@@ -100,8 +99,8 @@ void RegisterTankEffectTemplates(PrefabsSO& prefabs) {
         {tank_keys::muzzle, BuildCannonFlash, flashSeconds, tank_sounds::MuzzleReport},
         {tank_keys::smallMuzzle, BuildGunFlash, flashSeconds, nullptr},
         {tank_keys::explosion, BuildShellBlast, blastSeconds, tank_sounds::ShellExplosion},
-        {tank_keys::deathExplosion, BuildTankBlast, bigBlastSeconds, tank_sounds::TankExplosion},
-        {tank_keys::fortressDeathExplosion, BuildFortressBlast, bigBlastSeconds, tank_sounds::FortressExplosion}};
+        {tank_keys::deathExplosion, BuildTankBlast, blastSeconds, tank_sounds::TankExplosion},
+        {tank_keys::fortressDeathExplosion, BuildFortressBlast, blastSeconds, tank_sounds::FortressExplosion}};
     for (const Effect& effect : effects) {
         prefabs.Add(effect.key, [&prefabs, &effect](Node& node) { BuildEffect(node, prefabs, effect); }, Pooling::On);
     }

@@ -20,7 +20,8 @@ const AnimationClip& ClipOf(const AnimationGraph& graph, const char* state) {
 float OldTime(const std::vector<Vec2>& newToOld, float time) {
     for (std::size_t i = 1; i < newToOld.size(); ++i) {
         if (time <= newToOld[i].x) {
-            const Vec2 from = newToOld[i - 1], to = newToOld[i];
+            const Vec2& from = newToOld[i - 1];
+            const Vec2& to = newToOld[i];
             return Lerp(from.y, to.y, InverseLerp(from.x, to.x, time));
         }
     }

@@ -5,6 +5,9 @@
 #include "content/tank/tank_enemy_rows.h"
 #include "content/tank/tank_keys.h"
 #include "content/tank/tank_soldier_animations.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "modes/round/ui_indicator.h"
 #include "modes/round/ui_indicator_enemy_shoot.h"
 #include "modes/tank/tank_test.h"
 #include "modes/tank/world/tank_effect.h"
@@ -134,13 +137,25 @@ TEST_F(TankTemplatesTest, AShellKillsAManAndTwoAnEnemyTank) {
     EXPECT_EQ(Score().Score(), tank_enemy_rows::soldier.score + tank_enemy_rows::tank.score);
 }
 
-TEST_F(TankTemplatesTest, ABazookasRocketReachesTheTankInItsLane) {
+TEST_F(TankTemplatesTest, ABazookaWarnsAndItsRocketReachesTheTankInItsLane) {
+    Node& area = AddElement(AddCanvas(world.SceneRoot(), "Canvas").GetNode(), "Markers");
+    area.Add<UIIndicator>([&](UIIndicator& markers) {
+        markers.prefab = &prefabs;
+        markers.t = RectOf(area);
+    });
+    world.CreateNode("Camera", {0, 5, -10}).Add<Camera>();
     Play();
     manager->motor->forwardSpeed = 0;
     const TankEnemy& bazooka = SpawnEnemy(tank_keys::bazooka, 30);
-    ASSERT_TRUE(RunUntil([&] { return manager->health->Current() < 100; }, 8));
+
+    ASSERT_TRUE(RunUntil([&] { return bazooka.ActiveWarning().IsShowing(); }, 4));
+    const auto markers = area.FindAllInChildren<UIIndicatorEnemyShoot>();
+    ASSERT_EQ(markers.size(), 1);
+    EXPECT_EQ(bazooka.ShotsFired, 0);
+    ASSERT_TRUE(RunUntil([&] { return manager->health->Current() < 100; }, 4));
     EXPECT_EQ(bazooka.ShotsFired, 1);
     EXPECT_FLOAT_EQ(manager->health->Current(), 100 - tank_enemy_rows::bazooka.damage);
+    EXPECT_FALSE(markers.front()->GetNode().IsActive()) << "back in its pool";
 }
 
 TEST_F(TankTemplatesTest, EachTemplateGoesBackToItsPoolAfterUse) {
