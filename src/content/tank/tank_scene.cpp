@@ -6,6 +6,7 @@
 #include "content/models/light_rigs.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/missile_button.h"
+#include "content/screens/play_hud.h"
 #include "content/sounds/sounds.h"
 #include "content/sounds/vibrations.h"
 #include "content/tank/models/tank_models.h"
@@ -109,13 +110,6 @@ Controls AddControls(Node& scene) {
         AddImage(controls, "Aim Dial", At(anchors::topRight, {-108, -104}, {144, 144}), sprites::Compass()).GetNode();
     UIRect& arrow = AddImage(dial, "Aim Arrow", Stretched(), sprites::CompassNeedle()).GetRect();
     return {controls, handedness, arrow};
-}
-
-UIHitPulse& AddHitPulse(Node& scene) {
-    Node& canvas = AddCanvas(scene, "Hit Pulse", depths::page - 1).GetNode();
-    auto& pulse = canvas.Add<UIHitPulse>();
-    pulse.edge = AddImage(canvas, "Edge", Stretched(), sprites::HitEdge());
-    return pulse;
 }
 
 TankLaneLayout& AddRoad(Node& scene) {
@@ -255,6 +249,7 @@ void AddHud(Node& scene, const Controls& controls, const PlayerTank& tank) {
     UIMissile& missile = AddMissileButton(scene, controls.canvas, controls.handedness, icons::Bullets());
     missile.tankWeapons = tank.weapons;
 
+    AddWarningArea(scene);
     UIHitPulse& pulse = AddHitPulse(scene);
     TankHealth& health = tank.health;
     health.Damaged.Subscribe(
