@@ -165,10 +165,11 @@ TEST_F(TankPauseScreensTest, SwipesAndTapsOnAFrozenRoadMoveNothingAndExitPaysNot
 }
 
 TEST_F(TankPauseScreensTest, TheOfferSellsAFullLoadOnceAndItsCloseDrivesOnWithNone) {
+    offer->sayLines.sayLabel3MoveTS.timing.unscaled = false;
     RunDry(3);
     EXPECT_EQ(offer->priceText->text, "300");
-    // Its lines have come in while the road stood still.
-    EXPECT_EQ(offer->sayLines.sayLabel1->AnchoredPosition(), offer->sayLines.sayLabel1MoveTS.to);
+    // Its lines come in while the road stands still, whatever their records say.
+    EXPECT_EQ(offer->sayLines.sayLabel3->AnchoredPosition(), offer->sayLines.sayLabel3MoveTS.to);
     Press(Key::Escape);
     EXPECT_EQ(State(), TankGameState::NoAmmo);
 
