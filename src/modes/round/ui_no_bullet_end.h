@@ -33,7 +33,7 @@ public:
     // fly with what they buy. Otherwise that reward is dropped, since the full load already covers it.
     bool rewardJoinsPurchase = false;
     bool unscaledLines = false;      // puts the lines on unscaled time, whatever their records say
-    bool forgetAdOnDisable = false;  // and stop the lines: a reward then comes to nothing
+    bool forgetAdOnDisable = false;  // and stops the lines, so that a reward still on its way is void
 
     void Show(bool on);
     int GetPrice() const;
