@@ -14,6 +14,7 @@
 #include "content/tank/tank_briefing.h"
 #include "content/tank/tank_end_screen.h"
 #include "content/tank/tank_hud.h"
+#include "content/tank/tank_pause_screens.h"
 #include "content/tank/tank_sounds.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
@@ -267,8 +268,9 @@ void BuildTankScene(Node& scene) {
     TankLaneLayout& lanes = AddRoad(scene);
     const Controls controls = AddControls(scene);
     const PlayerTank tank = AddPlayerTank(scene, camera, controls);
-    AddMatch(scene, tank, lanes);
+    TankGameplayManager& match = AddMatch(scene, tank, lanes);
     AddHud(scene, controls, tank);
+    AddTankPauseScreens(scene, controls.canvas, match, camera.GetNode().Get<GraphicManager>());
 
     AddTankBriefing(scene);
     AddTankEndScreen(scene, Data().tank);
