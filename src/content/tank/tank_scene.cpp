@@ -27,13 +27,13 @@
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_control.h"
 #include "modes/round/ui_hit_pulse.h"
-#include "modes/round/ui_set_left_hand.h"
 #include "modes/tank/control/tank_aim_controller.h"
 #include "modes/tank/control/tank_feedback.h"
 #include "modes/tank/control/tank_input_controller.h"
 #include "modes/tank/control/tank_lane_layout.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_weapon_controller.h"
+#include "modes/tank/hud/tank_ui_set_left_hand.h"
 #include "modes/tank/match/tank_die.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/match/tank_health.h"
@@ -59,7 +59,7 @@ constexpr float fieldOfView = 60;
 
 struct Controls {
     Node& canvas;
-    UISetLeftHand& handedness;
+    TankUISetLeftHand& handedness;
     UIRect& aimArrow;
 };
 
@@ -99,7 +99,7 @@ Controls AddControls(Node& scene) {
     controls.Add<UIControl>().canvas = canvas;
 
     Node& gestures = AddElement(controls, "Gestures");
-    auto& handedness = gestures.Add<UISetLeftHand>();
+    auto& handedness = gestures.Add<TankUISetLeftHand>();
     auto& shootArea = AddElement(gestures, "Shoot").Add<PointerArea>();
     shootArea.Pressed.Subscribe(handedness, &UISetLeftHand::ClickDownOnShoot);
     shootArea.Released.Subscribe(handedness, &UISetLeftHand::ClickUpOnShoot);
