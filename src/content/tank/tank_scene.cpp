@@ -14,6 +14,7 @@
 #include "content/tank/tank_end_screen.h"
 #include "content/tank/tank_hud.h"
 #include "content/tank/tank_sounds.h"
+#include "content/tank/tank_status.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
 #include "content/ui/windows.h"
@@ -272,8 +273,9 @@ void BuildTankScene(Node& scene) {
     TankLaneLayout& lanes = AddRoad(scene);
     const Controls controls = AddControls(scene);
     const PlayerTank tank = AddPlayerTank(scene, camera, controls);
-    AddMatch(scene, tank, lanes);
+    TankGameplayManager& match = AddMatch(scene, tank, lanes);
     AddHud(scene, controls, tank);
+    AddTankStatus(scene, match);
 
     AddTankBriefing(scene);
     AddTankEndScreen(scene, Data().tank);

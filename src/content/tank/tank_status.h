@@ -1,0 +1,14 @@
+#pragma once
+
+#include "modes/tank/hud/tank_ui_status.h"
+
+/// The pool key of the marker over an enemy of the road who is about to fire.
+inline constexpr const char* tankAttackWarning = "Tank Attack Warning";
+
+/// The heat and health gauge in the top corner, which the match shows with the rest of its HUD, and the layer over the
+/// HUD that holds the enemies' attack warnings.
+Tulvarin::TankMode::TankUIStatus& AddTankStatus(Node& scene, Tulvarin::TankMode::TankGameplayManager& game);
+
+/// The look of an attack warning: a warning sign whose rim fills red, and stays full until the enemy fires. For the
+/// template registered under `tankAttackWarning`.
+void BuildTankAttackWarning(Node& marker);
