@@ -5,7 +5,7 @@
 #include "modes/round/side_layout.h"
 
 /// Keeps the widgets that its scene lists (the score, the magazine, the missile button) on the side away from the
-/// thumb that shoots. Each mode's switch is this one under a name of its own.
+/// thumb that shoots. The tank's switch is this one under a name of its own.
 class UISetLeftHand : public Component {
 public:
     std::vector<Handle<ISided>> widgets;
