@@ -11,6 +11,7 @@
 #include "content/tank/tank_keys.h"
 #include "content/tank/tank_soldier_animations.h"
 #include "content/tank/tank_sounds.h"
+#include "content/tank/tank_status.h"
 #include "engine/scene/world.h"
 #include "foundation/prefabs/prefabs_so.h"
 #include "foundation/prefabs/resources.h"
@@ -190,11 +191,6 @@ void BuildMine(Node& node, PrefabsSO& prefabs) {
     mine.prefabName = tank_keys::mine;
 }
 
-/// The fortress's marker, so that both modes warn alike; it goes back to the tank's pool.
-void BuildAttackWarning(Node& marker) {
-    Service<Resources>().Load(hud::enemyWarning)(marker);
-}
-
 }  // namespace
 
 void RegisterTankEnemyTemplates(PrefabsSO& prefabs) {
@@ -207,5 +203,5 @@ void RegisterTankEnemyTemplates(PrefabsSO& prefabs) {
     for (const auto& [key, build] : enemies) {
         prefabs.Add(key, [&prefabs, build](Node& node) { build(node, prefabs); }, Pooling::On);
     }
-    prefabs.Add(tank_keys::attackWarning, BuildAttackWarning, Pooling::On);
+    prefabs.Add(tank_keys::attackWarning, BuildTankAttackWarning, Pooling::On);
 }

@@ -16,6 +16,7 @@
 #include "content/tank/tank_hud.h"
 #include "content/tank/tank_pause_screens.h"
 #include "content/tank/tank_sounds.h"
+#include "content/tank/tank_status.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
 #include "content/ui/windows.h"
@@ -29,13 +30,13 @@
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_control.h"
 #include "modes/round/ui_hit_pulse.h"
-#include "modes/round/ui_set_left_hand.h"
 #include "modes/tank/control/tank_aim_controller.h"
 #include "modes/tank/control/tank_feedback.h"
 #include "modes/tank/control/tank_input_controller.h"
 #include "modes/tank/control/tank_lane_layout.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_weapon_controller.h"
+#include "modes/tank/hud/tank_ui_set_left_hand.h"
 #include "modes/tank/match/tank_die.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/match/tank_health.h"
@@ -61,7 +62,7 @@ constexpr float fieldOfView = 60;
 
 struct Controls {
     Node& canvas;
-    UISetLeftHand& handedness;
+    TankUISetLeftHand& handedness;
     UIRect& aimArrow;
 };
 
@@ -101,7 +102,7 @@ Controls AddControls(Node& scene) {
     controls.Add<UIControl>().canvas = canvas;
 
     Node& gestures = AddElement(controls, "Gestures");
-    auto& handedness = gestures.Add<UISetLeftHand>();
+    auto& handedness = gestures.Add<TankUISetLeftHand>();
     auto& shootArea = AddElement(gestures, "Shoot").Add<PointerArea>();
     shootArea.Pressed.Subscribe(handedness, &UISetLeftHand::ClickDownOnShoot);
     shootArea.Released.Subscribe(handedness, &UISetLeftHand::ClickUpOnShoot);
@@ -250,7 +251,6 @@ void AddHud(Node& scene, const Controls& controls, const PlayerTank& tank) {
     UIMissile& missile = AddMissileButton(scene, controls.canvas, controls.handedness, icons::Bullets());
     missile.tankWeapons = tank.weapons;
 
-    AddWarningArea(scene);
     UIHitPulse& pulse = AddHitPulse(scene);
     TankHealth& health = tank.health;
     health.Damaged.Subscribe(
@@ -271,6 +271,7 @@ void BuildTankScene(Node& scene) {
     TankGameplayManager& match = AddMatch(scene, tank, lanes);
     AddHud(scene, controls, tank);
     AddTankPauseScreens(scene, controls.canvas, match, camera.GetNode().Get<GraphicManager>());
+    AddTankStatus(scene, match);
 
     AddTankBriefing(scene);
     AddTankEndScreen(scene, Data().tank);

@@ -7,6 +7,7 @@
 #include "modes/round/ui_indicator.h"
 #include "modes/shared/gun.h"
 #include "modes/shared/missile.h"
+#include "modes/tank/hud/tank_attack_warning.h"
 #include "modes/tank/tank_test.h"
 #include "modes/tank/world/tank_enemy.h"
 #include "modes/tank/world/tank_human_presentation.h"
@@ -340,7 +341,7 @@ TEST_F(TankEnemiesTest, TheWarningShowsForItsSecondUnlessTheSymbolsAreOffAndTheS
         "Tank Attack Warning",
         [](Node& node) {
             AddRect(node, At(anchors::center, {}, {80, 80}));
-            node.Add<UIIndicatorEnemyShoot>();
+            node.Add<TankAttackWarning>();
         },
         Pooling::On);
     Node& area = AddElement(AddCanvas(world.SceneRoot(), "Canvas").GetNode(), "Markers");
@@ -360,6 +361,7 @@ TEST_F(TankEnemiesTest, TheWarningShowsForItsSecondUnlessTheSymbolsAreOffAndTheS
     RunFor(1);
     EXPECT_EQ(fortress.ShotsFired, 1);
     EXPECT_FALSE(fortress.ActiveWarning().IsShowing());
+    EXPECT_THAT(world.FindAll<TankAttackWarning>(), testing::IsEmpty());  // the full ring went once it had fired
 
     symbols.SetValue(0);
     RunFor(4.1);  // the second warning is under way, unseen
