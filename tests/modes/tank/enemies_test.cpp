@@ -233,6 +233,21 @@ TEST_F(TankEnemiesTest, AMissilesBlastKillsTheFortressInItsReachWhoseDeathBlastK
     EXPECT_EQ(Score().Kills(), 3);
 }
 
+TEST_F(TankEnemiesTest, TheTanksOwnDeathBlastKillsAndScoresTheMenBesideIt) {
+    const TankEnemy& beside = SpawnEnemy("Tank Bazooka", 1, 1.5f);  // within half the 4 m lane spacing
+    const TankEnemy& aside = SpawnEnemy("Tank Soldier", 0, 0);      // a lane off
+    const TankEnemy& tank = SpawnEnemy("Tank Enemy", 1, 1);         // a blast is for men on foot
+
+    manager->health->Damage(10000, /*hitFeedback=*/true, /*resetStreak=*/true);
+    EXPECT_EQ(manager->State(), TankGameState::Ended);
+    EXPECT_FALSE(beside.IsAlive());
+    EXPECT_EQ(beside.humanPresentation->LastDeathCause, TankDeathCause::Explosion);
+    EXPECT_TRUE(aside.IsAlive());
+    EXPECT_TRUE(tank.IsAlive());
+    EXPECT_EQ(Score().Score(), 10);
+    EXPECT_EQ(Score().SoldierKills(), 1);
+}
+
 TEST_F(TankEnemiesTest, AManWhoGetsPastCostsHisEscapeDamageButNotTheStreakWhileATankBehindCostsNothing) {
     Score().CannonHit();
     const int ring = Score().Ring();
