@@ -1,5 +1,17 @@
 #include "content/tank/tank_data.h"
 
+#include "content/data/task_row.h"
+#include "content/tank/texts/tank_task_texts.h"
+#include "content/ui/sprites.h"
+#include "modes/tank/match/tank_score_system.h"
+
+namespace {
+
+// The best streak from which a run's full rings are asked for: two rings in a row once.
+constexpr int ringerStreak = 2 * Tulvarin::TankMode::TankScoreSystem::ringsPerMultiplier;
+
+}  // namespace
+
 TankData::TankData(IntSO& coins) : ModeData(coins, "Tank") {
     unlockPrices = {0, 4000, 10000, 22000};
     SetUpTracks();
@@ -27,10 +39,43 @@ void TankData::SetUpTracks() {
     for (StoredTrack* track : Tracks()) {
         track->dailyTaskEntity = &tasks;
         track->upgradeTaskTypes = {&tags.upgrade};
+        levelsLeft.upgrades.push_back(track);
     }
 }
 
-void TankData::SetUpTasks() {}
+// A casual first run on Easy lasts one to three minutes, kills 15 to 40 and scores a few hundred with 10 or so
+// shells on target: the Easy tasks take a day of two or three such runs.
+void TankData::SetUpTasks() {
+    ringer.value = &records.killsInARow;
+    ringer.minimumValue = ringerStreak;
+
+    using enum TaskDifficultyType;
+    using enum TaskTargetType;
+    using enum TaskSpan;
+    namespace words = texts::tank::tasks;
+    // clang-format off
+    const TaskRow rows[] = {
+        // id           slot    kind        counts          target from, to, step  coins
+        {"Kills",       Easy,   KillNumber, tags.kill,      20,   40,   5,    200,  Day,     icons::Helmet(),  words::kills},
+        {"Runs",        Easy,   End,        tags.runEnd,    2,    3,    1,    200,  Day,     icons::Flag(),    words::runs},
+        {"Score",       Easy,   Earn,       tags.score,     400,  800,  100,  200,  Day,     icons::Star(),    words::score},
+        {"CannonHits",  Easy,   Precision,  tags.cannonHit, 10,   20,   5,    250,  Day,     icons::Target(),  words::cannonHits},
+        {"Upgrade",     Easy,   Upgrade,    tags.upgrade,   1,    1,    1,    250,  Day,     icons::Upgrade(), words::upgrades, &levelsLeft},
+
+        {"MoreKills",   Medium, KillNumber, tags.kill,      60,   100,  10,   400,  Day,     icons::Helmet(),  words::kills},
+        {"MoreScore",   Medium, Earn,       tags.score,     1500, 2500, 250,  450,  Day,     icons::Star(),    words::score},
+        {"MoreHits",    Medium, Precision,  tags.cannonHit, 30,   50,   10,   400,  Day,     icons::Target(),  words::cannonHits},
+        {"FullRings",   Medium, ScoreX,     tags.fullRing,  2,    4,    1,    450,  Day,     icons::Bolt(),    words::fullRings},
+
+        {"ManyKills",   Hard,   KillNumber, tags.kill,      150,  250,  25,   800,  Day,     icons::Helmet(),  words::kills},
+        {"RunKills",    Hard,   KillNumber, tags.kill,      40,   60,   5,    800,  OneGame, icons::Helmet(),  words::kills},
+        {"RunScore",    Hard,   Earn,       tags.score,     600,  1000, 100,  800,  OneGame, icons::Star(),    words::runScore},
+        {"RunHits",     Hard,   Precision,  tags.cannonHit, 15,   25,   5,    800,  OneGame, icons::Target(),  words::cannonHits},
+        {"RunRings",    Hard,   ScoreX,     tags.fullRing,  2,    3,    1,    1200, OneGame, icons::Crown(),   words::fullRings, &ringer},
+    };
+    // clang-format on
+    for (const TaskRow& row : rows) tasks.allTasks.push_back(MakeTask(row));
+}
 
 void TankData::SetUpRun() {
     upgrades = {.shellCapacity = &shellCapacity,
