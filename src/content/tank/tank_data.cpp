@@ -27,8 +27,9 @@ std::vector<IVariableSO*> TankData::Variables() {
 
 void TankData::SetUpTracks() {
     // clang-format off
-    // Each level is {value, price}.
-    health.levels          = {{100,   0}, {130,  700}, {165,  1600}, {200,  3200}, {250,  5500}, {300,  9000}};
+    // Each level is {value, price}. A casual run pays a few hundred coins, so every first level is within two runs;
+    // a whole track costs about what the fortress's does.
+    health.levels          = {{100,   0}, {130,  600}, {165,  1600}, {200,  3200}, {250,  5500}, {300,  9000}};
     shellCapacity.levels   = {{20,    0}, {25,   500}, {30,   1200}, {36,   2400}, {43,   4000}, {50,   6500}};
     shellReload.levels     = {{2,     0}, {1.7f, 600}, {1.45f,1400}, {1.2f, 2800}, {1,    4500}, {0.8f, 7500}};
     heatDuration.levels    = {{0.5f,  0}, {0.7f, 400}, {0.9f, 1000}, {1.15f,2000}, {1.4f, 3500}, {1.7f, 6000}};
