@@ -44,8 +44,8 @@ void TankData::SetUpTracks() {
     }
 }
 
-// A casual first run on Easy lasts one to three minutes, kills 15 to 40 and scores a few hundred with 10 or so
-// shells on target: the Easy tasks take a day of two or three such runs.
+// A casual first run on Easy lasts a minute or two, kills 10 to 25 and scores a few hundred, with 10 to 15 shells on
+// target and seldom a full ring: the Easy tasks take a day of two or three such runs, Medium ones four or five.
 void TankData::SetUpTasks() {
     ringer.value = &records.killsInARow;
     ringer.minimumValue = ringerStreak;
@@ -63,13 +63,13 @@ void TankData::SetUpTasks() {
         {"CannonHits",  Easy,   Precision,  tags.cannonHit, 10,   20,   5,    250,  Day,     icons::Target(),  words::cannonHits},
         {"Upgrade",     Easy,   Upgrade,    tags.upgrade,   1,    1,    1,    250,  Day,     icons::Upgrade(), words::upgrades, &levelsLeft},
 
-        {"MoreKills",   Medium, KillNumber, tags.kill,      60,   100,  10,   400,  Day,     icons::Helmet(),  words::kills},
-        {"MoreScore",   Medium, Earn,       tags.score,     1500, 2500, 250,  450,  Day,     icons::Star(),    words::score},
+        {"MoreKills",   Medium, KillNumber, tags.kill,      50,   80,   10,   400,  Day,     icons::Helmet(),  words::kills},
+        {"MoreScore",   Medium, Earn,       tags.score,     1000, 1800, 200,  450,  Day,     icons::Star(),    words::score},
         {"MoreHits",    Medium, Precision,  tags.cannonHit, 30,   50,   10,   400,  Day,     icons::Target(),  words::cannonHits},
         {"FullRings",   Medium, ScoreX,     tags.fullRing,  2,    4,    1,    450,  Day,     icons::Bolt(),    words::fullRings},
 
-        {"ManyKills",   Hard,   KillNumber, tags.kill,      150,  250,  25,   800,  Day,     icons::Helmet(),  words::kills},
-        {"RunKills",    Hard,   KillNumber, tags.kill,      40,   60,   5,    800,  OneGame, icons::Helmet(),  words::kills},
+        {"ManyKills",   Hard,   KillNumber, tags.kill,      100,  160,  20,   800,  Day,     icons::Helmet(),  words::kills},
+        {"RunKills",    Hard,   KillNumber, tags.kill,      30,   45,   5,    800,  OneGame, icons::Helmet(),  words::kills},
         {"RunScore",    Hard,   Earn,       tags.score,     600,  1000, 100,  800,  OneGame, icons::Star(),    words::runScore},
         {"RunHits",     Hard,   Precision,  tags.cannonHit, 15,   25,   5,    800,  OneGame, icons::Target(),  words::cannonHits},
         {"RunRings",    Hard,   ScoreX,     tags.fullRing,  2,    3,    1,    1200, OneGame, icons::Crown(),   words::fullRings, &ringer},
