@@ -103,6 +103,7 @@ inline Sprite Crown() { return sprites::Load("icons/crown"); }
 inline Sprite Drop() { return sprites::Load("icons/drop"); }
 inline Sprite Eye() { return sprites::Load("icons/eye"); }
 inline Sprite Flag() { return sprites::Load("icons/flag"); }
+inline Sprite Flame() { return sprites::Load("icons/flame"); }
 inline Sprite Graphics() { return sprites::Load("icons/graphics"); }
 inline Sprite Hand() { return sprites::Load("icons/hand"); }
 inline Sprite Heart() { return sprites::Load("icons/heart"); }
@@ -114,6 +115,7 @@ inline Sprite KeyA() { return sprites::Load("icons/key_a"); }
 inline Sprite KeyD() { return sprites::Load("icons/key_d"); }
 inline Sprite KeyLeft() { return sprites::Load("icons/key_left"); }
 inline Sprite KeyRight() { return sprites::Load("icons/key_right"); }
+inline Sprite LaneChange() { return sprites::Load("icons/lane_change"); }
 inline Sprite Lock() { return sprites::Load("icons/lock"); }
 inline Sprite Magazine() { return sprites::Load("icons/magazine"); }
 inline Sprite Missile() { return sprites::Load("icons/missile"); }
