@@ -3,13 +3,13 @@
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/layers.h"
-#include "content/models/light_rigs.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/missile_button.h"
 #include "content/sounds/sounds.h"
 #include "content/sounds/vibrations.h"
 #include "content/tank/models/tank_models.h"
 #include "content/tank/road.h"
+#include "content/tank/road_air.h"
 #include "content/tank/tank_briefing.h"
 #include "content/tank/tank_end_screen.h"
 #include "content/tank/tank_hud.h"
@@ -23,7 +23,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "foundation/graphics/camera_manager.h"
-#include "foundation/graphics/environment_changer.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_control.h"
 #include "modes/round/ui_hit_pulse.h"
@@ -84,12 +83,6 @@ Camera& AddChaseCamera(Node& scene) {
     graphics.graphicSO = &Data().settings.graphics;
     graphics.cam = camera;
     return camera;
-}
-
-void AddLandscape(Node& scene) {
-    sounds::AddAmbience(scene);
-    Node& lights = scene.AddChild("Lights");
-    lights.Add<EnvironmentChanger>().lights = AddLightRigs(lights);
 }
 
 /// The shooting area fills the screen under the buttons, and marks where a finger steers and fires the tank.
@@ -267,12 +260,11 @@ void BuildTankScene(Node& scene) {
     // Whether the menu or a test opened it, the screens tell a tank's run by this.
     Data().levelSettings.gameType = GameType::Tank;
 
-    AddLandscape(scene);
     Camera& camera = AddChaseCamera(scene);
     TankLaneLayout& lanes = AddRoad(scene);
     const Controls controls = AddControls(scene);
     const PlayerTank tank = AddPlayerTank(scene, camera, controls);
-    AddMatch(scene, tank, lanes);
+    AddRoadAir(scene, AddMatch(scene, tank, lanes));
     AddHud(scene, controls, tank);
 
     AddTankBriefing(scene);
