@@ -68,25 +68,28 @@ void BuildClear(Node& weather) {
 
 /// Sand blown across the road in streaks, and clouds of dust rolling after it.
 void BuildBlowingSand(Node& weather) {
-    AddWeatherLayer(weather, "Streaks", [](ParticleSystem& streaks) {
-        streaks.emission.rate = 110;
-        FillTheView(streaks, 1.5f, 3);
-        streaks.lifetime = {1.2f, 2};
-        streaks.maxParticles = 240;
-        streaks.startColor = Rgb(0xf0c888).WithAlpha(0.7f);
-        streaks.motion.velocityOverLife = {16, 0, 3};
-        streaks.look = {.shape = shapes::Spark(),
-                        .facing = ParticleFacing::Stretched,
-                        .stretch = 0.12f,
-                        .size = {0.12f, 0.22f},
-                        .alphaOverLife = FadeInAndOut()};
+    // The streaks fly along their layer's +z, which the wind turns across the road.
+    Node& streaks = AddWeatherLayer(weather, "Streaks", [](ParticleSystem& sand) {
+        sand.emission.rate = 160;
+        sand.emission.speed = {14, 20};
+        sand.emission.boxCenter = {-weatherCenter.z, 1.5f, 0};
+        sand.emission.boxSize = {weatherSize.z, 3, weatherSize.x};
+        sand.lifetime = {1.2f, 2};
+        sand.maxParticles = 320;
+        sand.startColor = Rgb(0xffe0a8).WithAlpha(0.85f);
+        sand.look = {.shape = shapes::Spark(),
+                     .facing = ParticleFacing::Stretched,
+                     .stretch = 0.1f,
+                     .size = {0.15f, 0.3f},
+                     .alphaOverLife = FadeInAndOut()};
     });
+    streaks.SetLocalRotation(Euler(0, 90, 0));
     AddWeatherLayer(weather, "Dust Clouds", [](ParticleSystem& clouds) {
         clouds.emission.rate = 7;
         FillTheView(clouds, 1, 2);
         clouds.lifetime = {6, 9};
         clouds.maxParticles = 64;
-        clouds.startColor = Rgb(0xdcb07a).WithAlpha(0.22f);
+        clouds.startColor = Rgb(0xdcb07a).WithAlpha(0.3f);
         clouds.motion.velocityOverLife = {6, 0, 0};
         clouds.motion.angle = anyAngle;
         clouds.look = {.shape = shapes::Haze(), .size = {7, 11}, .alphaOverLife = FadeInAndOut()};
@@ -161,7 +164,7 @@ void BuildFogBank(Node& bank, Between size) {
         fog.motion.spinOverLife = 5;
         fog.motion.noise = {.strength{0.5f, 0, 0.35f}, .frequency = 0.06f, .scrollSpeed = 0.04f};
         fog.look = {.shape = shapes::Haze(),
-                    .shading = Shading::Lit,
+                    .shading = Shading::Unlit,
                     .size = size,
                     .alphaOverLife = FadeInAndOut(),
                     .palette = {colors::white, Rgb(0xf2ece6), Rgb(0xe6ecf2)}};
@@ -174,7 +177,7 @@ const Template& ThinFog() {
 }
 
 const Template& DenseFog() {
-    static const Template fog = [](Node& bank) { BuildFogBank(bank, {8, 13}); };
+    static const Template fog = [](Node& bank) { BuildFogBank(bank, {12, 18}); };
     return fog;
 }
 
@@ -185,6 +188,13 @@ void AddFog(Node& match) {
     // A bank that the camera stretches keeps its thickness.
     fog.thinFog.densityReferenceLength = fogReferenceLength;
     fog.denseFog.densityReferenceLength = fogReferenceLength;
+    // Thick enough to hide where the world ends, seen from high above.
+    fog.thinFog.startDistanceFromRoad = 0.5f;
+    fog.thinFog.width = 7;
+    fog.thinFog.opacity = 0.4f;
+    fog.thinFog.particlesPerSecond = 8;
+    fog.denseFog.opacity = 0.7f;
+    fog.denseFog.particlesPerSecond = 30;
 }
 
 }  // namespace
