@@ -30,6 +30,7 @@ constexpr Vec3 weatherSize{40, 0, 120};
 // The fog's banks, long enough that a bank as long as this is as thick as the defaults make it.
 constexpr float fogReferenceLength = 180;  // metres
 constexpr float fogLifetime = 12;          // seconds, at most
+constexpr float fogRefillStep = 0.5f;      // seconds
 constexpr Color fogWhite = Rgb(0xf6eee2);
 
 Curve FadeInAndOut() {
@@ -153,12 +154,14 @@ void AddWeathers(TankEnvironment& environment, Node& scene, const Node& tank) {
     for (std::size_t i = 0; i < std::size(weathers); ++i) environment.weatherSounds[i] = weathers[i].loop();
 }
 
-/// A bank of fog: soft blots that turn slowly and drift sideways, lit as the ground beneath them.
+/// A bank of fog: soft blots that turn slowly and drift sideways.
 void BuildFogBank(Node& bank, Between size) {
     bank.Add<ParticleSystem>([&](ParticleSystem& fog) {
         fog.emission.loop = true;
         fog.lifetime = {fogLifetime * 0.7f, fogLifetime};
         fog.simulationSpace = SimulationSpace::World;
+        // Fog drifts too slowly for finer steps to show when a bank is refilled as the camera turns.
+        fog.simulateStep = fogRefillStep;
         fog.startColor = fogWhite;
         fog.motion.angle = anyAngle;
         fog.motion.spinOverLife = 5;
