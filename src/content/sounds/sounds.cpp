@@ -79,18 +79,27 @@ AudioSource& AddVoiceSource(Node& node) {
     return AddSource(node, {.volume = 0.22f, .mixer = &mixers::effects});
 }
 
-void AddAmbience(Node& scene) {
+EnvironmentSoundSystem& AddAmbience(Node& scene) {
     Node& node = scene.AddChild("Ambience");
     const auto source = [&](float volume, bool loop = false) {
         return &AddSource(node, {.volume = volume, .isLoop = loop, .mixer = &mixers::ambience});
     };
     auto& ambience = node.Add<EnvironmentSoundSystem>();
     ambience.weatherAS = source(0.16f, /*loop=*/true);
-    ambience.weatherACs = Clips({"wind_calm", "wind_gusty"});
+    ambience.weatherACs = {CalmWind(), GustyWind()};
     ambience.sounds = {
         {source(0.06f), {5, 12}, Clips({"lark_1", "lark_2", "dove", "hawk"})},
         {source(0.16f), {9, 20}, Clips({"distant_guns_1", "distant_guns_2", "distant_shell"})},
     };
+    return ambience;
+}
+
+const AudioClip* CalmWind() {
+    return Clip("wind_calm");
+}
+
+const AudioClip* GustyWind() {
+    return Clip("wind_gusty");
 }
 
 }  // namespace sounds

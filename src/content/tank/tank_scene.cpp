@@ -3,7 +3,6 @@
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/layers.h"
-#include "content/models/light_rigs.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/missile_button.h"
 #include "content/screens/play_hud.h"
@@ -11,6 +10,7 @@
 #include "content/sounds/vibrations.h"
 #include "content/tank/models/tank_models.h"
 #include "content/tank/road.h"
+#include "content/tank/road_air.h"
 #include "content/tank/tank_briefing.h"
 #include "content/tank/tank_end_screen.h"
 #include "content/tank/tank_hud.h"
@@ -26,7 +26,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "foundation/graphics/camera_manager.h"
-#include "foundation/graphics/environment_changer.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_control.h"
 #include "modes/round/ui_hit_pulse.h"
@@ -87,12 +86,6 @@ Camera& AddChaseCamera(Node& scene) {
     graphics.graphicSO = &Data().settings.graphics;
     graphics.cam = camera;
     return camera;
-}
-
-void AddLandscape(Node& scene) {
-    sounds::AddAmbience(scene);
-    Node& lights = scene.AddChild("Lights");
-    lights.Add<EnvironmentChanger>().lights = AddLightRigs(lights);
 }
 
 /// The shooting area fills the screen under the buttons, and marks where a finger steers and fires the tank.
@@ -263,12 +256,12 @@ void BuildTankScene(Node& scene) {
     // Whether the menu or a test opened it, the screens tell a tank's run by this.
     Data().levelSettings.gameType = GameType::Tank;
 
-    AddLandscape(scene);
     Camera& camera = AddChaseCamera(scene);
     TankLaneLayout& lanes = AddRoad(scene);
     const Controls controls = AddControls(scene);
     const PlayerTank tank = AddPlayerTank(scene, camera, controls);
     TankGameplayManager& match = AddMatch(scene, tank, lanes);
+    AddRoadAir(scene, match);
     AddHud(scene, controls, tank);
     AddTankPauseScreens(scene, controls.canvas, match, camera.GetNode().Get<GraphicManager>());
     AddTankStatus(scene, match);
