@@ -210,5 +210,4 @@ void AddRoadAir(Node& scene, TankGameplayManager& match) {
     AddLights(environment, scene);
     AddWeathers(environment, scene, tank);
     AddFog(match.GetNode());
-    tank.Add<TankQualityParticles>();
 }

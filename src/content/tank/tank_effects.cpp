@@ -7,7 +7,9 @@
 #include "content/ui/palette.h"
 #include "foundation/prefabs/prefabs_so.h"
 #include "modes/tank/control/tank_projectile.h"
+#include "modes/tank/scenery/tank_quality_particles.h"
 #include "modes/tank/world/tank_effect.h"
+#include "modes/tank/world/tank_track_dust.h"
 
 using namespace Tulvarin::TankMode;
 
@@ -66,6 +68,7 @@ void BuildEffect(Node& node, PrefabsSO& prefabs, const Effect& effect) {
     played.prefabName = effect.key;
     played.duration = effect.seconds;
     if (effect.sound) played.explosionSound = effect.sound();
+    node.Add<TankQualityParticles>();
 }
 
 struct Shot {
@@ -77,12 +80,24 @@ struct Shot {
 void BuildShot(Node& node, PrefabsSO& prefabs, const Shot& shot) {
     shot.buildModel(node.AddChild("Model"));
     AddTracer(node, shot.tracer);
+    node.Add<TankQualityParticles>();
     auto& projectile = node.Add<TankProjectile>();
     projectile.prefab = &prefabs;
     projectile.prefabName = shot.key;
 }
 
 }  // namespace
+
+void AddTrackDust(Node& vehicle, const std::vector<Handle<Node>>& trackEnds) {
+    vehicle.Add<TankQualityParticles>();
+    auto& dust = vehicle.Add<TankTrackDust>();
+    for (const Handle<Node>& end : trackEnds) {
+        // The trail's own system only starts its layers; the layers are what emit.
+        for (const Handle<ParticleSystem>& layer : AddDustTrail(*end).GetNode().FindAllInChildren<ParticleSystem>()) {
+            dust.tracks.push_back(layer);
+        }
+    }
+}
 
 void RegisterTankShotTemplates(PrefabsSO& prefabs) {
     static constexpr Shot shots[] = {{tank_keys::shell, BuildTankShellModel, palette::gold},

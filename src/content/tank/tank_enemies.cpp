@@ -7,6 +7,7 @@
 #include "content/sounds/sounds.h"
 #include "content/tank/models/tank_models.h"
 #include "content/tank/models/tank_people.h"
+#include "content/tank/tank_effects.h"
 #include "content/tank/tank_enemy_rows.h"
 #include "content/tank/tank_keys.h"
 #include "content/tank/tank_soldier_animations.h"
@@ -142,16 +143,6 @@ TankDestructionPhysics& AddBreaking(Node& node, const TankWreckParts& wreck, Col
     physics.pieces = wreck.pieces;
     physics.intactCollider = intact;
     return physics;
-}
-
-void AddTrackDust(Node& node, const std::vector<Handle<Node>>& trackEnds) {
-    auto& dust = node.Add<TankTrackDust>();
-    for (const Handle<Node>& end : trackEnds) {
-        // The trail's own system only starts its layers; the layers are what emit.
-        for (const Handle<ParticleSystem>& layer : AddDustTrail(*end).GetNode().FindAllInChildren<ParticleSystem>()) {
-            dust.tracks.push_back(layer);
-        }
-    }
 }
 
 void BuildEnemyTank(Node& node, PrefabsSO& prefabs) {

@@ -12,6 +12,7 @@
 #include "content/tank/road.h"
 #include "content/tank/road_air.h"
 #include "content/tank/tank_briefing.h"
+#include "content/tank/tank_effects.h"
 #include "content/tank/tank_end_screen.h"
 #include "content/tank/tank_hud.h"
 #include "content/tank/tank_pause_screens.h"
@@ -136,11 +137,6 @@ TankDie& AddDeath(Node& tank, const PlayerTankParts& parts, Collider& hull, Tank
     return die;
 }
 
-void AddTrackDust(Node& tank, const PlayerTankParts& parts) {
-    auto& dust = tank.Add<TankTrackDust>();
-    for (const Handle<Node>& end : parts.trackEnds) dust.tracks.emplace_back(AddDustTrail(*end));
-}
-
 void UseUpgrades(TankInit& init) {
     const TankData& tracks = Data().tank;
     init.healthUpgradeEntity = &tracks.health;
@@ -177,7 +173,7 @@ PlayerTank AddPlayerTank(Node& scene, Camera& camera, const Controls& controls) 
 
     auto& health = tank.Add<TankHealth>();
     health.die = AddDeath(tank, parts, hull, feedback);
-    AddTrackDust(tank, parts);
+    AddTrackDust(tank, parts.trackEnds);
 
     auto& init = tank.Add<TankInit>();
     UseUpgrades(init);
