@@ -211,6 +211,26 @@ TEST_F(TankPauseScreensTest, AnAdGivesFiveShellsAndALateRewardDuringAPurchaseCom
     EXPECT_EQ(Data().coins.Value(), 500);
 }
 
+TEST_F(TankPauseScreensTest, ARewardThatComesAfterThePlayerDroveOnIsDroppedAndTheLastCoinsStillBuyAFullLoad) {
+    Data().coins.SetValue(2000);
+    RunDry(20);
+    const auto reward = WatchAnAdToItsClose();
+    TapOn("Close");
+    ASSERT_EQ(State(), TankGameState::Playing);
+    reward();
+    EXPECT_EQ(State(), TankGameState::Playing);
+    EXPECT_EQ(Weapons().Shells(), 0);
+
+    Weapons().TryFireShell();
+    ASSERT_EQ(State(), TankGameState::NoAmmo);
+    RunFor(1);
+    TapOn("Pay");
+    RunFor(2.5);
+    EXPECT_EQ(State(), TankGameState::Playing);
+    EXPECT_EQ(Weapons().Shells(), 20);
+    EXPECT_EQ(Data().coins.Value(), 0);
+}
+
 TEST_F(TankPauseScreensTest, LosingFocusDuringTheCoinFlightChangesNothingAndQuittingThenLeavesTheClockRunning) {
     RunDry(1);
     TapOn("Pay");
