@@ -80,8 +80,8 @@ void AddStandingShell(Node& parent, Vec2 position, float tilt) {
     constexpr float upright = 90;  // the shell's head points along +x
     Node& shell = AddElement(parent, "Shell", Centered(size, position));
     shell.SetLocalRotation(Euler(0, 0, upright + tilt));
-    AddImage(shell, "Case", Centered({124, 60}, {-26, 0}), sprites::CartridgeCase());
-    AddImage(shell, "Head", Centered({62, 60}, {61, 0}), sprites::CartridgeHead());
+    AddImage(shell, "Case", Centered({124, 60}, {-26, 0}), sprites::ShellCase());
+    AddImage(shell, "Head", Centered({62, 60}, {61, 0}), sprites::ShellHead());
 }
 
 /// A card that shows a fan of shells and says what they are.

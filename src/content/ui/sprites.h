@@ -49,6 +49,8 @@ inline Sprite Emblem() { return Load("emblem"); }
 // The round
 inline Sprite CartridgeCase() { return Load("hud/cartridge_case"); }
 inline Sprite CartridgeHead() { return Load("hud/cartridge_head"); }  // points right
+inline Sprite ShellCase() { return Load("hud/shell_case"); }
+inline Sprite ShellHead() { return Load("hud/shell_head"); }  // points right
 inline Sprite MagazineBody() { return Load("hud/magazine"); }
 inline Sprite Spring() { return Load("hud/spring"); }
 inline Sprite AimLine() { return Load("hud/aim_line"); }  // white; points up
