@@ -43,6 +43,8 @@ void FixedActor::Place() {
     const Solid before = std::exchange(solid, colliders.front()->GetSolid());
     transformVersion = colliders.front()->GetNode().TransformVersion();
     object.setWorldTransform(ToBullet(ToSim(solid.center), solid.rotation));
+    const int flags = object.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(solid.HasExtent() ? flags : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (shape && solid.halfSize == before.halfSize && solid.radius == before.radius) {
         world.updateSingleAabb(&object);
         return;

@@ -55,9 +55,13 @@ void Dynamics::Release(const RigidBody& body) {
     moving.erase(place);
 }
 
+void Dynamics::FollowFixedColliders() {
+    for (auto& [ticket, actor] : fixed) actor.FollowNode();
+}
+
 void Dynamics::Step() {
     FollowBodies();
-    for (auto& [ticket, actor] : fixed) actor.FollowNode();
+    FollowFixedColliders();
     for (const auto& actor : moving) actor->BeginStep(physics.gravity);
     world.stepSimulation(GameTime::fixedDelta, /*maxSubSteps=*/0);
     for (const auto& actor : moving) {
