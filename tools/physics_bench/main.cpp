@@ -27,11 +27,16 @@ struct Part {
 
 // Eleven parts, as a ragdoll of a person has them.
 constexpr Part parts[] = {
-    {"Hips", -1, {0, 1, 0}, 0.15f, 0.3f},          {"Spine", 0, {0, 0.15f, 0}, 0.14f, 0.3f},
-    {"Head", 1, {0, 0.45f, 0}, 0.12f, 0.26f},      {"UpperArm.L", 1, {-0.2f, 0.3f, 0}, 0.05f, 0.3f},
-    {"Forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.3f}, {"UpperArm.R", 1, {0.2f, 0.3f, 0}, 0.05f, 0.3f},
-    {"Forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.3f}, {"UpperLeg.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f},
-    {"LowerLeg.L", 7, {0, -0.45f, 0}, 0.06f, 0.45f}, {"UpperLeg.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f},
+    {"Hips", -1, {0, 1, 0}, 0.15f, 0.3f},
+    {"Spine", 0, {0, 0.15f, 0}, 0.14f, 0.3f},
+    {"Head", 1, {0, 0.45f, 0}, 0.12f, 0.26f},
+    {"UpperArm.L", 1, {-0.2f, 0.3f, 0}, 0.05f, 0.3f},
+    {"Forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.3f},
+    {"UpperArm.R", 1, {0.2f, 0.3f, 0}, 0.05f, 0.3f},
+    {"Forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.3f},
+    {"UpperLeg.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f},
+    {"LowerLeg.L", 7, {0, -0.45f, 0}, 0.06f, 0.45f},
+    {"UpperLeg.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f},
     {"LowerLeg.R", 9, {0, -0.45f, 0}, 0.06f, 0.45f},
 };
 constexpr int partCount = std::size(parts);

@@ -29,7 +29,7 @@ private:
     friend class Dynamics;
     friend class Physics;
 
-    std::uint64_t ticket = 0;  // rises in the order colliders are enabled
+    std::uint64_t ticket = 0;        // rises in the order colliders are enabled
     bool enlistedAsTrigger = false;  // as the bodies last saw it
 };
 

@@ -8,7 +8,7 @@ Physics::~Physics() = default;
 
 namespace {
 
-/// False when the sphere swept along the ray stays clear of a ball round the solid, which is cheaper to tell than a hit.
+/// False when the swept sphere cannot reach a ball round the solid, which is cheaper to tell than a touch.
 bool MayTouch(const Solid& solid, const Ray& unit, float radius, float maxDistance) {
     const float reach = Length(solid.halfSize) + solid.radius + radius;
     const Vec3 offset = solid.center - unit.origin;
