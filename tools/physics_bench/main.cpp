@@ -73,7 +73,8 @@ Person AddPerson(World& world, Vec3 position) {
 Node& AddBlock(World& world, float z) {
     Node& block = world.CreateNode("Block", {0, 0, z});
     for (int i = 0; i < boxesABlock; ++i) {
-        Node& box = block.AddChild("Box", {(i % 6) * 4.0f - 10, 1, (i / 6) * 3.0f});
+        const int row = i / 6;
+        Node& box = block.AddChild("Box", {(i % 6) * 4.0f - 10, 1, static_cast<float>(row) * 3.0f});
         AddBoxCollider(box, {3, 2, 2});
     }
     return block;

@@ -519,8 +519,10 @@ TEST_F(PhysicsTest, BlocksStreamedInAndOutHoldUpOrDropWhatFallsOnThem) {
     std::vector<Node*> blocks;
     for (int block = 0; block < 3; ++block) {
         Node& root = At({0, 0, 20.0f * block});
-        for (int i = 0; i < 30; ++i)
-            AddBoxCollider(root.AddChild("Box", {(i % 6) * 3.0f - 7.5f, 0, i / 6 * 3.0f}), {3, 1, 3});
+        for (int i = 0; i < 30; ++i) {
+            const int row = i / 6;
+            AddBoxCollider(root.AddChild("Box", {(i % 6) * 3.0f - 7.5f, 0, static_cast<float>(row) * 3.0f}), {3, 1, 3});
+        }
         blocks.push_back(&root);
     }
     RunFor(1);
