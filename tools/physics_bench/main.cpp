@@ -152,6 +152,23 @@ int main() {
         removed += Clock::now() - built;
     }
 
+    // Then every one of them falls at once, as a missile would leave them.
+    for (std::size_t i = 4; i < street.size(); ++i) {
+        for (Node* bone : street[i].bones) bone->Get<Collider>().isTrigger = false;
+        for (RigidBody* body : street[i].bodies) {
+            body->SetKinematic(false);
+            body->SetVelocity({0, 3, 2});
+        }
+    }
+    Clock::duration stepped{};
+    const int steps = 150;
+    for (int i = 0; i < steps; ++i) {
+        const auto start = Clock::now();
+        physics.OnPhase(Phase::FixedStep);
+        stepped += Clock::now() - start;
+        physics.OnPhase(Phase::Tweens);
+    }
+
     std::printf("| Figure | Measured |\n|---|---|\n");
     std::printf("| Synchronising %d people of %d parts after animation moved every bone | %.1f us |\n", people,
                 partCount, Microseconds(animated) / frames);
@@ -161,4 +178,6 @@ int main() {
                 physics.Colliders({LayerMask::All(), true}).size(), double(hits) / frames, Microseconds(rays) / frames);
     std::printf("| Adding a block of %d boxes / removing one | %.0f / %.0f us |\n", boxesABlock,
                 Microseconds(added) / streamed, Microseconds(removed) / streamed);
+    std::printf("| A fixed step while all %d fall as ragdolls, each of its pairs ignored | %.2f ms |\n", people,
+                Microseconds(stepped) / steps / 1000);
 }

@@ -15,6 +15,13 @@ RotateOrder OrderFor(const Joint& joint) {
 
 }  // namespace
 
+bool Actor::Ignores(const Actor& other) const {
+    return std::ranges::any_of(colliders, [&](const Handle<Collider>& collider) {
+        return collider &&
+               std::ranges::any_of(collider->ignored, [&](const auto& pair) { return pair && other.Has(pair); });
+    });
+}
+
 void Actor::Prepare(btCollisionObject& object) {
     object.setUserPointer(this);
     if (colliders.empty()) return;

@@ -26,11 +26,14 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Actor;
     friend class Dynamics;
     friend class Physics;
 
     std::uint64_t ticket = 0;        // rises in the order colliders are enabled
     bool enlistedAsTrigger = false;  // as the bodies last saw it
+    /// Those it never collides with, each of which lists it in turn; see `Physics::IgnoreCollision`.
+    std::vector<Handle<Collider>> ignored;
 };
 
 class BoxCollider final : public Collider {

@@ -89,8 +89,11 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 void Physics::IgnoreCollision(Collider& a, Collider& b) {
-    std::erase_if(ignoredPairs, [](const auto& pair) { return !pair[0] || !pair[1]; });
-    ignoredPairs.push_back({a, b});
+    for (const auto& [from, to] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        std::erase_if(from->ignored, [](const Handle<Collider>& other) { return !other; });
+        const Handle<Collider> other(*to);
+        if (std::ranges::find(from->ignored, other) == from->ignored.end()) from->ignored.push_back(other);
+    }
 }
 
 void Physics::OnPhase(Phase phase) {

@@ -78,7 +78,6 @@ private:
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> dynamicBodies;
     std::array<LayerMask, 32> ignoredLayers;
-    std::vector<std::array<Handle<Collider>, 2>> ignoredPairs;
     std::uint64_t ticketsGiven = 0;
     bool membersChanged = false;         // since the last step
     std::unique_ptr<Dynamics> dynamics;  // made when the scene's first body becomes dynamic
