@@ -460,15 +460,22 @@ TEST_F(PhysicsTest, AHeadThrownAt18MetresASecondAgainstFeetAt1StaysOnItsJoints) 
         limbs[i]->angularDamping = 0.65f;
         limbs[i]->maxDepenetrationSpeed = 0.6f;
     }
+    // Alive: triggers on kinematic bodies, posed by animation. Dead: solids thrown from that pose.
+    for (RigidBody* limb : limbs) limb->GetNode().Get<Collider>().isTrigger = true;
+    const Quat bent = Euler(30, 0, 0);
+    limbs[1]->GetNode().SetLocalRotation(bent);
     RunFrames(1);
     const Vec3 direction = axis::forward;
     for (std::size_t i = 0; i < limbs.size(); ++i) {
         const float speed = Lerp(18.4f, 1.0f, float(i) / float(limbs.size() - 1));
+        limbs[i]->GetNode().Get<Collider>().isTrigger = false;
         limbs[i]->SetKinematic(false);
         limbs[i]->SetVelocity(direction * speed + axis::up * 0.3f);
         limbs[i]->SetAngularVelocity(Cross(axis::up, direction) * 5.0f);
         EXPECT_EQ(limbs[i]->Velocity(), direction * speed + axis::up * 0.3f);
     }
+    RunFrames(1);
+    EXPECT_LT(Angle(limbs[1]->GetNode().LocalRotation(), bent), 8);
     float fastest = 0;
     float loosest = 0;
     for (int frame = 0; frame < 180; ++frame) {
