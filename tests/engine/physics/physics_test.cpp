@@ -522,6 +522,7 @@ TEST_F(PhysicsTest, ADroppedWeaponSpinsUnclampedAndHearsTheGroundBelowIt) {
 
 TEST_F(PhysicsTest, BlocksStreamedInAndOutHoldUpOrDropWhatFallsOnThem) {
     RigidBody& ball = AddBall({0, 3, 0});
+    RigidBody& other = AddBall({0, 3, 20});
     RunFrames(1);
     std::vector<Node*> blocks;
     for (int block = 0; block < 3; ++block) {
@@ -534,10 +535,13 @@ TEST_F(PhysicsTest, BlocksStreamedInAndOutHoldUpOrDropWhatFallsOnThem) {
     }
     RunFor(1);
     EXPECT_NEAR(ball.GetNode().Position().y, 1, 0.02f);
+    EXPECT_NEAR(other.GetNode().Position().y, 1, 0.02f);
     blocks[0]->Destroy();
+    blocks[1]->SetLocalScale(0);  // shrunk away: still there, but it holds nothing up
     RunFor(1);
     EXPECT_LT(ball.GetNode().Position().y, -1);
-    EXPECT_THAT(physics.Colliders({}), SizeIs(61));
+    EXPECT_LT(other.GetNode().Position().y, -1);
+    EXPECT_THAT(physics.Colliders({}), SizeIs(62));
 }
 
 }  // namespace
