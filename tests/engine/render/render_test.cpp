@@ -311,4 +311,24 @@ TEST_F(WorldDrawingTest, ALineTakesItsPointsAndWidthsAndLiesWholeJustOverTheGrou
     }
 }
 
+TEST_F(WorldDrawingTest, ATwoPointBeamNarrowsAndFadesTowardItsEnd) {
+    // As a sight's beam: a quarter of its width and no colour left at the far end.
+    auto& beam = SpawnWith<LineRenderer>([](LineRenderer& made) {
+        made.alignment = LineAlignment::Flat;
+        made.startWidth = 1;
+        made.endWidth = 0.25f;
+        made.startColor = {1, 0, 0, 0.8f};
+        made.endColor = {1, 0, 0, 0};
+    });
+    beam.SetPositions(std::vector<Vec3>{{-6, 0.03f, 0}, {6, 0.03f, 0}});
+
+    for (const float x : {-5.4f, 0.0f, 3.0f}) {
+        const float alpha = 0.8f * (6 - x) / 12;
+        EXPECT_THAT(ColorAt({x, 0, 0}), IsNear(Vec3(1, 1 - alpha, 1 - alpha), tolerance)) << x;
+    }
+    EXPECT_THAT(ColorAt({0, 0, 0.2f}), IsNear(Vec3(1, 0.6f, 0.6f), tolerance));  // 0.625 m wide there
+    EXPECT_THAT(ColorAt({0, 0, 0.4f}), IsNear(Vec3{1}, tolerance));
+    EXPECT_THAT(ColorAt({-5.4f, 0, 0.36f}), IsNear(Vec3(1, 0.24f, 0.24f), tolerance));  // 0.96 m wide there
+}
+
 }  // namespace
