@@ -12,6 +12,7 @@ import time
 DRIVER = sys.argv[1]
 CROWD = 16  # one is replaced as soon as he falls, so at least 15 are alive
 FIGHT_SECONDS = 30
+WALKER_PAGES = (4, 5)  # of 40 and of 60 walkers
 
 
 @contextlib.contextmanager
@@ -56,6 +57,14 @@ def whole_round():
         return run("wait 3", "stats")
 
 
+def walkers(page, drawn=False):
+    """A page of the animation gallery's crowds: each walker animated on a blend of two parameters, skinned, waving on
+    an upper layer now and then, and posed by its own IK pass every frame."""
+    with game(drawn=drawn) as run:
+        run("load Gallery Animation", *["key down Space", "key up Space", "wait 0.1"] * page, "wait 2", "stats")
+        return run("wait 10", "stats")
+
+
 def launch_seconds(first_run=False):
     start = time.perf_counter()
     with game(first_run=first_run) as run:
@@ -88,6 +97,7 @@ scenes = [median_of(3, lambda: scene_seconds(scene)) for scene in ("Main Menu", 
 launch = median_of(5, launch_seconds)
 first_run = [launch_seconds(first_run=True), scene_seconds("Fortress", first_run=True)]
 drawn = [*tiers, round_stats]
+walking = [median_of(3, lambda: walkers(page)["simMs"]["mean"]) for page in WALKER_PAGES]
 
 print("| Figure | Measured | Goal | |\n|---|---|---|---|")
 row("Frames a second at tier 0 / 1 / 2", [1000 / t["frameMs"]["mean"] for t in tiers], [140, 65, 60], at_least=True)
@@ -100,4 +110,5 @@ row("Heap allocations a frame in the simulation", [best["allocationsPerFrame"]],
 row("Launch to first frame", [launch], [0.5], "s", 2)
 row("Building and first drawing the menu / fortress / bottle range", scenes, [0.3] * 3, "s", 2)
 row("Launch / fortress on a machine's first run, with no shader cached", first_run, [0.5, 0.3], "s", 2)
+row("Simulation a frame with 40 / 60 animated, skinned walkers and their IK passes", walking, [0.5, 0.75], "ms", 2)
 row("Peak memory", [max(s["peakRssMiB"] for s in drawn)], [200], "MiB")

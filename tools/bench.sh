@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-{ tools/setup.sh && cmake --build --preset release --target tulvarin-drive; } >&2
-exec python3 tools/bench.py build/bin/tulvarin-drive
+{ tools/setup.sh && cmake --build --preset release --target tulvarin-drive tulvarin-physics-bench; } >&2
+python3 tools/bench.py build/bin/tulvarin-drive
+echo
+exec build/bin/tulvarin-physics-bench

@@ -124,7 +124,7 @@ TEST_F(MenuPlaythrough, TheOtherModesAreNotAvailableAndLeadBack) {
 
     Play("tap Zombie\n tap Back");
     EXPECT_TRUE(IsVisible("Play") && IsVisible("Easy"));
-    Play("tap Tank");
+    Play("tap Football");
     Restart();
     EXPECT_EQ(Data().levelSettings.gameType, GameType::Sniper);
 }
@@ -344,7 +344,7 @@ TEST_P(MenuLayout, EveryScreenOpensClosesAndFitsItsLabels) {
     ExpectLabelsFit();
     Install();
     CheckEveryWindow();
-    for (const char* button : {"Expert", "Tank", "Back", "Settings", "Credits", "Close"}) {
+    for (const char* button : {"Expert", "Zombie", "Back", "Settings", "Credits", "Close"}) {
         Open(button);
         ExpectLabelsFit();
     }
@@ -373,6 +373,32 @@ TEST_P(MenuLayout, EveryScreenOpensClosesAndFitsItsLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          testing::Values(PixelSize{540, 1200}, PixelSize{540, 960}, PixelSize{720, 960}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+class TankMenuLayout : public MenuLayout {};
+
+TEST_P(TankMenuLayout, TheTanksEntryOpensItsOwnWindowsAndFitsTheirLabels) {
+    Install();
+    TakeTheGift();
+    Open("Tank");
+    EXPECT_EQ(Data().levelSettings.gameType, GameType::Tank);
+    EXPECT_TRUE(IsVisible("Play") && IsVisible("Easy"));
+    CheckEveryWindow();
+
+    Open("Upgrades");
+    for (int level = 0; level < Data().tank.health.GetMaxLevel(); ++level) {
+        for (const char* track : {"Health", "Shells", "Reload Time", "Heat Time", "Lane Speed"}) {
+            driver->Tap(track + std::string("/Buy"));
+        }
+        Play("wait 3");
+        ExpectLabelsFit();
+    }
+    Close();
+    for (const StoredTrack* track : Data().tank.Tracks()) EXPECT_EQ(track->GetLevel(), track->GetMaxLevel());
+    EXPECT_EQ(Data().fortress.health.GetLevel(), 0) << "the tank's window buys for the tank";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TankMenuLayout, testing::Values(PixelSize{540, 960}, PixelSize{720, 1280}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 }  // namespace

@@ -55,6 +55,11 @@ const Mesh& Glow() {
     return mesh;
 }
 
+const Mesh& Haze() {
+    static const Mesh mesh = Fan(Spiked(8, {0.5f}), colors::white.WithAlpha(0));
+    return mesh;
+}
+
 const Mesh& Disc() {
     static const Mesh mesh = Bands({{0, 1}, {0.3f, 0.85f}, {0.5f, 0}}, 11);
     return mesh;

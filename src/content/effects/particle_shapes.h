@@ -7,6 +7,8 @@ namespace shapes {
 
 // Flat, in the x-y plane
 const Mesh& Glow();
+/// A soft blot of eight triangles, cheap enough for banks of fog and haze a thousand strong.
+const Mesh& Haze();
 const Mesh& Disc();
 const Mesh& Ring();
 /// The ragged spikes of a bang.

@@ -1,5 +1,6 @@
 #include "content/fortress/fortress_data.h"
 
+#include "content/data/task_row.h"
 #include "content/fortress/texts/task_texts.h"
 #include "content/ui/sprites.h"
 
@@ -8,38 +9,6 @@ namespace {
 // The best streaks from which the tasks for the multipliers 5 and 10, which take 41 and 91 hits in a row, are drawn.
 constexpr int seasonedStreak = 25;
 constexpr int veteranStreak = 65;
-
-enum class Span { Day, OneGame };
-
-struct TaskRow {
-    const char* id;  // stored in saves
-    TaskDifficultyType difficulty;
-    TaskTargetType kind;
-    const TaskTypeSO& tag;
-    int least;
-    int most;
-    int step;
-    int reward;
-    Span span;
-    Sprite icon;
-    const char* text;
-    const TaskSelectionConditionSO* condition = nullptr;
-};
-
-TaskSO MakeTask(const TaskRow& row) {
-    TaskSO task{.name = row.id,
-                .taskExplain = row.text,
-                .icon = row.icon,
-                .difficulty = row.difficulty,
-                .taskTargetType = row.kind,
-                .conditions = {&row.tag},
-                .rewardCoin = row.reward,
-                .shouldCompleteInOneGame = row.span == Span::OneGame,
-                .numberNeedMinMax = {row.least, row.most},
-                .numberNeedRound = row.step};
-    if (row.condition) task.selectionConditions = {row.condition};
-    return task;
-}
 
 }  // namespace
 
@@ -82,7 +51,7 @@ void FortressData::SetUpTasks() {
 
     using enum TaskDifficultyType;
     using enum TaskTargetType;
-    using enum Span;
+    using enum TaskSpan;
     namespace words = texts::tasks;
     // clang-format off
     const TaskRow rows[] = {

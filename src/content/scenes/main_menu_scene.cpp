@@ -8,6 +8,7 @@
 #include "content/screens/menu/mode_windows.h"
 #include "content/screens/menu/shop_window.h"
 #include "content/screens/settings_window.h"
+#include "content/tank/texts/tank_menu_texts.h"
 #include "content/texts/menu_texts.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
@@ -60,6 +61,41 @@ UIWindowPopUp& AddFortressGuide(Node& windows, MainMenuManager& menu) {
                            {icons::Barrel(), words::blast}});
 }
 
+UIWindowPopUp& AddTankUpgrades(Node& windows, MainMenuManager& menu, Label& badge) {
+    namespace words = texts::tank::upgrades;
+    using texts::upgrade_window::seconds;
+    TankData& data = Data().tank;
+    return AddUpgradeWindow(
+        windows, menu, badge,
+        {{"Health", icons::Heart(), words::health, data.health},
+         {"Shells", icons::Bullets(), words::shells, data.shellCapacity},
+         {"Reload Time", icons::Reload(), words::shellReload, data.shellReload, seconds},
+         {"Heat Time", icons::Flame(), words::heatDuration, data.heatDuration, seconds},
+         {"Lane Speed", icons::LaneChange(), words::laneChangeSpeed, data.laneChangeSpeed, words::metresPerSecond}});
+}
+
+UIWindowPopUp& AddTankRecords(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::record_window;
+    namespace tankWords = texts::tank::records;
+    const Records& best = Data().tank.records;
+    return AddRecordWindow(windows, menu,
+                           {{icons::Records(), words::score, best.score},
+                            {icons::Helmet(), tankWords::kills, best.kills},
+                            {icons::Bullets(), tankWords::streak, best.killsInARow},
+                            {icons::Target(), tankWords::accuracy, best.accuracy, words::percent},
+                            {icons::Binoculars(), words::distance, best.distance, words::metres}});
+}
+
+UIWindowPopUp& AddTankGuide(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::tank::guide;
+    return AddGuideWindow(windows, menu,
+                          {{icons::ModeTank(), words::lane},
+                           {icons::PhoneTurn(), words::aim},
+                           {icons::Hand(), words::fire},
+                           {icons::Star(), words::streak},
+                           {icons::Warning(), words::danger}});
+}
+
 /// What every mode's entry shares: its scene, its prices, its difficulties and its tasks.
 void OpenMode(Mode& mode, ModeData& data, const char* scene, Node& windows, MainMenuManager& menu,
               const MenuPage& page) {
@@ -78,12 +114,19 @@ void OpenFortress(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPa
     mode.uiInfo = AddFortressGuide(windows, menu);
 }
 
+void OpenTank(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
+    OpenMode(mode, Data().tank, scenes::tank, windows, menu, page);
+    mode.uiUpgrade = AddTankUpgrades(windows, menu, *page.upgradeBadge);
+    mode.uiScore = AddTankRecords(windows, menu);
+    mode.uiInfo = AddTankGuide(windows, menu);
+}
+
 void AddModes(Node& scene, MainMenuManager& menu, const MenuPage& page) {
     namespace names = texts::modes;
     using namespace icons;
     const std::array<ModeListing, 4> listings{{
         {GameType::Sniper, names::sniper, sprites::SniperPicture(), ModeSniper(), ModeSniperPale(), OpenFortress},
-        {GameType::Tank, names::tank, sprites::TankPicture(), ModeTank(), ModeTankPale()},
+        {GameType::Tank, names::tank, sprites::TankPicture(), ModeTank(), ModeTankPale(), OpenTank},
         {GameType::Zombie, names::zombie, sprites::ZombiePicture(), ModeZombie(), ModeZombiePale()},
         {GameType::Football, names::football, sprites::FootballPicture(), ModeFootball(), ModeFootballPale()},
     }};

@@ -25,6 +25,7 @@ void RegisterContent(World& world) {
     RegisterArenaTemplates(Data().prefabs);
     RegisterBottleTemplate(Data().prefabs);
     RegisterRoadTemplates(Data().prefabs);
+    RegisterTankTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenuScene);
     world.scenes.Register(scenes::fortress, BuildFortressScene);

@@ -46,7 +46,7 @@ void AddFace(Node& block, UIMissile& button, const Sprite& ammunition) {
     button.errorShakeSettings = motion::Refuse();
 
     Node& tag = AddWell(block, "Cost Tag", At(anchors::bottom, {0, 4}, {164, 68}));
-    AddIcon(tag, "Ammunition", At(anchors::right, {-40, 0}, {56, 56}), ammunition);
+    AddIcon(tag, "Magazine", At(anchors::right, {-40, 0}, {56, 56}), ammunition);
     button.magazineNeededText = AddText(tag, "Cost", Stretched(12, 0, 62, 0), "", lettering::number.Sized(44));
     button.normalMagazineNeededTextColor = palette::text;
 }

@@ -45,22 +45,6 @@ Button& AddCompass(Node& controls) {
     return Sounding(button);
 }
 
-void AddWarningArea(Node& scene) {
-    // Over the widgets: an enemy behind the hero is marked on the very edge where the magazine and the score stand.
-    Node& canvas = AddCanvas(scene, "Warnings", depths::hud + 1).GetNode();
-    auto& indicator = canvas.Add<UIIndicator>();
-    indicator.prefab = &Data().prefabs;
-    indicator.t = RectOf(canvas);
-}
-
-UIHitPulse& AddHitPulse(Node& scene) {
-    // Under every widget, so that they stay readable through it.
-    Node& canvas = AddCanvas(scene, "Hit Pulse", depths::page - 1).GetNode();
-    auto& pulse = canvas.Add<UIHitPulse>();
-    pulse.edge = AddImage(canvas, "Edge", Stretched(), sprites::HitEdge());
-    return pulse;
-}
-
 void BuildEnemyWarning(Node& marker) {
     AddRect(marker, Centered({104, 104}));
     Node& sign = AddImage(marker, "Sign", Stretched(), sprites::Warning()).GetNode();
@@ -115,6 +99,22 @@ PlayHud AddSharedWidgets(Node& scene, UITutorial& briefing) {
 }
 
 }  // namespace
+
+void AddWarningArea(Node& scene) {
+    // Over the widgets: an enemy behind the hero is marked on the very edge where the magazine and the score stand.
+    Node& canvas = AddCanvas(scene, "Warnings", depths::hud + 1).GetNode();
+    auto& indicator = canvas.Add<UIIndicator>();
+    indicator.prefab = &Data().prefabs;
+    indicator.t = RectOf(canvas);
+}
+
+UIHitPulse& AddHitPulse(Node& scene) {
+    // Under every widget, so that they stay readable through it.
+    Node& canvas = AddCanvas(scene, "Hit Pulse", depths::page - 1).GetNode();
+    auto& pulse = canvas.Add<UIHitPulse>();
+    pulse.edge = AddImage(canvas, "Edge", Stretched(), sprites::HitEdge());
+    return pulse;
+}
 
 PlayHud AddFortressHud(Node& scene) {
     PlayHud hud = AddSharedWidgets(scene, AddFortressBriefing(scene));

@@ -25,6 +25,10 @@ struct PlayHud {
 // Call these while the scene is being built. The widgets run their first frame ahead of components of order 0.
 /// The controls with scope and compass, the score, the magazine, enemy warnings, the hit pulse and the briefing.
 PlayHud AddFortressHud(Node& scene);
+/// The layer on which enemies about to fire are marked, over the widgets.
+void AddWarningArea(Node& scene);
+/// The red glow at the screen's rim that a hit leaves, under every widget.
+UIHitPulse& AddHitPulse(Node& scene);
 /// The same for the bottle stage, with the timer in place of the warnings.
 PlayHud AddBottleHud(Node& scene);
 

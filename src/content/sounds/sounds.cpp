@@ -1,37 +1,9 @@
 #include "content/sounds/sounds.h"
 
-#include <map>
-
+#include "content/sounds/clips.h"
 #include "foundation/audio/environment_sound_system.h"
 
 namespace sounds {
-namespace {
-
-// What carries a tune keeps its pitch; what is heard over and over varies.
-constexpr Vec2 inTune{1, 1};
-constexpr Vec2 steady{0.97f, 1.03f};
-constexpr Vec2 varied{0.9f, 1.1f};
-
-const AudioClip* Clip(const std::string& name) {
-    static std::map<std::string, const AudioClip> clips;
-    return &clips.try_emplace(name, name).first->second;
-}
-
-AudioClips Clips(std::initializer_list<const char*> names) {
-    AudioClips clips;
-    for (const char* name : names) clips.push_back(Clip(name));
-    return clips;
-}
-
-SoundSetting Effect(const std::string& name, float volume, Vec2 pitch) {
-    return {.clip = Clip(name), .volume = volume, .minMaxPitch = pitch, .mixer = &mixers::effects};
-}
-
-SoundSettingMulti OneOf(std::initializer_list<const char*> names, float volume) {
-    return {.clips = Clips(names), .volume = volume, .minMaxPitch = varied, .mixer = &mixers::effects};
-}
-
-}  // namespace
 
 // clang-format off
 SoundSetting Click()            { return Effect("click",             0.65f, steady); }
@@ -107,18 +79,27 @@ AudioSource& AddVoiceSource(Node& node) {
     return AddSource(node, {.volume = 0.22f, .mixer = &mixers::effects});
 }
 
-void AddAmbience(Node& scene) {
+EnvironmentSoundSystem& AddAmbience(Node& scene) {
     Node& node = scene.AddChild("Ambience");
     const auto source = [&](float volume, bool loop = false) {
         return &AddSource(node, {.volume = volume, .isLoop = loop, .mixer = &mixers::ambience});
     };
     auto& ambience = node.Add<EnvironmentSoundSystem>();
     ambience.weatherAS = source(0.16f, /*loop=*/true);
-    ambience.weatherACs = Clips({"wind_calm", "wind_gusty"});
+    ambience.weatherACs = {CalmWind(), GustyWind()};
     ambience.sounds = {
         {source(0.06f), {5, 12}, Clips({"lark_1", "lark_2", "dove", "hawk"})},
         {source(0.16f), {9, 20}, Clips({"distant_guns_1", "distant_guns_2", "distant_shell"})},
     };
+    return ambience;
+}
+
+const AudioClip* CalmWind() {
+    return Clip("wind_calm");
+}
+
+const AudioClip* GustyWind() {
+    return Clip("wind_gusty");
 }
 
 }  // namespace sounds

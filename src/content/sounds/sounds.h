@@ -3,6 +3,8 @@
 #include "content/sounds/mixer_groups.h"
 #include "foundation/audio/sound_setting.h"
 
+class EnvironmentSoundSystem;
+
 /// Every sound of the game, levelled against the others and ready to assign: `menu.clickSound = sounds::Click();`
 namespace sounds {
 
@@ -60,6 +62,10 @@ AudioSource& AddMusicSource(Node& parent);
 /// An empty source for `DeathCries`.
 AudioSource& AddVoiceSource(Node& node);
 /// A child with the open country's wind, birds and far-off guns.
-void AddAmbience(Node& scene);
+EnvironmentSoundSystem& AddAmbience(Node& scene);
+
+// Weather loops, for a scene that chooses its own weather
+const AudioClip* CalmWind();
+const AudioClip* GustyWind();
 
 }  // namespace sounds

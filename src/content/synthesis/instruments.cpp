@@ -37,6 +37,24 @@ Sound Whoosh(float fromHertz, float toHertz, float seconds) {
     return Noise(seconds).BandPass(Glide(fromHertz, toHertz, seconds)).Faded(seconds * 0.6f, seconds * 0.4f).Level(1);
 }
 
+Sound Rumble(float corner, float seconds) {
+    const Sound roll = Noise(seconds).LowPass(Glide(corner, corner / 4, seconds)) * Wander(0.45f, 1, 11);
+    return roll.Decaying(0.03f).Level(1);
+}
+
+Sound Debris(float seconds, int count) {
+    return Scatter(seconds, count, [] { return Snap(Dice().Range(700.0f, 3800.0f), 0.03f); }).Level(1);
+}
+
+Sound Slap(float hertz, float seconds) {
+    return Noise(seconds).BandPass(Glide(hertz * 1.3f, hertz, seconds / 2), 1.6f).Decaying(0.0004f).Level(1);
+}
+
+Sound Carrying(const Sound& hit) {
+    constexpr float speakerTop = 5000;  // hertz
+    return hit.LowPass(speakerTop).HighPass(300);
+}
+
 // A burst of noise that circles in a delay one period long, and loses its highs at every turn.
 Sound Pluck(float hertz, float seconds, float brightness) {
     constexpr float pickPlace = 0.22f;  // along the string

@@ -24,6 +24,17 @@ Sound Glass(float hertz, float seconds);
 /// Air, or cloth, that swells and passes.
 Sound Whoosh(float fromHertz, float toHertz, float seconds);
 
+// The field
+
+/// Low thunder that rolls away.
+Sound Rumble(float corner, float seconds);
+/// Earth and pebbles coming down.
+Sound Debris(float seconds, int count);
+/// A bullet striking a man, heard by its slap: a burst of noise around `hertz`, where a phone's speaker carries it.
+Sound Slap(float hertz, float seconds);
+/// Keeps a hit's thud from taking the room that its slap needs on a small speaker.
+Sound Carrying(const Sound& hit);
+
 // Notes, which are held for `seconds` and may ring on
 
 /// A plucked string. `brightness` runs from 0, a thumb, to 1, a metal pick.

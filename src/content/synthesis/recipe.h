@@ -22,5 +22,6 @@ std::vector<Recipe> InterfaceRecipes();
 std::vector<Recipe> CombatRecipes();
 std::vector<Recipe> NatureRecipes();
 std::vector<Recipe> MusicRecipes();
+std::vector<Recipe> TankRecipes();
 
 std::vector<Recipe> AllRecipes();

@@ -1,5 +1,17 @@
 #include "content/tank/tank_data.h"
 
+#include "content/data/task_row.h"
+#include "content/tank/texts/tank_task_texts.h"
+#include "content/ui/sprites.h"
+#include "modes/tank/match/tank_score_system.h"
+
+namespace {
+
+// The best streak from which a run's full rings are asked for: two rings in a row once.
+constexpr int ringerStreak = 2 * Tulvarin::TankMode::TankScoreSystem::ringsPerMultiplier;
+
+}  // namespace
+
 TankData::TankData(IntSO& coins) : ModeData(coins, "Tank") {
     unlockPrices = {0, 4000, 10000, 22000};
     SetUpTracks();
@@ -15,8 +27,9 @@ std::vector<IVariableSO*> TankData::Variables() {
 
 void TankData::SetUpTracks() {
     // clang-format off
-    // Each level is {value, price}.
-    health.levels          = {{100,   0}, {130,  700}, {165,  1600}, {200,  3200}, {250,  5500}, {300,  9000}};
+    // Each level is {value, price}. A casual run pays a few hundred coins, so every first level is within two runs;
+    // a whole track costs about what the fortress's does.
+    health.levels          = {{100,   0}, {130,  600}, {165,  1600}, {200,  3200}, {250,  5500}, {300,  9000}};
     shellCapacity.levels   = {{20,    0}, {25,   500}, {30,   1200}, {36,   2400}, {43,   4000}, {50,   6500}};
     shellReload.levels     = {{2,     0}, {1.7f, 600}, {1.45f,1400}, {1.2f, 2800}, {1,    4500}, {0.8f, 7500}};
     heatDuration.levels    = {{0.5f,  0}, {0.7f, 400}, {0.9f, 1000}, {1.15f,2000}, {1.4f, 3500}, {1.7f, 6000}};
@@ -27,10 +40,43 @@ void TankData::SetUpTracks() {
     for (StoredTrack* track : Tracks()) {
         track->dailyTaskEntity = &tasks;
         track->upgradeTaskTypes = {&tags.upgrade};
+        levelsLeft.upgrades.push_back(track);
     }
 }
 
-void TankData::SetUpTasks() {}
+// A casual first run on Easy lasts a minute or two, kills 10 to 25 and scores a few hundred, with 10 to 15 shells on
+// target and seldom a full ring: the Easy tasks take a day of two or three such runs, Medium ones four or five.
+void TankData::SetUpTasks() {
+    ringer.value = &records.killsInARow;
+    ringer.minimumValue = ringerStreak;
+
+    using enum TaskDifficultyType;
+    using enum TaskTargetType;
+    using enum TaskSpan;
+    namespace words = texts::tank::tasks;
+    // clang-format off
+    const TaskRow rows[] = {
+        // id           slot    kind        counts          target from, to, step  coins
+        {"Kills",       Easy,   KillNumber, tags.kill,      20,   40,   5,    200,  Day,     icons::Helmet(),  words::kills},
+        {"Runs",        Easy,   End,        tags.runEnd,    2,    3,    1,    200,  Day,     icons::Flag(),    words::runs},
+        {"Score",       Easy,   Earn,       tags.score,     400,  800,  100,  200,  Day,     icons::Star(),    words::score},
+        {"CannonHits",  Easy,   Precision,  tags.cannonHit, 10,   20,   5,    250,  Day,     icons::Target(),  words::cannonHits},
+        {"Upgrade",     Easy,   Upgrade,    tags.upgrade,   1,    1,    1,    250,  Day,     icons::Upgrade(), words::upgrades, &levelsLeft},
+
+        {"MoreKills",   Medium, KillNumber, tags.kill,      50,   80,   10,   400,  Day,     icons::Helmet(),  words::kills},
+        {"MoreScore",   Medium, Earn,       tags.score,     1000, 1800, 200,  450,  Day,     icons::Star(),    words::score},
+        {"MoreHits",    Medium, Precision,  tags.cannonHit, 30,   50,   10,   400,  Day,     icons::Target(),  words::cannonHits},
+        {"FullRings",   Medium, ScoreX,     tags.fullRing,  2,    4,    1,    450,  Day,     icons::Bolt(),    words::fullRings},
+
+        {"ManyKills",   Hard,   KillNumber, tags.kill,      100,  160,  20,   800,  Day,     icons::Helmet(),  words::kills},
+        {"RunKills",    Hard,   KillNumber, tags.kill,      30,   45,   5,    800,  OneGame, icons::Helmet(),  words::kills},
+        {"RunScore",    Hard,   Earn,       tags.score,     600,  1000, 100,  800,  OneGame, icons::Star(),    words::runScore},
+        {"RunHits",     Hard,   Precision,  tags.cannonHit, 15,   25,   5,    800,  OneGame, icons::Target(),  words::cannonHits},
+        {"RunRings",    Hard,   ScoreX,     tags.fullRing,  2,    3,    1,    1200, OneGame, icons::Crown(),   words::fullRings, &ringer},
+    };
+    // clang-format on
+    for (const TaskRow& row : rows) tasks.allTasks.push_back(MakeTask(row));
+}
 
 void TankData::SetUpRun() {
     upgrades = {.shellCapacity = &shellCapacity,

@@ -42,4 +42,7 @@ private:
     void SetUpTracks();
     void SetUpTasks();
     void SetUpRun();
+
+    UpgradeTaskSelectionConditionSO levelsLeft;
+    IntTaskSelectionConditionSO ringer;
 };

@@ -27,9 +27,9 @@ TankUIBullet& AddShell(Node& rack, Node& ready, Node& entry) {
     shell.t = RectOf(node);
     shell.reloadReadyPoint = RectOf(ready);
     shell.reloadEntryPoint = RectOf(entry);
-    shell.headImage = AddImage(node, "Head", Centered({62, 60}, headRest), sprites::CartridgeHead());
+    shell.headImage = AddImage(node, "Head", Centered({62, 60}, headRest), sprites::ShellHead());
     shell.headT = shell.headImage->GetRect();
-    shell.shellImage = AddImage(node, "Case", Centered({124, 60}, caseRest), sprites::CartridgeCase());
+    shell.shellImage = AddImage(node, "Case", Centered({124, 60}, caseRest), sprites::ShellCase());
     shell.shellT = shell.shellImage->GetRect();
 
     // Each lasts as long as the shot, which the cannon's reload sets.

@@ -3,17 +3,21 @@
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/layers.h"
-#include "content/models/light_rigs.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/missile_button.h"
+#include "content/screens/play_hud.h"
 #include "content/sounds/sounds.h"
 #include "content/sounds/vibrations.h"
 #include "content/tank/models/tank_models.h"
 #include "content/tank/road.h"
+#include "content/tank/road_air.h"
 #include "content/tank/tank_briefing.h"
+#include "content/tank/tank_effects.h"
 #include "content/tank/tank_end_screen.h"
 #include "content/tank/tank_hud.h"
+#include "content/tank/tank_pause_screens.h"
 #include "content/tank/tank_sounds.h"
+#include "content/tank/tank_status.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
 #include "content/ui/windows.h"
@@ -23,17 +27,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "foundation/graphics/camera_manager.h"
-#include "foundation/graphics/environment_changer.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_control.h"
 #include "modes/round/ui_hit_pulse.h"
-#include "modes/round/ui_set_left_hand.h"
 #include "modes/tank/control/tank_aim_controller.h"
 #include "modes/tank/control/tank_feedback.h"
 #include "modes/tank/control/tank_input_controller.h"
 #include "modes/tank/control/tank_lane_layout.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_weapon_controller.h"
+#include "modes/tank/hud/tank_ui_set_left_hand.h"
 #include "modes/tank/match/tank_die.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/match/tank_health.h"
@@ -59,7 +62,7 @@ constexpr float fieldOfView = 60;
 
 struct Controls {
     Node& canvas;
-    UISetLeftHand& handedness;
+    TankUISetLeftHand& handedness;
     UIRect& aimArrow;
 };
 
@@ -86,12 +89,6 @@ Camera& AddChaseCamera(Node& scene) {
     return camera;
 }
 
-void AddLandscape(Node& scene) {
-    sounds::AddAmbience(scene);
-    Node& lights = scene.AddChild("Lights");
-    lights.Add<EnvironmentChanger>().lights = AddLightRigs(lights);
-}
-
 /// The shooting area fills the screen under the buttons, and marks where a finger steers and fires the tank.
 Controls AddControls(Node& scene) {
     Canvas& canvas = AddCanvas(scene, "Controls", depths::page);
@@ -99,7 +96,7 @@ Controls AddControls(Node& scene) {
     controls.Add<UIControl>().canvas = canvas;
 
     Node& gestures = AddElement(controls, "Gestures");
-    auto& handedness = gestures.Add<UISetLeftHand>();
+    auto& handedness = gestures.Add<TankUISetLeftHand>();
     auto& shootArea = AddElement(gestures, "Shoot").Add<PointerArea>();
     shootArea.Pressed.Subscribe(handedness, &UISetLeftHand::ClickDownOnShoot);
     shootArea.Released.Subscribe(handedness, &UISetLeftHand::ClickUpOnShoot);
@@ -109,13 +106,6 @@ Controls AddControls(Node& scene) {
         AddImage(controls, "Aim Dial", At(anchors::topRight, {-108, -104}, {144, 144}), sprites::Compass()).GetNode();
     UIRect& arrow = AddImage(dial, "Aim Arrow", Stretched(), sprites::CompassNeedle()).GetRect();
     return {controls, handedness, arrow};
-}
-
-UIHitPulse& AddHitPulse(Node& scene) {
-    Node& canvas = AddCanvas(scene, "Hit Pulse", depths::page - 1).GetNode();
-    auto& pulse = canvas.Add<UIHitPulse>();
-    pulse.edge = AddImage(canvas, "Edge", Stretched(), sprites::HitEdge());
-    return pulse;
 }
 
 TankLaneLayout& AddRoad(Node& scene) {
@@ -145,11 +135,6 @@ TankDie& AddDeath(Node& tank, const PlayerTankParts& parts, Collider& hull, Tank
     die.destructionPhysics = wreck;
     die.deathExplosionPoint = parts.explosionPoint;
     return die;
-}
-
-void AddTrackDust(Node& tank, const PlayerTankParts& parts) {
-    auto& dust = tank.Add<TankTrackDust>();
-    for (const Handle<Node>& end : parts.trackEnds) dust.tracks.emplace_back(AddDustTrail(*end));
 }
 
 void UseUpgrades(TankInit& init) {
@@ -188,7 +173,7 @@ PlayerTank AddPlayerTank(Node& scene, Camera& camera, const Controls& controls) 
 
     auto& health = tank.Add<TankHealth>();
     health.die = AddDeath(tank, parts, hull, feedback);
-    AddTrackDust(tank, parts);
+    AddTrackDust(tank, parts.trackEnds);
 
     auto& init = tank.Add<TankInit>();
     UseUpgrades(init);
@@ -267,13 +252,15 @@ void BuildTankScene(Node& scene) {
     // Whether the menu or a test opened it, the screens tell a tank's run by this.
     Data().levelSettings.gameType = GameType::Tank;
 
-    AddLandscape(scene);
     Camera& camera = AddChaseCamera(scene);
     TankLaneLayout& lanes = AddRoad(scene);
     const Controls controls = AddControls(scene);
     const PlayerTank tank = AddPlayerTank(scene, camera, controls);
-    AddMatch(scene, tank, lanes);
+    TankGameplayManager& match = AddMatch(scene, tank, lanes);
+    AddRoadAir(scene, match);
     AddHud(scene, controls, tank);
+    AddTankPauseScreens(scene, controls.canvas, match, camera.GetNode().Get<GraphicManager>());
+    AddTankStatus(scene, match);
 
     AddTankBriefing(scene);
     AddTankEndScreen(scene, Data().tank);

@@ -49,6 +49,8 @@ inline Sprite Emblem() { return Load("emblem"); }
 // The round
 inline Sprite CartridgeCase() { return Load("hud/cartridge_case"); }
 inline Sprite CartridgeHead() { return Load("hud/cartridge_head"); }  // points right
+inline Sprite ShellCase() { return Load("hud/shell_case"); }
+inline Sprite ShellHead() { return Load("hud/shell_head"); }  // points right
 inline Sprite MagazineBody() { return Load("hud/magazine"); }
 inline Sprite Spring() { return Load("hud/spring"); }
 inline Sprite AimLine() { return Load("hud/aim_line"); }  // white; points up
@@ -103,6 +105,7 @@ inline Sprite Crown() { return sprites::Load("icons/crown"); }
 inline Sprite Drop() { return sprites::Load("icons/drop"); }
 inline Sprite Eye() { return sprites::Load("icons/eye"); }
 inline Sprite Flag() { return sprites::Load("icons/flag"); }
+inline Sprite Flame() { return sprites::Load("icons/flame"); }
 inline Sprite Graphics() { return sprites::Load("icons/graphics"); }
 inline Sprite Hand() { return sprites::Load("icons/hand"); }
 inline Sprite Heart() { return sprites::Load("icons/heart"); }
@@ -114,6 +117,7 @@ inline Sprite KeyA() { return sprites::Load("icons/key_a"); }
 inline Sprite KeyD() { return sprites::Load("icons/key_d"); }
 inline Sprite KeyLeft() { return sprites::Load("icons/key_left"); }
 inline Sprite KeyRight() { return sprites::Load("icons/key_right"); }
+inline Sprite LaneChange() { return sprites::Load("icons/lane_change"); }
 inline Sprite Lock() { return sprites::Load("icons/lock"); }
 inline Sprite Magazine() { return sprites::Load("icons/magazine"); }
 inline Sprite Missile() { return sprites::Load("icons/missile"); }

@@ -294,6 +294,10 @@ Animator::Mix Animator::MixOf(const AnimationGraph::State& state) const {
 const std::vector<float>& Animator::PlaneWeights(const AnimationGraph::State& state) const {
     const Vec2 at{parameters[state.blendParameter], parameters[state.blendParameterY]};
     std::vector<float>& weights = planeWeights;
+    // A frame asks twice, to advance the state and to sample it.
+    if (&state == weighedState && at == weighedAt) return weights;
+    weighedState = &state;
+    weighedAt = at;
     weights.clear();
     float sum = 0;
     for (const auto& motion : state.motions) {
@@ -338,9 +342,9 @@ void Animator::Sample(int layer, const Playback& playback, std::vector<NodePose>
         mix.from.Sample(playback.progress, poses);
         if (mix.share == 0) return;
 
-        blendPartner = rest;
         mix.to.Sample(playback.progress, blendPartner);
         for (std::size_t i = 0; i < poses.size(); ++i) poses[i] = Blend(poses[i], blendPartner[i], mix.share);
+        BackToRest(mix.to);
         return;
     }
 
@@ -354,11 +358,15 @@ void Animator::Sample(int layer, const Playback& playback, std::vector<NodePose>
             state.motions[motion].Sample(playback.progress, poses);
             continue;
         }
-        blendPartner = rest;
         state.motions[motion].Sample(playback.progress, blendPartner);
         const float share = weights[motion] / laid;
         for (std::size_t i = 0; i < poses.size(); ++i) poses[i] = Blend(poses[i], blendPartner[i], share);
+        BackToRest(state.motions[motion]);
     }
+}
+
+void Animator::BackToRest(const AnimationGraph::Motion& sampled) {
+    for (const int target : sampled.targets) blendPartner[target] = rest[target];
 }
 
 void Animator::SampleLayer(int layer, float seconds) {

@@ -148,6 +148,8 @@ private:
     float DurationOf(const AnimationGraph::State& state) const;
     void Advance(int layer, Playback& playback, float seconds) const;
     void Sample(int layer, const Playback& playback, std::vector<NodePose>& poses);
+    /// Undoes what a motion sampled into `blendPartner`.
+    void BackToRest(const AnimationGraph::Motion& sampled);
     void SampleLayer(int layer, float seconds);
     void LayOver(int layer);
     void RunIKPass(int layer, std::vector<NodePose>& poses);
@@ -168,8 +170,10 @@ private:
     std::vector<Handle<Node>> nodes;
     std::vector<AnimationGraph::Target> parts;
     std::vector<NodePose> rest;
-    std::vector<NodePose> blendPartner;
+    std::vector<NodePose> blendPartner;       // the rest pose, but while a motion is sampled into it to be blended
     mutable std::vector<float> planeWeights;  // of the motions of the two-dimensional blend at hand
+    mutable const AnimationGraph::State* weighedState = nullptr;  // whose `planeWeights` those are
+    mutable Vec2 weighedAt;                                       // on the blend's two parameters
     std::array<int, humanBoneCount> boneSlots{};
     std::array<Vec3, humanBoneCount> facings{};  // the way the animator's node faces, in each bone's space at rest
     float feetBottom = 0;                        // in the animator node's space

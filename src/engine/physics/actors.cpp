@@ -15,6 +15,13 @@ RotateOrder OrderFor(const Joint& joint) {
 
 }  // namespace
 
+bool Actor::Ignores(const Actor& other) const {
+    return std::ranges::any_of(colliders, [&](const Handle<Collider>& collider) {
+        return collider &&
+               std::ranges::any_of(collider->ignored, [&](const auto& pair) { return pair && other.Has(pair); });
+    });
+}
+
 void Actor::Prepare(btCollisionObject& object) {
     object.setUserPointer(this);
     if (colliders.empty()) return;
@@ -43,6 +50,8 @@ void FixedActor::Place() {
     const Solid before = std::exchange(solid, colliders.front()->GetSolid());
     transformVersion = colliders.front()->GetNode().TransformVersion();
     object.setWorldTransform(ToBullet(ToSim(solid.center), solid.rotation));
+    const int flags = object.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(solid.HasExtent() ? flags : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (shape && solid.halfSize == before.halfSize && solid.radius == before.radius) {
         world.updateSingleAabb(&object);
         return;

@@ -14,6 +14,8 @@ public:
     bool Has(const Handle<Collider>& collider) const {
         return std::ranges::find(colliders, collider) != colliders.end();
     }
+    /// True when a pair of their colliders has been told to ignore each other.
+    bool Ignores(const Actor& other) const;
 
     const int layer;
     std::vector<Handle<Collider>> colliders;

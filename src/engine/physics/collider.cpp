@@ -4,11 +4,21 @@
 #include "engine/scene/world.h"
 
 void Collider::OnEnable() {
+    enlistedAsTrigger = isTrigger;
     Service<Physics>().Enlist(*this);
 }
 
 void Collider::OnDisable() {
     Service<Physics>().Delist(*this);
+}
+
+std::optional<Touch> Collider::Raycast(const Ray& ray, float maxDistance) const {
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    if (unit.direction == Vec3{} || !IsFinite(unit.origin + unit.direction)) return std::nullopt;
+    const Solid solid = GetSolid();
+    if (!solid.HasExtent()) return std::nullopt;
+    const auto touch = solid.Sweep(unit, 0, maxDistance);
+    return touch && touch->distance > 0 ? touch : std::nullopt;
 }
 
 Solid BoxCollider::GetSolid() const {

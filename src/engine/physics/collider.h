@@ -16,16 +16,24 @@ public:
     virtual Solid GetSolid() const = 0;
     /// The nearest point of it, as it stands now; the point itself when that lies inside.
     Vec3 ClosestPoint(Vec3 point) const { return GetSolid().ClosestPoint(point); }
+    /// Where a ray first meets it, as `Physics::Raycast` would find it were it the only collider.
+    std::optional<Touch> Raycast(const Ray& ray, float maxDistance) const;
+    /// The box round it in the world, as it stands now.
+    Bounds WorldBounds() const { return GetSolid().GetBounds(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class Actor;
     friend class Dynamics;
     friend class Physics;
 
-    std::uint64_t ticket = 0;  // rises in the order colliders are enabled
+    std::uint64_t ticket = 0;        // rises in the order colliders are enabled
+    bool enlistedAsTrigger = false;  // as the bodies last saw it
+    /// Those it never collides with, each of which lists it in turn; see `Physics::IgnoreCollision`.
+    std::vector<Handle<Collider>> ignored;
 };
 
 class BoxCollider final : public Collider {

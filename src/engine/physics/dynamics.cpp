@@ -55,9 +55,13 @@ void Dynamics::Release(const RigidBody& body) {
     moving.erase(place);
 }
 
+void Dynamics::FollowFixedColliders() {
+    for (auto& [ticket, actor] : fixed) actor.FollowNode();
+}
+
 void Dynamics::Step() {
     FollowBodies();
-    for (auto& [ticket, actor] : fixed) actor.FollowNode();
+    FollowFixedColliders();
     for (const auto& actor : moving) actor->BeginStep(physics.gravity);
     world.stepSimulation(GameTime::fixedDelta, /*maxSubSteps=*/0);
     for (const auto& actor : moving) {
@@ -78,9 +82,7 @@ bool Dynamics::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphasePro
 
     const Actor& a = Actor::Of(objectA);
     const Actor& b = Actor::Of(objectB);
-    return physics.LayersCollide(a.layer, b.layer) && std::ranges::none_of(physics.ignoredPairs, [&](const auto& pair) {
-               return (a.Has(pair[0]) && b.Has(pair[1])) || (a.Has(pair[1]) && b.Has(pair[0]));
-           });
+    return physics.LayersCollide(a.layer, b.layer) && !a.Ignores(b);
 }
 
 void Dynamics::FollowBodies() {

@@ -18,6 +18,8 @@ public:
     /// Catches up with the colliders and bodies that have come or gone.
     void MatchMembers();
     void Release(const RigidBody& body);
+    /// Moves the colliders that bodies can run into to where their nodes now stand.
+    void FollowFixedColliders();
     void Step();
     void WritePoses(float progress);
 

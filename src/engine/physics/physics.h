@@ -25,7 +25,9 @@ struct QueryFilter {
 
 /// Answers questions about the enabled colliders as they stand at this moment, and moves the dynamic bodies.
 /// A query reads each collider's node as it is, so nothing need be synchronised before one, even straight after a move.
-/// A cast with a zero direction finds nothing; any other direction may have any length.
+/// A cast with a zero direction finds nothing; any other direction may have any length. A ray does not meet what it
+/// starts inside, as a muzzle inside its own shooter; a sphere meets that at distance 0. A collider scaled down to a
+/// point is met by nothing and stops nothing.
 class Physics final : public System {
 public:
     Physics();
@@ -45,6 +47,11 @@ public:
     std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {}) const;
     /// Every enabled collider that the filter sees, in the order they were enabled.
     std::vector<Handle<Collider>> Colliders(QueryFilter filter) const;
+
+    /// Brings the bodies' view of the enabled colliders up to their nodes' present poses and trigger switches, which
+    /// the next step would otherwise do. It resolves the transforms that changed since they were last read, and costs
+    /// little for the rest, so that it can run after each pass that moves bones. Queries need no call before them.
+    void SyncTransforms();
 
     // These hold for contacts that begin from now on. A body counts as being on its own node's layer.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -71,7 +78,6 @@ private:
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> dynamicBodies;
     std::array<LayerMask, 32> ignoredLayers;
-    std::vector<std::array<Handle<Collider>, 2>> ignoredPairs;
     std::uint64_t ticketsGiven = 0;
     bool membersChanged = false;         // since the last step
     std::unique_ptr<Dynamics> dynamics;  // made when the scene's first body becomes dynamic

@@ -16,6 +16,8 @@ struct Solid {
     Vec3 halfSize;
     float radius = 0;
 
+    /// False for one scaled down to a point, which nothing can touch.
+    bool HasExtent() const { return radius > 0 || halfSize != Vec3{}; }
     /// The point itself when it lies inside.
     Vec3 ClosestPoint(Vec3 point) const;
     /// 0 inside.

@@ -22,8 +22,10 @@ void CallbackLists::RunFirstFrames() {
 void CallbackLists::Join(List& list, Component& component) {
     if ((component.unused | component.listed) & list.flag) return;
     component.listed |= list.flag;
-    const auto place = std::ranges::upper_bound(list.entries, component.order, {}, &Entry::order);
-    list.entries.insert(place, {component, component.order});
+    const int order =
+        list.flag == Component::LateFrame ? component.lateOrder.value_or(component.order) : component.order;
+    const auto place = std::ranges::upper_bound(list.entries, order, {}, &Entry::order);
+    list.entries.insert(place, {component, order});
 }
 
 void CallbackLists::Run(List& list) {

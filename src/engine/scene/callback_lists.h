@@ -4,7 +4,8 @@
 
 #include "engine/scene/component.h"
 
-/// The enabled components that have a use for each per-frame callback, by `order` and then by when they were enabled.
+/// The enabled components that have a use for each per-frame callback, by `order` (or, for late frames, `lateOrder`)
+/// and then by when they were enabled.
 class CallbackLists {
 public:
     /// The component joins the lists, after its first frame if it has had none, before the next of them runs.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
@@ -14,6 +15,10 @@ public:
 
     /// Lower comes earlier among wakes, first frames, fixed steps, frames and late frames. Set it before the wake.
     int order = 0;
+    /// Orders the late frames alone, where a chain of them must run in a set order whatever their other callbacks'
+    /// order (an aim that poses the arms, then the rounds fired from them, then the camera that follows). Lower comes
+    /// earlier; unset, `order` rules. Set it before the wake.
+    std::optional<int> lateOrder;
 
     Node& GetNode() const { return *node; }
 

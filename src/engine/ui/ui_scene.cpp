@@ -142,6 +142,7 @@ void UIScene::Draw(std::span<const UIElement> elements) const {
 void UIScene::OnPhase(Phase phase) {
     if (phase != Phase::Interface) return;
     FollowScreenSize();
+    pressesBegun.clear();
     for (const PointerEvent& event : Service<Input>().PointerEvents()) {
         event.kind == PointerEvent::Kind::Down ? BeginPress(event) : ContinuePress(event);
     }
@@ -197,8 +198,14 @@ void UIScene::BeginPress(const PointerEvent& event) {
     for (const Handle<PointerHandler>& handler : handlers) {
         if (!handler || !handler->IsEnabled() || !handler->Accepts(element->context)) continue;
         presses.push_back({event.id, handler});
+        if (pressesBegun.empty() || pressesBegun.back().finger != event.id) pressesBegun.push_back({event.id, handler});
         RunGuarded([&] { handler->OnPointerDown(event); });
     }
+}
+
+Handle<PointerHandler> UIScene::TakerOfPress(int finger) const {
+    const auto taken = std::ranges::find(pressesBegun, finger, &Press::finger);
+    return taken == pressesBegun.end() ? nullptr : taken->handler;
 }
 
 void UIScene::ContinuePress(const PointerEvent& event) {

@@ -35,6 +35,10 @@ public:
     /// Every element at this point that catches touches, the one a press would go to first, then those it covers:
     /// the screen's canvases, then those in the world, nearest first.
     std::vector<UIElement> ElementsAt(Vec2 screenPoint) const;
+    /// The handler that took the press that this finger began in this frame, from the time the canvases have had the
+    /// frame's pointers; none when the press went through. A button may hide itself as it takes a press, and then no
+    /// longer stands at the point.
+    Handle<PointerHandler> TakerOfPress(int finger) const;
 
     void DrawOverlay(Graphics& graphics) override;
     void ListPartsInWorld(const RenderView& view, std::vector<float>& distances) override;
@@ -60,6 +64,7 @@ private:
 
     std::vector<Handle<Canvas>> canvases;  // in the order they woke
     std::vector<Press> presses;
+    std::vector<Press> pressesBegun;  // in this frame, one a finger
     Vec2 screenSize;
     std::unique_ptr<Batch2D> batch;
     std::vector<UIElement> drawList;            // kept for its memory

@@ -16,6 +16,9 @@ public:
     /// Asks the round to pause or go on. False when the round leaves that to the pause menu alone; otherwise the
     /// round freezes itself and opens or closes the menu.
     virtual bool RequestPause(bool /*on*/) { return false; }
+    /// Asks the round to close its out-of-ammo offer and go on empty-handed. False when the round leaves that to the
+    /// offer alone; otherwise the round closes the offer itself.
+    virtual bool DeclineOffer() { return false; }
     /// Goes on with `count` magazines or shells, or as many as the hero can hold. A round with no offer has none.
     virtual void Revive(int /*count*/) {}
     virtual void Restart() = 0;

@@ -4,6 +4,7 @@
 #include "foundation/graphics/graphic_manager.h"
 #include "frontend/windows/main_menu_sound_manager.h"
 #include "frontend/windows/ui_window_pop_up.h"
+#include "modes/round/current_round.h"
 
 void UIGamePauseMenu::Show(bool on, bool immediately) {
     if (targetState == on) return;
@@ -37,7 +38,7 @@ void UIGamePauseMenu::ClickOnExit() {
 
 Handle<IRoundFlow> UIGamePauseMenu::Flow() const {
     if (zombie) return zombie;
-    return IFortressRound::Current;
+    return CurrentRound();
 }
 
 void UIGamePauseMenu::RequestPause(bool on) {

@@ -10,7 +10,7 @@ class UIWindowPopUp;
 /// Freezes the round behind a window from which the player goes on, changes the settings or leaves. It wakes closed.
 class UIGamePauseMenu final : public Component {
 public:
-    Handle<IZombieRun> zombie;  // unset: it serves the fortress mode
+    Handle<IZombieRun> zombie;  // unset: it serves the round in the scene, the tank's or the fortress's
     Handle<Canvas> canvas;
     Handle<UIRect> windowT;
     Handle<Image> bg;
@@ -35,7 +35,7 @@ protected:
     void OnWake() override { Show(false, /*immediately=*/true); }
     void OnDestroy() override;
 
-    /// Who is paused and left: the zombie run when it is bound, else the fortress round.
+    /// Who is paused and left: the zombie run when it is bound, else the round in the scene.
     Handle<IRoundFlow> Flow() const;
 
 private:

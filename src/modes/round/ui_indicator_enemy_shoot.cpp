@@ -69,7 +69,7 @@ Routine UIIndicatorEnemyShoot::FillOverTime(float time) {
     }
     SetFill(1);
     isFinished = true;
-    Hide();
+    if (hideWhenFull) Hide();
 }
 
 void UIIndicatorEnemyShoot::SetFill(float value) const {

@@ -11,7 +11,7 @@ class ShotWarning {
 public:
     ShotWarning() = default;
 
-    /// On the screen and still filling.
+    /// On the screen and still filling. A full marker that stays on the screen is no longer showing a wait.
     bool IsShowing() const;
     void Hide() const;
 
@@ -24,13 +24,16 @@ private:
     int use = 0;
 };
 
-/// Follows an enemy who is about to fire, fills up until he does, and then goes back to its pool.
-class UIIndicatorEnemyShoot final : public Component {
+/// Follows an enemy who is about to fire, fills up until he does, and then goes back to its pool. Each mode's warning
+/// is this marker under a name of its own.
+class UIIndicatorEnemyShoot : public Component {
 public:
     Handle<Image> fillImage;
     float edgeOffset = 24;             // screen units
     float smoothTime = 0.12f;          // seconds, unscaled; none at 0 or less
     float outsideMultiplySize = 1.1f;  // its scale while the enemy is out of view
+    /// Once full it goes back to its pool by itself. Off, a full marker stays on the screen until `Hide`.
+    bool hideWhenFull = true;
 
     /// Starts a warning of `time` scaled seconds. Without a registry and a name the marker is destroyed at its end.
     ShotWarning Initialize(float time, Handle<Node> followed, Vec2 screenOffset, PrefabsSO* registry,

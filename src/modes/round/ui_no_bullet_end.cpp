@@ -32,6 +32,13 @@ void UINoBulletEnd::OnWake() {
     if (priceText) defaultPriceColor = priceText->color;
 }
 
+void UINoBulletEnd::OnDisable() {
+    RoundWidget::OnDisable();
+    if (!forgetAdOnDisable) return;
+    ad.Cancel();
+    StopAnimation();
+}
+
 void UINoBulletEnd::Show(bool on) {
     StopAnimation();
     RoundWidget::Show(on);
@@ -52,6 +59,12 @@ void UINoBulletEnd::StartAnimation() {
         priceText->color = CanAfford() ? defaultPriceColor : unaffordableColor;
     }
     ShowBalance();
+    if (unscaledLines) {
+        // The round stands still behind the offer.
+        sayLines.sayLabel1MoveTS.timing.unscaled = true;
+        sayLines.sayLabel2ScaleTS.timing.unscaled = true;
+        sayLines.sayLabel3MoveTS.timing.unscaled = true;
+    }
     sayLines.Rewind();
     sayLines.Enter(animationTweens);
 }
@@ -75,6 +88,7 @@ void UINoBulletEnd::ClickOnMoneyContinue() {
     const int oldBalance = coin->Value();
     coin->Sub(GetPrice());
     purchasePending = true;
+    rewardWithPurchase = false;
     ShowBalance();
 
     const CoinFlight flight{coinIcon, coinText, coinParticleCount, coinParticleDuration};
@@ -85,7 +99,10 @@ void UINoBulletEnd::ClickOnMoneyContinue() {
 
 void UINoBulletEnd::CompleteMoneyContinue() {
     purchasePending = false;
-    if (IsRoundOn()) return Round()->Revive(paidRevive.value_or(heroMagazine ? heroMagazine->FullLoad() : 0));
+    const int bought = paidRevive.value_or(heroMagazine ? heroMagazine->FullLoad() : 0);
+    // One revival for both, since the round takes only the first once it goes on.
+    const int reward = std::exchange(rewardWithPurchase, false) ? adRevive : 0;
+    if (IsRoundOn()) return Round()->Revive(WrappingAdd(bought, reward));
     // The hero fell first, so there is nothing to sell him.
     coin->Add(GetPrice());
     Dismiss();
@@ -96,8 +113,12 @@ void UINoBulletEnd::ClickOnAdContinue() {
     ad.Show({.granted = [this] { GrantAdReward(); }, .closed = [] {}, .failed = AdFailed});
 }
 
-void UINoBulletEnd::GrantAdReward() const {
-    // A revival sets the count of magazines, so it would cut down those that were bought or are being bought.
+void UINoBulletEnd::GrantAdReward() {
+    if (purchasePending && rewardJoinsPurchase) {
+        rewardWithPurchase = true;
+        return;
+    }
+    // A revival that sets the count of magazines would cut down those that were bought or are being bought.
     const bool needed = !purchasePending && (!heroMagazine || heroMagazine->IsDry());
     if (needed && IsActiveAndEnabled() && IsRoundOn()) Round()->Revive(adRevive);
 }
@@ -112,6 +133,8 @@ void UINoBulletEnd::ClickOnClose() {
 }
 
 void UINoBulletEnd::Dismiss() {
+    const Handle<IRoundFlow> flow = Round();
+    if (flow && flow->DeclineOffer()) return;
     Time().scale = 1;
     Show(false);
 }

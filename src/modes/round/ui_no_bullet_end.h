@@ -29,6 +29,11 @@ public:
     std::optional<int> paidRevive = 10000;  // what is bought; unset: the full load as the coins land
     int adRevive = 1;                       // for watching an ad
     Handle<IRoundFlow> round;               // unset: the round in the scene, the tank's or the fortress's
+    // A round whose revival adds to what is left, rather than setting it, gets a reward that comes while the coins
+    // fly with what they buy. Otherwise that reward is dropped, since the full load already covers it.
+    bool rewardJoinsPurchase = false;
+    bool unscaledLines = false;      // puts the lines on unscaled time, whatever their records say
+    bool forgetAdOnDisable = false;  // and stops the lines, so that a reward still on its way is void
 
     void Show(bool on);
     int GetPrice() const;
@@ -39,6 +44,7 @@ public:
 
 protected:
     void OnWake() override;
+    void OnDisable() override;
 
 private:
     Handle<IRoundFlow> Round() const;
@@ -50,12 +56,13 @@ private:
     void ShowBalance() const;
     void CompleteMoneyContinue();
     /// The reward may come long after its ad has closed.
-    void GrantAdReward() const;
+    void GrantAdReward();
     static void AdFailed(const std::string& message);
     void Dismiss();
 
     std::vector<Tween> animationTweens;
-    bool purchasePending = false;  // until the coins land, however often the offer is opened meanwhile
+    bool purchasePending = false;     // until the coins land, however often the offer is opened meanwhile
+    bool rewardWithPurchase = false;  // an ad's reward came while the coins flew, and lands with them
     RewardedAdRequest ad;
     Color defaultPriceColor = colors::black;
 };

@@ -5,8 +5,8 @@
 #include "modes/round/side_layout.h"
 
 /// Keeps the widgets that its scene lists (the score, the magazine, the missile button) on the side away from the
-/// thumb that shoots.
-class UISetLeftHand final : public Component {
+/// thumb that shoots. The tank's switch is this one under a name of its own.
+class UISetLeftHand : public Component {
 public:
     std::vector<Handle<ISided>> widgets;
 

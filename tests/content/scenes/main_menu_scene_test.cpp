@@ -71,7 +71,7 @@ TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuideAndOneThatIsNotAva
     Prefs().SetInt("MainMenu.Unlocked.Sniper", -1);
     EnterMenu();
     EXPECT_TRUE(IsVisible("Unlock") && IsVisible("Guide"));
-    Open("Tank");
+    Open("Zombie");
     EXPECT_FALSE(IsVisible("Guide"));
 }
 
@@ -145,14 +145,20 @@ TEST_F(CreditsTest, TheCreditsShowTheTargetStoresButtonAndOnlyTheLinksThatAreSet
 
 TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {
     EnterMenu();
-    Open("Tasks");
-    const UITaskElement& row = driver->FindVisible("Task 1")->GetNode().Get<UITaskElement>();
-    for (TaskSO task : Data().fortress.tasks.allTasks) {
-        task.selectedNumberNeed = task.numberNeedMinMax.second;
-        row.infoText->text = UITaskElement::GetDescription(task);
-        row.numbers->text = fmt::format("{0}/{0}", task.selectedNumberNeed);
-        row.rewardText->text = std::to_string(task.rewardCoin);
-        ExpectLabelsFit();
+    for (const auto& [mode, data] :
+         {std::pair<const char*, ModeData*>{"Sniper", &Data().fortress}, {"Tank", &Data().tank}}) {
+        Open(mode);
+        Open("Tasks");
+        const UITaskElement& row = driver->FindVisible("Task 1")->GetNode().Get<UITaskElement>();
+        for (TaskSO task : data->tasks.allTasks) {
+            task.selectedNumberNeed = task.numberNeedMinMax.second;
+            row.infoText->text = UITaskElement::GetDescription(task);
+            row.numbers->text = fmt::format("{0}/{0}", task.selectedNumberNeed);
+            row.rewardText->text = std::to_string(task.rewardCoin);
+            SCOPED_TRACE(task.name);
+            ExpectLabelsFit();
+        }
+        Close();
     }
 }
 

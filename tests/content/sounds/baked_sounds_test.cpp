@@ -3,9 +3,11 @@
 #include <numbers>
 
 #include "content/sounds/sounds.h"
+#include "content/tank/tank_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "foundation/audio/environment_sound_system.h"
+#include "modes/tank/control/tank_weapon_controller.h"
 #include "support/world_test.h"
 
 namespace {
@@ -217,6 +219,58 @@ TEST_F(WorldTest, TheWarningsTickAboveTheWind) {
     for (const SoundSetting& warning : {sounds::ShotNotReady(), sounds::StillReloading()}) {
         const double level = LoudestRms(Between(*warning.clip, low, high), warning.clip->SampleRate()) * warning.volume;
         EXPECT_GT(Decibels(level / windLevel), 10) << warning.clip->Name();
+    }
+}
+
+AudioClips TankClips() {
+    AudioClips clips = tank_sounds::DeathCries();
+    clips.insert(clips.end(), {tank_sounds::Cannon().clip, tank_sounds::MachineGun().clip});
+    for (const SoundSettingMulti& sound :
+         {tank_sounds::MuzzleReport(), tank_sounds::ShellExplosion(), tank_sounds::TankExplosion(),
+          tank_sounds::FortressExplosion(), tank_sounds::BulletHitMan()}) {
+        clips.insert(clips.end(), sound.clips.begin(), sound.clips.end());
+    }
+    return clips;
+}
+
+// A missing one would throw as the tank's scene is built.
+TEST(BakedSoundsTest, EveryClipThatTheTankNamesIsBaked) {
+    AudioClips named;
+    ASSERT_NO_THROW(named = TankClips());
+    for (const AudioClip* clip : named) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->Length(), 0.02f) << clip->Name();
+    }
+}
+
+// The guns play on one source, and each volley cuts off what is left of the one before: a tail would click.
+TEST(BakedSoundsTest, AMachineGunVolleyIsOverBeforeTheNext) {
+    const SoundSetting volley = tank_sounds::MachineGun();
+    const float interval = Tulvarin::TankMode::TankWeaponController{}.smallGunInterval;
+    EXPECT_LE(volley.clip->Length() / volley.minMaxPitch.x, interval);
+}
+
+// As the game plays them, through a phone's speaker: a man struck is heard over the tank's own guns.
+TEST(BakedSoundsTest, AManHitCarriesOverTheTanksGuns) {
+    const SoundSetting volley = tank_sounds::MachineGun();
+    const double gunLevel = LoudestRms(Above(*volley.clip, 500), volley.clip->SampleRate()) * volley.volume;
+    const SoundSettingMulti hits = tank_sounds::BulletHitMan();
+    ASSERT_GE(hits.clips.size(), 2u);
+    for (const AudioClip* hit : hits.clips) {
+        const double level = LoudestRms(Above(*hit, 500), hit->SampleRate()) * hits.volume;
+        EXPECT_GT(Decibels(level / gunLevel), 6) << hit->Name();
+    }
+}
+
+// A blast's effect stays out of its pool until its longest clip, at the lowest pitch, is over.
+TEST(BakedSoundsTest, ATankBlastIsOverWithinTwoAndAHalfSeconds) {
+    for (const SoundSettingMulti& blast :
+         {tank_sounds::ShellExplosion(), tank_sounds::TankExplosion(), tank_sounds::FortressExplosion()}) {
+        for (const AudioClip* clip : blast.clips) {
+            const float longest = clip->Length() / blast.minMaxPitch.x;
+            EXPECT_GE(longest, 1) << clip->Name() << " too short for a blast";
+            EXPECT_LE(longest, 2.5f) << clip->Name() << " holds its effect too long";
+        }
     }
 }
 

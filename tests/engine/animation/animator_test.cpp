@@ -163,7 +163,7 @@ TEST_F(AnimatorTest, AFlagCanStopAStateAndOneThatNoStateReadsIsKept) {
     EXPECT_TRUE(animator.GetBool("Crouched"));
 }
 
-TEST_F(AnimatorTest, AtSpeedZeroThePoseHoldsAndIsStillWrittenEveryFrame) {
+TEST_F(AnimatorTest, AtSpeedZeroOrPausedThePoseHoldsAndIsStillWrittenEveryFrame) {
     animator.Play("Walk", 0.5f);
     animator.speed = 0;
     EXPECT_NEAR(XAfter(1), 0.5f, tolerance);
@@ -171,6 +171,11 @@ TEST_F(AnimatorTest, AtSpeedZeroThePoseHoldsAndIsStillWrittenEveryFrame) {
     EXPECT_NEAR(XAfter(1.0 / 60), 0.5f, tolerance);
     animator.speed = 2;
     EXPECT_NEAR(XAfter(0.25), 1, tolerance);
+
+    // Paused, it still rewrites what code moved, so that what code lays over the pose each frame cannot pile up.
+    world.time.scale = 0;
+    hand.SetLocalPosition({-3, 0, 0});
+    EXPECT_NEAR(XAfter(1.0 / 60), 1, tolerance);
 }
 
 TEST_F(AnimatorTest, TellsWhatIsPlayingAndWhatFadesInAndCanFadeIntoTheSameState) {

@@ -65,6 +65,23 @@ TEST(MathTest, RealDrawsStayBelowOneAndNegativeSeedsHaveTheirOwnSequence) {
     EXPECT_NE(first, positive.Value());
 }
 
+TEST(MathTest, WrappingArithmeticGoesRoundThirtyTwoBitsAsUnsignedNumbersWould) {
+    // A seed mixed from a run's seed and a place's coordinates by large primes: the sums pass the limits both ways.
+    const auto mixed = [](int seed, int x, int y) {
+        return WrappingAdd(WrappingAdd(seed, WrappingMul(y, 19349663)), WrappingMul(x, 73856093));
+    };
+    const auto unsignedMix = [](std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
+        return static_cast<int>(seed + y * 19349663u + x * 73856093u);
+    };
+    const std::array<std::array<int, 3>, 4> cases{{{0, 0, 0}, {INT32_MAX, 1, 1}, {-7, -40, 31}, {2001, 999, -1000}}};
+    for (const auto& [seed, x, y] : cases) {
+        EXPECT_EQ(mixed(seed, x, y), unsignedMix(seed, x, y)) << seed << " " << x << " " << y;
+    }
+    EXPECT_EQ(WrappingAdd(INT32_MAX, 1), INT32_MIN);
+    EXPECT_EQ(WrappingSub(INT32_MIN, 1), INT32_MAX);
+    EXPECT_EQ(WrappingMul(INT32_MIN, -1), INT32_MIN);
+}
+
 TEST(MathTest, CurvesAndEasesPassThroughTheirPointsWithoutJumps) {
     const Curve line = Curve::Linear({{0, 10}, {2, 20}, {3, 0}});
     for (const Vec2& point : {Vec2{-1, 10}, Vec2{0.5f, 12.5f}, Vec2{2.75f, 5}, Vec2{9, 0}}) {

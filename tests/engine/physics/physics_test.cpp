@@ -372,4 +372,176 @@ TEST_F(PhysicsTest, ABodyTurnsAboutItsWorldCentreOfMass) {
     EXPECT_GT(Distance(node.Position(), Vec3{5, 0, 0}), 0.5f);
 }
 
+TEST_F(PhysicsTest, AnAllHitsRaySeesTriggersByMaskAndPassesOutOfWhatItStartsIn) {
+    Collider& muzzle = AddSphereCollider(At({}), 0.5f);  // the shooter's own shape, round the ray's start
+    Collider& head = AddSphereCollider(At({0, 0, 5}, 1), 0.2f);
+    head.isTrigger = true;
+    Collider& body = AddCapsuleCollider(At({0, 0, 8}, 1), 0.3f, 1.8f);
+    AddBoxCollider(At({0, 0, 6}, 2), {1, 1, 1});  // a layer left out of the mask
+    Collider& sign = AddBoxCollider(At({0, 0, 3}, 1), {2, 2, 0.1f});
+    sign.GetNode().SetLocalScale(0);  // shrunk away, as a sign that has been chosen
+
+    const auto hits = physics.RaycastAll({{}, axis::forward}, 20, {~LayerMask::Of(2), true});
+    ASSERT_THAT(hits, SizeIs(2));
+    EXPECT_EQ(hits[0].collider.Get(), &head);
+    EXPECT_NEAR(hits[0].distance, 4.8f, 1e-4f);
+    EXPECT_THAT(hits[0].normal, IsNear(-axis::forward, 1e-4f));
+    EXPECT_EQ(hits[1].collider.Get(), &body);
+    EXPECT_THAT(hits[1].point, IsNear(Vec3{0, 0, 7.7f}, 1e-4f));
+    EXPECT_EQ(hits[1].collider->GetNode().Path(), "Thing");
+    EXPECT_THAT(physics.RaycastAll({{}, axis::forward}, 20), SizeIs(2));  // the other layer, and no trigger
+    // A sphere still meets what it starts inside.
+    EXPECT_EQ(physics.SphereCastAll({{}, axis::forward}, 0.1f, 20, LayerMask::Of(0)).at(0).collider.Get(), &muzzle);
+
+    // Each collider alone, as it stands now.
+    EXPECT_FALSE(muzzle.Raycast({{}, axis::forward}, 20));
+    EXPECT_FALSE(sign.Raycast({{0, 0, 2}, axis::forward}, 20));
+    EXPECT_THAT(physics.OverlapSphere({0, 0, 3}, 0.5f), IsEmpty());
+    EXPECT_THAT(physics.Colliders({LayerMask::Of(1), true}), SizeIs(3));
+    const auto alone = body.Raycast({{0, 0, 20}, -axis::forward}, 20);
+    ASSERT_TRUE(alone);
+    EXPECT_NEAR(alone->distance, 11.7f, 1e-4f);
+    EXPECT_EQ(body.WorldBounds().min, Vec3(-0.3f, -0.9f, 7.7f));
+
+    // Settings changed at run time count at once: a longer, thinner capsule, a sign grown back, a trigger made solid.
+    auto& capsule = static_cast<CapsuleCollider&>(body);
+    capsule.radius = 0.1f;
+    capsule.height = 3;
+    capsule.center = {0, 0.5f, 0};
+    EXPECT_EQ(body.WorldBounds().max, Vec3(0.1f, 2, 8.1f));
+    EXPECT_THAT(body.ClosestPoint({0, 5, 8}), IsNear(Vec3{0, 2, 8}, 1e-5f));
+    sign.GetNode().SetLocalScale(1);
+    head.isTrigger = false;
+    head.SetEnabled(false);
+    const auto seen = physics.RaycastAll({{}, axis::forward}, 20, LayerMask::Of(1));
+    ASSERT_THAT(seen, SizeIs(2));
+    EXPECT_EQ(seen[0].collider.Get(), &sign);
+}
+
+TEST_F(PhysicsTest, CollidersOnBonesPosedAfterAnimationAnswerInTheSameFrame) {
+    // A kinematic limb, posed by code after animation in a late update, and a trigger made solid at death.
+    AddGround();
+    Node& arm = At({0, 1, 0});
+    Collider& limb = AddCapsuleCollider(arm, 0.1f, 1, {0, 0.5f, 0});
+    limb.isTrigger = true;
+    AddKinematicBody(arm);
+    RigidBody& ball = AddBall({3, 3, 0});  // keeps the bodies' world going
+    RunFrames(1);
+
+    arm.SetRotation(Euler(0, 0, -90));  // the arm swings to +x
+    physics.SyncTransforms();
+    const auto hit = physics.Raycast({{0.5f, 5, 0}, -axis::up}, 10, {LayerMask::All(), true});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider.Get(), &limb);
+    EXPECT_NEAR(hit->point.y, 1.1f, 1e-4f);
+
+    // Stops nothing while a trigger; once solid it holds up a falling body, with no other change to the colliders.
+    arm.SetPose({3, 1, 0}, {});
+    arm.SetLocalScale({1, 1, 1});
+    static_cast<CapsuleCollider&>(limb).direction = CapsuleCollider::X;
+    static_cast<CapsuleCollider&>(limb).center = {};
+    static_cast<CapsuleCollider&>(limb).height = 4;
+    RunFor(1);
+    EXPECT_NEAR(ball.GetNode().Position().y, 0.5f, 0.02f);
+    ball.GetNode().SetPosition({3, 3, 0});
+    ball.SetVelocity({});
+    limb.isTrigger = false;
+    RunFor(1.5);
+    EXPECT_NEAR(ball.GetNode().Position().y, 1.6f, 0.05f);
+}
+
+TEST_F(PhysicsTest, AHeadThrownAt18MetresASecondAgainstFeetAt1StaysOnItsJoints) {
+    AddGround();
+    const auto limbs = AddChain({0, 2.1f, 0}, 4);  // the head on top, the feet at the bottom
+    for (std::size_t i = 0; i < limbs.size(); ++i) {
+        for (std::size_t j = i + 1; j < limbs.size(); ++j) {
+            physics.IgnoreCollision(*limbs[i]->Colliders().at(0), *limbs[j]->Colliders().at(0));
+        }
+        limbs[i]->angularDamping = 0.65f;
+        limbs[i]->maxDepenetrationSpeed = 0.6f;
+    }
+    // Alive: triggers on kinematic bodies, posed by animation. Dead: solids thrown from that pose.
+    for (RigidBody* limb : limbs) limb->GetNode().Get<Collider>().isTrigger = true;
+    const Quat bent = Euler(30, 0, 0);
+    limbs[1]->GetNode().SetLocalRotation(bent);
+    RunFrames(1);
+    const Vec3 direction = axis::forward;
+    for (std::size_t i = 0; i < limbs.size(); ++i) {
+        const float speed = Lerp(18.4f, 1.0f, float(i) / float(limbs.size() - 1));
+        limbs[i]->GetNode().Get<Collider>().isTrigger = false;
+        limbs[i]->SetKinematic(false);
+        limbs[i]->SetVelocity(direction * speed + axis::up * 0.3f);
+        limbs[i]->SetAngularVelocity(Cross(axis::up, direction) * 5.0f);
+        EXPECT_EQ(limbs[i]->Velocity(), direction * speed + axis::up * 0.3f);
+    }
+    RunFrames(1);
+    EXPECT_LT(Angle(limbs[1]->GetNode().LocalRotation(), bent), 8);
+    float fastest = 0;
+    float loosest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            fastest = std::max(fastest, Length(limbs[i]->Velocity()));
+            if (i > 0) loosest = std::max(loosest, Distance(limbs[i]->GetNode().LocalPosition(), {0, -0.5f, 0}));
+        }
+    }
+    EXPECT_LT(fastest, 19);
+    EXPECT_LT(loosest, 0.05f);
+    for (const RigidBody* limb : limbs) {
+        EXPECT_LT(Length(limb->Velocity()), 0.5f);
+        EXPECT_LT(limb->GetNode().Position().y, 0.6f);
+        EXPECT_GT(limb->GetNode().Position().z, 1);
+    }
+}
+
+TEST_F(PhysicsTest, ADroppedWeaponSpinsUnclampedAndHearsTheGroundBelowIt) {
+    AddGround();
+    Node& pistol = At({0, 1.2f, 0});
+    AddBoxCollider(pistol, {0.2f, 0.14f, 0.03f});
+    RigidBody& body = pistol.Add<RigidBody>([](RigidBody& made) {
+        made.mass = 0.3f;
+        made.linearDamping = 0.15f;
+        made.angularDamping = 0.35f;
+        made.continuousCollision = true;
+        made.maxDepenetrationSpeed = 0.6f;
+        made.maxAngularSpeed = infinity;
+    });
+    std::vector<Collision> heard;
+    body.Collided.Subscribe([&](const Collision& collision) { heard.push_back(collision); });
+    body.SetVelocity({0, 6, -0.9f});
+    body.SetAngularVelocity({7, 4, 9});
+    physics.OnPhase(Phase::FixedStep);
+    EXPECT_NEAR(Length(body.AngularVelocity()), Length(Vec3{7, 4, 9}) * (1 - 0.35f * GameTime::fixedDelta), 0.05f);
+
+    RunFor(3);
+    ASSERT_THAT(heard, testing::Not(IsEmpty()));
+    EXPECT_EQ(heard[0].other->GetNode().Position(), Vec3(0, -1, 0));
+    EXPECT_GE(Dot(heard[0].contacts.at(0).normal, axis::up), 0.5f);
+    EXPECT_NEAR(pistol.Position().y, 0.015f, 0.06f);
+}
+
+TEST_F(PhysicsTest, BlocksStreamedInAndOutHoldUpOrDropWhatFallsOnThem) {
+    RigidBody& ball = AddBall({0, 3, 0});
+    RigidBody& other = AddBall({0, 3, 20});
+    RunFrames(1);
+    std::vector<Node*> blocks;
+    for (int block = 0; block < 3; ++block) {
+        Node& root = At({0, 0, 20.0f * block});
+        for (int i = 0; i < 30; ++i) {
+            const int row = i / 6;
+            AddBoxCollider(root.AddChild("Box", {(i % 6) * 3.0f - 7.5f, 0, static_cast<float>(row) * 3.0f}), {3, 1, 3});
+        }
+        blocks.push_back(&root);
+    }
+    RunFor(1);
+    EXPECT_NEAR(ball.GetNode().Position().y, 1, 0.02f);
+    EXPECT_NEAR(other.GetNode().Position().y, 1, 0.02f);
+    blocks[0]->Destroy();
+    blocks[1]->SetLocalScale(0);  // shrunk away: still there, but it holds nothing up
+    RunFor(1);
+    EXPECT_LT(ball.GetNode().Position().y, -1);
+    EXPECT_LT(other.GetNode().Position().y, -1);
+    EXPECT_THAT(physics.Colliders({}), SizeIs(62));
+}
+
 }  // namespace

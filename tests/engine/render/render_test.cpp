@@ -140,6 +140,39 @@ TEST_F(WorldDrawingTest, ASkinFollowsItsBoneAndFades) {
     EXPECT_THAT(ColorAt(bone.Position()), IsNear(Vec3{1, 0.75f, 0.75f}, tolerance));
 }
 
+TEST_F(WorldDrawingTest, PartsOnOneSkeletonFollowItAndShowByNameAndABonesMeshCanBeSwapped) {
+    // Two parts of an outfit skinned to the one bone, 2 m to either side of it, and a mesh carried by a child bone.
+    const auto quadAt = [](float x, bool skinned) {
+        MeshData data = Mesh::Quad().Data();
+        for (Vec3& position : data.positions) position.x += x;
+        if (skinned) data.weights.resize(data.positions.size());
+        if (skinned) data.bindPoses = {Mat4()};
+        return Mesh(data);
+    };
+    Node& model = world.CreateNode("Model", {500, 0, 0});
+    Node& bone = model.AddChild("Spine");
+    Node& hand = bone.AddChild("Hand", {0, 3, 0});
+    for (const auto& [name, x, color] : {std::tuple{"Head", 2.0f, Color{1, 0, 0}}, {"Legs", -2.0f, Color{0, 1, 0}}}) {
+        auto& part = model.AddChild(name).Add<SkinnedMeshRenderer>();
+        part.mesh = quadAt(x, true);
+        part.bones = {bone};
+        part.OwnMaterial().color = color;
+    }
+    MeshRenderer& held = AddMesh(hand, quadAt(0, false), {.color = {0, 0, 1}});
+
+    bone.SetPose({-3, 1, -5}, downward);
+    EXPECT_THAT(ColorAt({-1, 1, -5}), IsNear(Vec3{1, 0, 0}, tolerance));
+    EXPECT_THAT(ColorAt({-5, 1, -5}), IsNear(Vec3{0, 1, 0}, tolerance));
+    EXPECT_THAT(ColorAt({-3, 1, -2}), IsNear(Vec3{0, 0, 1}, tolerance));
+
+    model.GetChild("Legs").SetActive(false);
+    held.mesh = quadAt(4, false);
+    EXPECT_THAT(ColorAt({-1, 1, -5}), IsNear(Vec3{1, 0, 0}, tolerance));
+    EXPECT_THAT(ColorAt({-5, 1, -5}), IsNear(Vec3{1}, tolerance));
+    EXPECT_THAT(ColorAt({-3, 1, -2}), IsNear(Vec3{1}, tolerance));
+    EXPECT_THAT(ColorAt({1, 1, -2}), IsNear(Vec3{0, 0, 1}, tolerance));
+}
+
 TEST_F(WorldDrawingTest, ASpriteStandsUprightAndPointLightsObeyTheirLimit) {
     Bitmap picture(1, 8, Pixel{0, 0, 255, 255});
     for (int y = 0; y < 4; ++y) picture.At(0, y) = {255, 0, 0, 255};
@@ -276,6 +309,26 @@ TEST_F(WorldDrawingTest, ALineTakesItsPointsAndWidthsAndLiesWholeJustOverTheGrou
         const Pixel pixel = picture.At(FloorToInt(place.x), picture.height - 1 - FloorToInt(place.y));
         EXPECT_EQ(pixel, (Pixel{255, 0, 0, 255})) << z;
     }
+}
+
+TEST_F(WorldDrawingTest, ATwoPointBeamNarrowsAndFadesTowardItsEnd) {
+    // As a sight's beam: a quarter of its width and no colour left at the far end.
+    auto& beam = SpawnWith<LineRenderer>([](LineRenderer& made) {
+        made.alignment = LineAlignment::Flat;
+        made.startWidth = 1;
+        made.endWidth = 0.25f;
+        made.startColor = {1, 0, 0, 0.8f};
+        made.endColor = {1, 0, 0, 0};
+    });
+    beam.SetPositions(std::vector<Vec3>{{-6, 0.03f, 0}, {6, 0.03f, 0}});
+
+    for (const float x : {-5.4f, 0.0f, 3.0f}) {
+        const float alpha = 0.8f * (6 - x) / 12;
+        EXPECT_THAT(ColorAt({x, 0, 0}), IsNear(Vec3(1, 1 - alpha, 1 - alpha), tolerance)) << x;
+    }
+    EXPECT_THAT(ColorAt({0, 0, 0.2f}), IsNear(Vec3(1, 0.6f, 0.6f), tolerance));  // 0.625 m wide there
+    EXPECT_THAT(ColorAt({0, 0, 0.4f}), IsNear(Vec3{1}, tolerance));
+    EXPECT_THAT(ColorAt({-5.4f, 0, 0.36f}), IsNear(Vec3(1, 0.24f, 0.24f), tolerance));  // 0.96 m wide there
 }
 
 }  // namespace

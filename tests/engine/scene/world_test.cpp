@@ -77,6 +77,22 @@ TEST_F(SceneTest, ASceneWakesWholeAndInOrderBeforeAnyFirstFrame) {
     EXPECT_THAT(Take(), ElementsAre("off wake", "off enable", "off disable", "off enable"));
 }
 
+TEST_F(SceneTest, LateFramesRunInTheirOwnOrderWhateverTheOrderOfTheOtherCallbacks) {
+    // Made in the wrong order, and with frames ordered the other way round: only the late frames follow the chain.
+    for (const auto& [name, late] : {std::pair{"camera", 4}, {"rounds", 3}, {"arms", 2}, {"laser", 1}}) {
+        Probe& probe = AddProbe(name);
+        probe.order = -late;
+        probe.lateOrder = late;
+    }
+    AddProbe("plain");
+    RunFrames(1);
+    Take();
+    RunFrames(1);
+    std::erase_if(trace, [](const std::string& line) { return line.ends_with(" fixed"); });
+    EXPECT_THAT(Take(), ElementsAre("camera frame", "rounds frame", "arms frame", "laser frame", "plain frame",
+                                    "plain late", "laser late", "arms late", "rounds late", "camera late"));
+}
+
 TEST_F(SceneTest, FixedStepsFollowScaledTimeAndAStallIsCapped) {
     AddProbe("a");
     RunFor(1.01);

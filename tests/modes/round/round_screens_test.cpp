@@ -263,6 +263,7 @@ TEST_F(OfferTest, ALateRewardDoesNotSpoilAPurchaseUnderWay) {
     reward();
     RunFor(3);
     EXPECT_THAT(calls, ElementsAre("revive 10000"));
+    EXPECT_EQ(coins.Value(), 500);
 }
 
 TEST_F(OfferTest, ALateRewardDoesNotCutAPaidRefill) {

@@ -7,6 +7,7 @@
 #include "modes/round/ui_indicator.h"
 #include "modes/shared/gun.h"
 #include "modes/shared/missile.h"
+#include "modes/tank/hud/tank_attack_warning.h"
 #include "modes/tank/tank_test.h"
 #include "modes/tank/world/tank_enemy.h"
 #include "modes/tank/world/tank_human_presentation.h"
@@ -232,6 +233,21 @@ TEST_F(TankEnemiesTest, AMissilesBlastKillsTheFortressInItsReachWhoseDeathBlastK
     EXPECT_EQ(Score().Kills(), 3);
 }
 
+TEST_F(TankEnemiesTest, TheTanksOwnDeathBlastKillsAndScoresTheMenBesideIt) {
+    const TankEnemy& beside = SpawnEnemy("Tank Bazooka", 1, 1.5f);  // within half the 4 m lane spacing
+    const TankEnemy& aside = SpawnEnemy("Tank Soldier", 0, 0);      // a lane off
+    const TankEnemy& tank = SpawnEnemy("Tank Enemy", 1, 1);         // a blast is for men on foot
+
+    manager->health->Damage(10000, /*hitFeedback=*/true, /*resetStreak=*/true);
+    EXPECT_EQ(manager->State(), TankGameState::Ended);
+    EXPECT_FALSE(beside.IsAlive());
+    EXPECT_EQ(beside.humanPresentation->LastDeathCause, TankDeathCause::Explosion);
+    EXPECT_TRUE(aside.IsAlive());
+    EXPECT_TRUE(tank.IsAlive());
+    EXPECT_EQ(Score().Score(), 10);
+    EXPECT_EQ(Score().SoldierKills(), 1);
+}
+
 TEST_F(TankEnemiesTest, AManWhoGetsPastCostsHisEscapeDamageButNotTheStreakWhileATankBehindCostsNothing) {
     Score().CannonHit();
     const int ring = Score().Ring();
@@ -340,7 +356,7 @@ TEST_F(TankEnemiesTest, TheWarningShowsForItsSecondUnlessTheSymbolsAreOffAndTheS
         "Tank Attack Warning",
         [](Node& node) {
             AddRect(node, At(anchors::center, {}, {80, 80}));
-            node.Add<UIIndicatorEnemyShoot>();
+            node.Add<TankAttackWarning>();
         },
         Pooling::On);
     Node& area = AddElement(AddCanvas(world.SceneRoot(), "Canvas").GetNode(), "Markers");
@@ -360,6 +376,7 @@ TEST_F(TankEnemiesTest, TheWarningShowsForItsSecondUnlessTheSymbolsAreOffAndTheS
     RunFor(1);
     EXPECT_EQ(fortress.ShotsFired, 1);
     EXPECT_FALSE(fortress.ActiveWarning().IsShowing());
+    EXPECT_THAT(world.FindAll<TankAttackWarning>(), testing::IsEmpty());  // the full ring went once it had fired
 
     symbols.SetValue(0);
     RunFor(4.1);  // the second warning is under way, unseen

@@ -1,8 +1,9 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_scene.h"
-#include "modes/round/ui_set_left_hand.h"
+#include "modes/tank/hud/tank_ui_set_left_hand.h"
 #include "modes/tank/tank_test.h"
 
 namespace Tulvarin::TankMode::Testing {
@@ -145,13 +146,46 @@ TEST_F(TankGestureTest, APressOnAPanelStartsNothingButOneOnTheShootingAreaIsAPre
         Node& controls = AddCanvas(scene, "Controls").GetNode();
         Node& area = AddImage(controls, "Shoot Area", Stretched(), {}).GetNode();
         area.Get<Image>().blocksTouches = true;
-        area.Add<UISetLeftHand>();
+        area.Add<TankUISetLeftHand>();
         AddImage(controls, "Panel", Centered({400, 400}, {0, 600}), {}).blocksTouches = true;
+        // The fortress's switch marks no shooting area for the tank: under it is only a panel.
+        Node& fortressArea =
+            AddImage(controls, "Fortress Area", At(anchors::bottomLeft, {200, 200}, {400, 400}), {}).GetNode();
+        fortressArea.Get<Image>().blocksTouches = true;
+        fortressArea.Add<UISetLeftHand>();
     });
     RunFrames(1);
 
     Tap({540, 1560});
+    Tap({200, 200});
     EXPECT_EQ(Shells(), 0);
+    Tap({540, 300});
+    EXPECT_EQ(Shells(), 1);
+}
+
+TEST_F(TankGestureTest, AButtonThatHidesAsItTakesAPressKeepsItFromTheShootingAreaBeneath) {
+    Service<UIScene>();
+    Spawn([](Node& scene) {
+        Node& controls = AddCanvas(scene, "Controls").GetNode();
+        Node& area = AddElement(controls, "Shoot Area");
+        area.Add<PointerArea>();
+        area.Add<TankUISetLeftHand>();
+        // As the missile's button does, so that the finger aims at the road through it.
+        Node& button = AddImage(controls, "Button", Centered({300, 300}), {}).GetNode();
+        auto& group = button.Add<CanvasGroup>();
+        button.Add<PointerArea>().Pressed.Subscribe(group,
+                                                    [&group](const PointerEvent&) { group.blocksTouches = false; });
+        button.Add<PointerArea>().Released.Subscribe(group,
+                                                     [&group](const PointerEvent&) { group.blocksTouches = true; });
+    });
+    RunFrames(1);
+
+    Tap(middle);
+    Touch(Kind::Down, middle);
+    RunFor(0.5);
+    Touch(Kind::Up, middle);
+    EXPECT_EQ(Shells(), 0);
+    EXPECT_EQ(Bullets(), 0);
     Tap({540, 300});
     EXPECT_EQ(Shells(), 1);
 }

@@ -1,7 +1,6 @@
 #include "content/data/game_data.h"
-#include "content/screens/ammo_offer.h"
-#include "content/screens/pause_menu.h"
 #include "content/screens/results_screen.h"
+#include "content/tank/tank_pause_screens.h"
 #include "content/ui/coins.h"
 #include "engine/ui/canvas.h"
 #include "foundation/graphics/graphic_manager.h"
@@ -229,7 +228,7 @@ TEST_F(TankMatchTest, StatsComeFromTheTracksUnlessOverriddenAndShellsRoundToEven
     EXPECT_EQ(set.TotalPurchasedLevels(), 2);
 }
 
-/// With the shared pause window and out-of-shells offer in the scene.
+/// With the tank's pause window and out-of-shells offer in the scene.
 class TankScreensTest : public TankMatchTest {
 protected:
     TankScreensTest() {
@@ -240,8 +239,7 @@ protected:
             results = AddResultsScreen(scene, Data().fortress, ResultsFor::Fortress);
             auto& graphics = scene.AddChild("Graphics").Add<GraphicManager>();
             graphics.graphicSO = &Data().settings.graphics;
-            manager->pauseMenu = AddPauseMenu(scene, AddCanvas(scene, "Controls").GetNode(), graphics);
-            offer = AddAmmoOffer(scene, Handle<IRoundAmmunition>(manager->weapons));
+            offer = AddTankPauseScreens(scene, AddCanvas(scene, "Controls").GetNode(), *manager, graphics).offer;
         });
     }
 

@@ -64,15 +64,20 @@ protected:
     static constexpr float laneSpacing = 4;
     static constexpr float muzzleHeight = 1;
 
-    explicit TankTest(GameDifficultyType difficulty = GameDifficultyType::Easy) {
+    /// Without `standIns`, the test registers the shots and effects itself.
+    explicit TankTest(GameDifficultyType difficulty = GameDifficultyType::Easy, bool standIns = true) {
+        if (standIns) AddStandIns();
+        Node& tank = Spawn([&](Node& root) { Build(root, difficulty); });
+        manager = tank.Get<TankGameplayManager>();
+    }
+
+    void AddStandIns() {
         for (const char* key : {"Tank Muzzle", "Tank Small Muzzle", "Tank Explosion", "Tank Death Explosion"}) {
             prefabs.Add(key, [](Node&) {}, Pooling::On);
         }
         for (const char* key : {"Tank Shell", "Tank Small Bullet", "Tank Enemy Shell"}) {
             prefabs.Add(key, [this, key](Node& node) { AddProjectile(node, key); }, Pooling::On);
         }
-        Node& tank = Spawn([&](Node& root) { Build(root, difficulty); });
-        manager = tank.Get<TankGameplayManager>();
     }
 
     void AddProjectile(Node& node, const char* key) {

@@ -40,6 +40,14 @@ constexpr Color lampColor = Rgb(0xffd040);
 constexpr float headingBarLength = 1.2f;  // metres, for a heading of 1
 constexpr float padHalf = 0.5f;           // metres across half the square on which the swept heading is shown
 
+// The crowds, for measuring what many skinned bodies with an IK pass cost.
+constexpr int smallCrowd = 40;
+constexpr int largeCrowd = 60;
+constexpr int crowdColumns = 10;
+constexpr Vec3 crowdSpacing{1.7f, 0, 2.2f};  // metres between walkers, across and along
+constexpr float crowdTurnRate = 0.35f;       // radians a second at which each walker's heading goes round
+constexpr int crowdWaveEvery = 3;            // every third walker waves on its upper layer
+
 constexpr const char* walk = "Walk";
 constexpr const char* stand = "Stand";
 constexpr const char* wave = "Wave";
@@ -336,6 +344,54 @@ void BuildBlendSweep(Node& page) {
     sweep.dot = dot;
 }
 
+// Crowds
+
+/// Walks on the blend of two parameters without leaving its place, its heading going slowly round, with its feet kept
+/// above the ground and its head on the camera, as a body in a street fight would.
+class CrowdWalker final : public Component, public IIKGoals {
+public:
+    Handle<Animator> animator;
+    float phase = 0;  // radians, so that the crowd does not step as one
+
+    void SetIKGoals(Animator& posed, int layer) override {
+        posed.SetLookAt(Camera::Main()->GetNode().Position(), 0.8f, 0.3f, 1);
+        if (layer != AnimationGraph::baseLayer) return;
+        const float sole = GetNode().Position().y + posed.FeetBottomHeight();
+        for (const BodySide side : {BodySide::Left, BodySide::Right}) {
+            const Vec3 foot = posed.Bone(side == BodySide::Left ? LeftFoot : RightFoot)->Position();
+            posed.SetFootGoal(side, {foot.x, std::max(foot.y, sole), foot.z}, 1);
+        }
+    }
+
+protected:
+    void OnFrame() override {
+        const float angle = static_cast<float>(Time().Now()) * crowdTurnRate + phase;
+        SetHeading(*animator, Vec2{std::sin(angle), std::cos(angle)});
+    }
+};
+
+/// `count` walkers in rows, facing the camera, each animated, skinned and posed by its own IK pass every frame.
+void BuildCrowd(Node& page, int count) {
+    constexpr std::array looks{&outfits::Hero, &outfits::WeakEnemy, &outfits::NormalEnemy, &outfits::HardEnemy};
+    for (int i = 0; i < count; ++i) {
+        const int row = i / crowdColumns;
+        const float across = static_cast<float>(i % crowdColumns) - (crowdColumns - 1) / 2.0f;
+        const Vec3 place = Vec3{across, 0, static_cast<float>(row)} * crowdSpacing;
+        Node& stand = page.AddChild("Walker", place, Euler(0, 180, 0));
+        Person person = AddPerson(stand, looks[i % looks.size()](), weapons::Carbine(), Graph());
+        person.gun->SetActive(false);
+        person.animator->Play("Move", 0.13f * static_cast<float>(i));
+        if (i % crowdWaveEvery == 0) {
+            person.animator->Play(1, wave);
+            person.animator->SetLayerWeight(1, 1);
+        }
+        auto& walker = stand.Add<CrowdWalker>();
+        walker.animator = person.animator;
+        walker.phase = static_cast<float>(i) * 0.7f;
+        person.animator->ikGoals = walker;
+    }
+}
+
 }  // namespace
 
 void BuildAnimationGallery(Node& scene) {
@@ -344,7 +400,11 @@ void BuildAnimationGallery(Node& scene) {
     constexpr StageView alongside{Vec3{-5.5f, 0, 0} + followerOffset, Vec3{-5.5f, 1, 0}, 40};
     constexpr StageView grid{{0, 11, 18.5f}, {0, 0.3f, 0.6f}, 56};
     constexpr StageView sweep{{-3.2f, 2.8f, -6}, {-0.2f, 0.8f, 0}, 40};
-    AddStage(
-        scene,
-        {{course, BuildCourse}, {alongside, BuildFollowedCourse}, {grid, BuildBlendGrid}, {sweep, BuildBlendSweep}});
+    constexpr StageView crowd{{0, 7, -9}, {0, 0.5f, 5}, 56};
+    AddStage(scene, {{course, BuildCourse},
+                     {alongside, BuildFollowedCourse},
+                     {grid, BuildBlendGrid},
+                     {sweep, BuildBlendSweep},
+                     {crowd, [](Node& page) { BuildCrowd(page, smallCrowd); }},
+                     {crowd, [](Node& page) { BuildCrowd(page, largeCrowd); }}});
 }

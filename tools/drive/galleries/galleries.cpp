@@ -17,4 +17,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Tank Briefing", BuildTankBriefingGallery);
     scenes.Register("Gallery Tank Results", BuildTankResultsGallery);
     scenes.Register("Gallery Tank Models", BuildTankModelsGallery);
+    scenes.Register("Gallery Tank Templates", BuildTankTemplatesGallery);
 }

@@ -20,3 +20,4 @@ void BuildTankRoadGallery(Node& scene);
 void BuildTankBriefingGallery(Node& scene);
 void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);
+void BuildTankTemplatesGallery(Node& scene);

@@ -3,17 +3,6 @@
 
 namespace {
 
-/// Low thunder that rolls away.
-Sound Rumble(float corner, float seconds) {
-    const Sound roll = Noise(seconds).LowPass(Glide(corner, corner / 4, seconds)) * Wander(0.45f, 1, 11);
-    return roll.Decaying(0.03f).Level(1);
-}
-
-/// Earth and pebbles coming down.
-Sound Debris(float seconds, int count) {
-    return Scatter(seconds, count, [] { return Snap(Dice().Range(700.0f, 3800.0f), 0.03f); }).Level(1);
-}
-
 /// Steel sliding on steel.
 Sound Slide(float fromHertz, float toHertz, float seconds) {
     const Sound scrape = Noise(seconds).BandPass(Glide(fromHertz, toHertz, seconds), 4) * Wander(0.3f, 1, 160);
@@ -98,17 +87,6 @@ Sound ReloadAttach() {
 Sound Punch(float hertz) {
     const Sound cloth = Noise(0.13f).LowPass(Glide(3200, 500, 0.08f), 1.4f).Decaying().Level(0.9f);
     return (Thump(hertz, hertz / 2.6f, 0.17f) + cloth + Snap(hertz * 9, 0.03f) * 0.6f).Driven(2.2f).Level(1);
-}
-
-/// A bullet striking a man, heard by its slap: a burst of noise around `hertz`, where a phone's speaker carries it.
-Sound Slap(float hertz, float seconds) {
-    return Noise(seconds).BandPass(Glide(hertz * 1.3f, hertz, seconds / 2), 1.6f).Decaying(0.0004f).Level(1);
-}
-
-/// Keeps a hit's thud from taking the room that its slap needs on a small speaker.
-Sound Carrying(const Sound& hit) {
-    constexpr float speakerTop = 5000;  // hertz
-    return hit.LowPass(speakerTop).HighPass(300);
 }
 
 /// A hard, tight slap over a short thud.

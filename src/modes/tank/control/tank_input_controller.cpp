@@ -2,10 +2,11 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_scene.h"
-#include "modes/round/ui_set_left_hand.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_weapon_controller.h"
+#include "modes/tank/hud/tank_ui_set_left_hand.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 
 namespace Tulvarin::TankMode {
@@ -47,7 +48,7 @@ void TankInputController::OnFrame() {
 
 const Pointer* TankInputController::BeginGesture() {
     for (const Pointer& pointer : Service<Input>().Pointers()) {
-        if (!pointer.pressedThisFrame || IsOverInterface(pointer.pressPosition)) continue;
+        if (!pointer.pressedThisFrame || IsOverInterface(pointer)) continue;
         fingerId = pointer.id;
         gesture.Begin(pointer.pressPosition, Time().UnscaledNow());
         return &pointer;
@@ -91,12 +92,17 @@ float TankInputController::SwipeThreshold() const {
     return std::max(shortestSwipe, swipeScreenFraction * std::min(screen.x, screen.y));
 }
 
-bool TankInputController::IsOverInterface(Vec2 position) {
+bool TankInputController::IsOverInterface(const Pointer& pointer) {
     const UIScene* ui = World::Current().FindService<UIScene>();
     if (!ui) return false;
-    const std::optional<UIElement> top = ui->ElementAt(position);
     // The shooting area lies over the whole screen, and is the screen as far as the gestures are concerned.
-    return top && !top->GetNode().FindInParents<UISetLeftHand>();
+    const auto isShootingArea = [](const Node& node) {
+        return static_cast<bool>(node.FindInParents<TankUISetLeftHand>());
+    };
+    // The missile's button hides itself as it takes a press, and lets the point through to the shooting area.
+    if (const Handle<PointerHandler> taker = ui->TakerOfPress(pointer.id)) return !isShootingArea(taker->GetNode());
+    const std::optional<UIElement> top = ui->ElementAt(pointer.pressPosition);
+    return top && !isShootingArea(top->GetNode());
 }
 
 void TankInputController::OnFocus(bool focused) {

@@ -38,7 +38,8 @@ private:
     void FollowGesture(const Pointer* pointer);
     void ReadKeys() const;
     float SwipeThreshold() const;
-    static bool IsOverInterface(Vec2 position);
+    /// On a button or a panel, rather than on the road or the shooting area.
+    static bool IsOverInterface(const Pointer& pointer);
     void LoseFocus();
 
     Handle<TankGameplayManager> game;

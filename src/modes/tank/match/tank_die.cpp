@@ -4,6 +4,7 @@
 #include "foundation/prefabs/prefabs_so.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/match/tank_parts.h"
+#include "modes/tank/world/tank_enemy.h"
 
 namespace Tulvarin::TankMode {
 
@@ -35,6 +36,8 @@ void TankDie::Die(bool shakeCamera) {
     const Vec3 point = (deathExplosionPoint ? *deathExplosionPoint : GetNode()).Position();
     const Vec3 onGround{point.x, 0, point.z};
     game->prefab->GetPrefab(explosionPrefab).Create(onGround);
+    // While the run still plays, so that the men it kills are scored.
+    TankEnemy::HitHumansWithBlast(*game, onGround);
     onBlast.Raise(onGround);
 
     ShowWreck(true);

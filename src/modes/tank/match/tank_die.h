@@ -20,7 +20,7 @@ public:
     Handle<Node> destroyedModel;            // optional
     Handle<ITankWreck> destructionPhysics;  // optional
     Handle<Node> deathExplosionPoint;       // optional: the tank itself
-    /// With the blast's point on the ground. The soldiers near it die of it.
+    /// With the blast's point on the ground, once the men on foot near it have died of it.
     Event<Vec3> onBlast;
     Event<> onDie;
 

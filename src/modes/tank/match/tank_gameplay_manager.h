@@ -102,6 +102,10 @@ public:
         SetPaused(on);
         return true;
     }
+    bool DeclineOffer() override {
+        CloseNoAmmo();
+        return true;
+    }
     void Exit() override { GoToMenu(); }
 
 protected:
