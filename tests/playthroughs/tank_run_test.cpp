@@ -111,7 +111,8 @@ TEST_F(TankRunTest, NoStrayInputChangesLaneTwiceFiresTwiceOrLeavesAGunFiring) {
         EXPECT_EQ(Lane() - lane, c.laneShift) << c.input;
         EXPECT_EQ(Weapons().ShellsFired() - shells, c.shells) << c.input;
         EXPECT_FALSE(Weapons().SmallGunHeld()) << c.input;
-        EXPECT_EQ(Run().IsPlaying(), when != "briefing") << c.input;
+        EXPECT_EQ(Run().State() == TankGameState::Briefing, when == "briefing") << c.input;
+        EXPECT_FALSE(Run().HasEnded()) << c.input;
         Play("key up Left Ctrl");
     }
 }

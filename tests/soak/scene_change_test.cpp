@@ -6,12 +6,14 @@ namespace {
 /// The parameter is the number of scene changes.
 class SceneChangeSoak : public SoakTest {
 protected:
+    /// The tank's road stays empty, and logs as much, until its enemies have templates.
+    static int KindsOfRound() { return HasTheRoadsEnemies() ? 3 : 2; }
+
     /// Into each kind of round and out again, with some shooting and a drawn frame in each.
     void ChangeScenes(int changes) {
         for (int trip = 0; trip < changes / 2; ++trip) {
             Play("clock 15000\n wait 1.1");  // the daily mission opens again
-            // The tank's road stays empty, and logs as much, until its enemies have templates.
-            const int round = trip % (HasTheRoadsEnemies() ? 3 : 2);
+            const int round = trip % KindsOfRound();
             if (round == 2) {
                 Play("start Tank Easy");
             } else {
@@ -25,12 +27,13 @@ protected:
     }
 };
 
-TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTheFirstTwenty) {
-    constexpr int warmUp = 20;
+TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTenChangesIntoEachKindOfRound) {
     constexpr double heapSlackKiB = 512;
     SaveAVeteran();
     Launch();
     GoToTheMenu();
+    // Caches fill over the first visits of each scene; both measures follow a visit to the same kind of round.
+    const int warmUp = 10 * KindsOfRound();
     ChangeScenes(warmUp);
     const Footprint early = Measure();
     ChangeScenes(GetParam() - warmUp);
@@ -45,7 +48,7 @@ TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTheFirstTwenty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(32));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(200));
+INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(48));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(204));
 
 }  // namespace
