@@ -9,4 +9,5 @@ inline constexpr int enemy = 3;     // what the hero's aim can find: soldiers, b
 inline constexpr int hero = 4;
 inline constexpr int debris = 5;  // ragdolls, thrown guns and shards
 inline constexpr int animal = 6;
+inline constexpr int vehicle = 7;  // the player's tank, over which bodies and wrecks are thrown, not through it
 }  // namespace layers

@@ -22,7 +22,9 @@
 #include "content/ui/layout.h"
 #include "content/ui/windows.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
@@ -76,6 +78,14 @@ struct PlayerTank {
     TankInputController& input;
     TankFeedback& feedback;
 };
+
+/// A body that falls on the tank, or on a living enemy whose collider is far wider than he is, would be thrust out of
+/// it at any speed, hundreds of metres into the sky; and fallen bodies need not trouble each other.
+void KeepDebrisToTheGround() {
+    for (const int layer : {layers::enemy, layers::debris, layers::vehicle}) {
+        Service<Physics>().IgnoreLayerCollision(layers::debris, layer);
+    }
+}
 
 Camera& AddChaseCamera(Node& scene) {
     Node& holder =
@@ -151,7 +161,7 @@ PlayerTank AddPlayerTank(Node& scene, Camera& camera, const Controls& controls) 
     const PlayerTankParts parts = BuildPlayerTankModel(tank);
     // Enemy shells and rams find the tank by this; the aim and the tank's own shots look through it.
     Node& hullNode = parts.body->AddChild("Hull Collider");
-    hullNode.layer = layers::hero;
+    hullNode.layer = layers::vehicle;
     Collider& hull = AddBoxCollider(hullNode, playerTankSize, {0, playerTankSize.y / 2, 0});
 
     auto& motor = tank.Add<TankMotor>();
@@ -251,6 +261,7 @@ void AddHud(Node& scene, const Controls& controls, const PlayerTank& tank) {
 void BuildTankScene(Node& scene) {
     // Whether the menu or a test opened it, the screens tell a tank's run by this.
     Data().levelSettings.gameType = GameType::Tank;
+    KeepDebrisToTheGround();
 
     Camera& camera = AddChaseCamera(scene);
     TankLaneLayout& lanes = AddRoad(scene);
