@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "modes/round/ui_indicator.h"
 #include "modes/round/ui_indicator_enemy_shoot.h"
+#include "modes/shared/gun.h"
 #include "modes/tank/tank_test.h"
 #include "modes/tank/world/tank_effect.h"
 #include "modes/tank/world/tank_enemy.h"
@@ -186,6 +187,23 @@ TEST_F(TankTemplatesTest, EachTemplateGoesBackToItsPoolAfterUse) {
         const TankEffect& effect = Create(key, {0, 1, 20}).Get<TankEffect>();
         ASSERT_TRUE(RunUntil([&] { return !effect.IsRented(); }, 6)) << key;
         ExpectReused(key, effect.GetNode());
+    }
+}
+
+TEST_F(TankTemplatesTest, AManKilledOverAndOverKeepsHisGunItsOwnSize) {
+    // His body scales what hangs from it: a gun thrown from it and taken back must not grow each time, or it sinks
+    // into the road and is flung from it.
+    Play();
+    manager->motor->forwardSpeed = 0;
+    std::optional<Vec3> firstSize;
+    for (int death = 0; death < 4; ++death) {
+        const TankEnemy& bazooka = SpawnEnemy(tank_keys::bazooka, 20);
+        const Collider& gun = *bazooka.humanPresentation->gun->GetNode().Find<Collider>();
+        const Vec3 size = gun.WorldBounds().Size();
+        if (!firstSize) firstSize = size;
+        EXPECT_NEAR(Length(size - *firstSize), 0, 1e-3f) << "after " << death << " deaths";
+        Fire(tank_keys::smallBullet, TankNode().Position() + Vec3{0, muzzleHeight, 2.5f}, axis::forward, 100);
+        ASSERT_TRUE(RunUntil([&] { return !bazooka.IsRented(); }, 9));
     }
 }
 

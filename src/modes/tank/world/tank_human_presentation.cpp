@@ -44,6 +44,7 @@ void TankHumanPresentation::OnWake() {
         weaponParent = node.Parent();
         weaponPosition = node.LocalPosition();
         weaponRotation = node.LocalRotation();
+        weaponScale = node.LocalScale();
     }
     RecordMaterials();
 }
@@ -112,6 +113,7 @@ void TankHumanPresentation::ResetGun() const {
     node.SetParent(weaponParent.Get(), /*keepWorldPose=*/false);
     node.SetLocalPosition(weaponPosition);
     node.SetLocalRotation(weaponRotation);
+    node.SetLocalScale(weaponScale);
 }
 
 void TankHumanPresentation::ResetAnimator() const {

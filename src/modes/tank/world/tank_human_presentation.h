@@ -114,6 +114,7 @@ private:
     Handle<Node> weaponParent;
     Vec3 weaponPosition;
     Quat weaponRotation;
+    Vec3 weaponScale{1};  // a thrown gun keeps its size under the body, which scales it, and takes it back here
     /// One of this body's own material copies, with its colour as it was at the wake.
     struct Tinted {
         Handle<ModelRenderer> renderer;
