@@ -5,6 +5,7 @@
 #include "modes/tank/control/tank_weapon_controller.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/match/tank_health.h"
+#include "modes/tank/world/tank_effect.h"
 #include "modes/tank/world/tank_enemy.h"
 #include "modes/tank/world/tank_mine.h"
 #include "soak/soak_test.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace Tulvarin::TankMode;
 
-constexpr float fallenAway = 300;  // metres from the tank: no body of the road stays so far
+constexpr float fallenAway = 300;  // metres from the tank: no body of the road is ever so far
 // The road's pressure is full after six minutes at the reference speed, and more may stand on it at once from then on.
 constexpr double fullPressure = 6;  // minutes
 
@@ -24,54 +25,40 @@ protected:
         std::size_t enemies = 0;
         std::size_t mines = 0;
         std::size_t shots = 0;
+        std::size_t effects = 0;
     };
 
     static Pools CountPools() {
         const World& world = World::Current();
         return {world.FindAll<TankEnemy>().size(), world.FindAll<TankMine>().size(),
-                world.FindAll<TankProjectile>().size()};
+                world.FindAll<TankProjectile>().size(), world.FindAll<TankEffect>().size()};
     }
 
-    /// The bodies in play that have been flung or have fallen far from the road.
-    static std::vector<Handle<RigidBody>> FarBodies() {
+    /// The paths of the bodies in play that have been flung or have fallen far from the road.
+    static std::vector<std::string> FarBodies() {
         const Vec3 tank = TankGameplayManager::Instance->motor->GetNode().Position();
-        std::vector<Handle<RigidBody>> far;
+        std::vector<std::string> far;
         for (const auto& body : World::Current().FindAll<RigidBody>()) {
             const Node& node = body->GetNode();
-            if (node.IsActive() && Distance(node.Position(), tank) > fallenAway) far.push_back(body);
+            if (node.IsActive() && Distance(node.Position(), tank) > fallenAway) far.push_back(node.Path());
         }
         return far;
-    }
-
-    /// Those that were far already at the last look, and so outlived the corpse, the wreck or the shot they belong to.
-    static std::vector<std::string> StillFar(const std::vector<Handle<RigidBody>>& before,
-                                             const std::vector<Handle<RigidBody>>& now) {
-        std::vector<std::string> paths;
-        for (const auto& body : now) {
-            if (std::ranges::find(before, body) != before.end()) paths.push_back(body->GetNode().Path());
-        }
-        return paths;
     }
 
     void Drive(double minutes) {
         constexpr double stretch = 10;  // seconds of play between two checks
         TankGameplayManager& run = *TankGameplayManager::Instance;
-        std::vector<Handle<RigidBody>> far;
         for (double driven = 0; driven < minutes * 60; driven += stretch) {
             if (run.weapons->Shells() < 5) run.weapons->AddShells(20, /*streakReward=*/false);
             AutoplayTank(*driver, stretch, random.Value(), Controls::Phone);
             ASSERT_TRUE(run.IsPlaying());
             // Physics would follow such a body for ever, at a cost that grows as it goes.
-            const std::vector<Handle<RigidBody>> nowFar = FarBodies();
-            ASSERT_THAT(StillFar(far, nowFar), testing::IsEmpty()) << "after " << Time().Now() << " s";
-            far = nowFar;
+            ASSERT_THAT(FarBodies(), testing::IsEmpty()) << "after " << Time().Now() << " s";
         }
     }
 };
 
-// Off until a thrown gun stops being flung: now and then a man's gun, thrown as he dies, leaves the ground at 50 m/s
-// and more in a single step, with nothing near it but the road, and is still far off at the next look.
-TEST_P(RoadSoak, DISABLED_AnHourOfDrivingLeavesThePoolsAndTheMemoryAsAfterTwoMinutesAtFullPressure) {
+TEST_P(RoadSoak, AnHourOfDrivingLeavesThePoolsAndTheMemoryAsAfterTwoMinutesAtFullPressure) {
     constexpr double heapSlackKiB = 1024;
     Launch();
     if (!HasTheRoadsEnemies()) GTEST_SKIP() << "The road's enemies have no templates yet.";
@@ -92,7 +79,11 @@ TEST_P(RoadSoak, DISABLED_AnHourOfDrivingLeavesThePoolsAndTheMemoryAsAfterTwoMin
     EXPECT_LE(latePools.enemies, earlyPools.enemies * 11 / 10 + 3);
     EXPECT_LE(latePools.mines, earlyPools.mines * 11 / 10 + 3);
     EXPECT_LE(latePools.shots, earlyPools.shots * 11 / 10 + 3);
-    EXPECT_LE(late.nodes, early.nodes * 11 / 10);
+    EXPECT_LE(latePools.effects, earlyPools.effects * 11 / 10 + 3);
+    // A pool grows to its busiest moment, which may come late: a few more men, shots and blasts lie in it then. A man
+    // has some sixty nodes, a blast some twenty.
+    constexpr int rarePeakNodes = 300;
+    EXPECT_LE(late.nodes, early.nodes * 11 / 10 + rarePeakNodes);
     EXPECT_LT(late.heapKiB, early.heapKiB + heapSlackKiB);
     for (const auto& [minutes, footprint, pools] :
          {std::tuple(fullPressure + 2, early, earlyPools), std::tuple(60.0, late, latePools)}) {
@@ -100,6 +91,7 @@ TEST_P(RoadSoak, DISABLED_AnHourOfDrivingLeavesThePoolsAndTheMemoryAsAfterTwoMin
         Tally(fmt::format("KiB of heap after {} minutes of road", minutes), footprint.heapKiB);
         Tally(fmt::format("pooled enemies after {} minutes of road", minutes), static_cast<double>(pools.enemies));
         Tally(fmt::format("pooled shots after {} minutes of road", minutes), static_cast<double>(pools.shots));
+        Tally(fmt::format("pooled effects after {} minutes of road", minutes), static_cast<double>(pools.effects));
     }
 }
 
