@@ -232,7 +232,14 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderSaysSoAndLeavesTheFirstOnesProgres
     ReplaceFile(folder / "tulvarin/preferences.json", R"({"Lunch Game Number": 4, "Coins": 1115})");
     Process first(InSandbox(game + " --size 180x320"));
     ASSERT_TRUE(Eventually([&] { return Saved().find("\"Lunch Game Number\": 5") != std::string::npos; })) << Output();
-    const std::string saved = Saved();
+    // Each mode's tasks of the day may follow in a flush of their own: the first game has settled once its file
+    // stays as it is for a while.
+    std::string saved = Saved();
+    ASSERT_TRUE(Eventually([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::string before = std::exchange(saved, Saved());
+        return before == saved;
+    })) << Output();
 
     // Drawing offscreen, the second shows its message in the log alone, where a player would also be shown a box.
     const std::string secondOutput = folder / "second";
