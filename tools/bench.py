@@ -47,6 +47,13 @@ def fight(tier=2, drawn=True, crowd=CROWD):
         return run(f"autoplay {FIGHT_SECONDS}", "stats")
 
 
+def tank_run(tier=2):
+    """A busy stretch of road: the bot drives an Expert run, six lanes of it."""
+    with game(tier) as run:
+        run("start Tank Expert", "tap Continue", "wait 1", "stats")
+        return run(f"autoplay {FIGHT_SECONDS}", "stats")
+
+
 def whole_round():
     """From the menu, as a player gets there, so that nothing has been shown that he would not have seen."""
     with game() as run:
@@ -93,14 +100,17 @@ tiers = [fight(tier) for tier in range(3)]
 best = tiers[2]
 round_stats = whole_round()
 small, large = (median_of(3, lambda: fight(drawn=False, crowd=crowd)["simMs"]["mean"]) for crowd in (25, 100))
-scenes = [median_of(3, lambda: scene_seconds(scene)) for scene in ("Main Menu", "Fortress", "Daily Mission")]
+scenes = [median_of(3, lambda: scene_seconds(scene)) for scene in ("Main Menu", "Fortress", "Daily Mission", "Tank")]
+tank = tank_run()
 launch = median_of(5, launch_seconds)
 first_run = [launch_seconds(first_run=True), scene_seconds("Fortress", first_run=True)]
-drawn = [*tiers, round_stats]
+drawn = [*tiers, round_stats, tank]
 walking = [median_of(3, lambda: walkers(page)["simMs"]["mean"]) for page in WALKER_PAGES]
 
 print("| Figure | Measured | Goal | |\n|---|---|---|---|")
 row("Frames a second at tier 0 / 1 / 2", [1000 / t["frameMs"]["mean"] for t in tiers], [140, 65, 60], at_least=True)
+row("Tank run's frames a second at tier 2, against the fortress's", [1000 / tank["frameMs"]["mean"]],
+    [round(1000 / best["frameMs"]["mean"])], at_least=True)
 row("99th percentile frame over the mean, by tier", [t["frameMs"]["p99"] / t["frameMs"]["mean"] for t in tiers], [1.5] * 3, "times", 2)
 row("Worst frame of a whole round", [round_stats["frameMs"]["max"]], [50], "ms")
 row("Simulation a frame, mean / 99th percentile", [best["simMs"]["mean"], best["simMs"]["p99"]], [0.7, 2], "ms", 2)
@@ -108,7 +118,7 @@ row("Simulation with 100 enemies against 25", [large / small], [5], "times", 1)
 row("Most draws / triangles in a frame", [max(s[key] for s in drawn) for key in ("draws", "triangles")], [120, 60000])
 row("Heap allocations a frame in the simulation", [best["allocationsPerFrame"]], [10], "", 1)
 row("Launch to first frame", [launch], [0.5], "s", 2)
-row("Building and first drawing the menu / fortress / bottle range", scenes, [0.3] * 3, "s", 2)
+row("Building and first drawing the menu / fortress / bottle range / tank road", scenes, [0.3] * 4, "s", 2)
 row("Launch / fortress on a machine's first run, with no shader cached", first_run, [0.5, 0.3], "s", 2)
 row("Simulation a frame with 40 / 60 animated, skinned walkers and their IK passes", walking, [0.5, 0.75], "ms", 2)
 row("Peak memory", [max(s["peakRssMiB"] for s in drawn)], [200], "MiB")
