@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "content/data/game_data.h"
-#include "content/data/publishing.h"
 #include "content/texts/start_texts.h"
 #include "content/ui/sprites.h"
 #include "engine/audio/audio.h"
@@ -32,18 +31,6 @@ protected:
 
     void Open(const std::string& button) { Play("tap " + button + "\n wait 0.5"); }
     void Close() { Play("tap Close\n wait 0.5"); }
-
-    void TakeTheGift() {
-        Open("Shop");
-        const auto& code = publishing::secretGestureTaps;
-        for (std::size_t group = 0; group < code.size(); ++group) {
-            driver->Wait(1);
-            for (int tap = group + 1 == code.size() ? 1 : 0; tap < code[group]; ++tap) driver->Tap("Heap");
-        }
-        const Vec2 heap = *driver->FindTouchPoint("Heap");
-        Play(fmt::format("down {0} {1}\n wait 1.3\n up {0} {1}\n wait 3", heap.x, heap.y));
-        Close();
-    }
 
     /// Both fingers together, and then the first again at once.
     void Hammer(std::string_view node) {

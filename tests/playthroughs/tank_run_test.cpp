@@ -1,5 +1,6 @@
 #include "content/data/game_data.h"
 #include "drive/tank_bot.h"
+#include "modes/round/ui_no_bullet_end.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/control/tank_weapon_controller.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
@@ -33,7 +34,10 @@ TEST_F(TankRunTest, AFreshInstallDrivesARunOnEachDifficultyByInputAloneAndIsPaid
     Play(R"(until visible "Age Above 18"
             wait 1
             tap "Age Above 18"
-            until scene "Main Menu")");
+            until scene "Main Menu"
+            wait 0.5)");
+    TakeTheGift();
+    Play("tap Tank\nwait 0.5");
     DailyTaskSO& tasks = Data().tank.tasks;
     tasks.allTasks = {{.name = "Kills", .conditions = {&Data().tank.tags.kill}, .numberNeedMinMax = {5000, 5000}},
                       {.name = "Runs",
@@ -42,10 +46,20 @@ TEST_F(TankRunTest, AFreshInstallDrivesARunOnEachDifficultyByInputAloneAndIsPaid
                        .numberNeedMinMax = {50, 50}}};
     tasks.GenerateNewTasksForToday();
 
-    int best = 0, kills = 0, runs = 0;
+    const auto& shellLevels = Data().tank.shellCapacity.levels;
+    int best = 0, kills = 0, runs = 0, shellLevel = 0;
     for (const char* difficulty : {"Easy", "Normal", "Hard", "Expert"}) {
+        Play(fmt::format("tap {}\nwait 0.5", difficulty));
+        if (IsVisible("Unlock")) {
+            const int balance = Data().coins.Value();
+            Play("tap Unlock\nuntil visible Play\nwait 0.5");
+            EXPECT_EQ(balance - Data().coins.Value(), Data().tank.unlockPrices[runs]) << difficulty;
+        }
         const int coins = Data().coins.Value();
-        Play(fmt::format("start Tank {}", difficulty));
+        Play("tap Play\nuntil scene Tank\nuntil visible Start\nwait 0.5\ntap Start\nuntil visible Continue\nwait 0.5");
+        Play("tap Continue\nwait 0.5");
+        EXPECT_EQ(Weapons().MaxShells(), shellLevels[shellLevel].value) << difficulty;
+        EXPECT_EQ(Weapons().Shells(), shellLevels[shellLevel].value) << difficulty;
         const BotResult result = AutoplayTank(*driver, Driver::patience, casualSkill, Controls::Phone);
         ASSERT_TRUE(result.ended) << difficulty;
         kills += Run().Kills();
@@ -58,11 +72,83 @@ TEST_F(TankRunTest, AFreshInstallDrivesARunOnEachDifficultyByInputAloneAndIsPaid
         EXPECT_EQ(Data().tank.records.score.Value(), best) << difficulty;
         EXPECT_EQ(tasks.GetTask(0)->currentNumber, kills) << difficulty;
         EXPECT_EQ(tasks.GetTask(1)->currentNumber, runs) << difficulty;
-        Play("tap Exit\nuntil scene \"Main Menu\"");
+        Play("tap Exit\nuntil scene \"Main Menu\"\nwait 0.5");
+
+        // One more level of shells, which the next run loads.
+        const int balance = Data().coins.Value();
+        Play("tap Upgrades\nwait 0.5\ntap Shells/Buy\nwait 3\ntap Close\nwait 0.5");
+        ++shellLevel;
+        EXPECT_EQ(Data().tank.shellCapacity.GetLevel(), shellLevel) << difficulty;
+        EXPECT_EQ(balance - Data().coins.Value(), shellLevels[shellLevel].cost) << difficulty;
     }
     EXPECT_GT(best, 0);
     Launch();
     EXPECT_EQ(Data().tank.records.score.Value(), best);
+    EXPECT_EQ(Data().tank.shellCapacity.GetLevel(), shellLevel);
+}
+
+TEST_F(TankRunTest, ARunPausesRunsDryIsBoughtShellsOnceByCoinsAndOnceByAnAdAndIsPaidItsScore) {
+    Launch();
+    if (!HasTheRoadsEnemies()) GTEST_SKIP() << "The road's enemies have no templates yet.";
+    Play("until visible \"Age Above 18\"\nwait 1\ntap \"Age Above 18\"\nuntil scene \"Main Menu\"\nwait 0.5");
+    TakeTheGift();
+    Play("tap Tank\nwait 0.5\ntap Easy\ntap Play\nuntil scene Tank\nuntil visible Start\nwait 0.5\ntap Start");
+    Play("until visible Continue");
+    // The road stays empty until the offers are through; the bot ends the run among enemies after them.
+    const auto spawners = World::Current().FindAll<TankLevelSpawner>();
+    for (const auto& spawner : spawners) spawner->spawningEnabled = false;
+    Play("tap Continue\nwait 1");
+
+    const auto expectState = [&](TankGameState state, float timeScale, const char* after) {
+        EXPECT_EQ(Run().State(), state) << after;
+        EXPECT_EQ(Time().scale, timeScale) << after;
+    };
+    Play("tap Pause\nwait 0.5");
+    expectState(TankGameState::Paused, 0, "the pause button");
+    Play("tap Resume\nwait 0.5");
+    expectState(TankGameState::Playing, 1, "resume");
+    Play("key down Escape\nkey up Escape\nwait 0.5");
+    expectState(TankGameState::Paused, 0, "Escape");
+    Play("key down Escape\nkey up Escape\nwait 0.5");
+    expectState(TankGameState::Playing, 1, "Escape again");
+
+    const int full = Weapons().MaxShells();
+    ASSERT_EQ(Weapons().Shells(), full);
+    // Each tap on the road fires a shell once the cannon has reloaded; the one after the last opens the offer.
+    const auto runDry = [&] {
+        for (int shot = 0; shot < full + 5 && !IsVisible("Pay"); ++shot) {
+            Play(fmt::format("down 540 500\nup 540 500\nwait {}",
+                             Data().tank.shellReload.GetCurrentLevelValue() + 0.3f));
+        }
+        ASSERT_TRUE(IsVisible("Pay"));
+        EXPECT_EQ(Weapons().Shells(), 0);
+        expectState(TankGameState::NoAmmo, 0, "running dry");
+    };
+
+    runDry();
+    ExpectLabelsFit();
+    const int balance = Data().coins.Value();
+    const int price = World::Current().FindAll<UINoBulletEnd>().at(0)->GetPrice();
+    EXPECT_GT(price, 0);
+    Play("tap Pay\nuntil visible Pause\nwait 3");
+    EXPECT_EQ(balance - Data().coins.Value(), price);
+    EXPECT_EQ(Weapons().Shells(), full);
+    expectState(TankGameState::Playing, 1, "paying");
+
+    runDry();
+    Play("tap \"Watch Ad\"\nuntil visible Pause\nwait 3");
+    EXPECT_EQ(Weapons().Shells(), 5);
+    EXPECT_EQ(Data().coins.Value(), balance - price);
+    expectState(TankGameState::Playing, 1, "the ad");
+
+    for (const auto& spawner : spawners) spawner->spawningEnabled = true;
+    const int coins = Data().coins.Value();
+    const BotResult result = AutoplayTank(*driver, Driver::patience, casualSkill, Controls::Phone);
+    ASSERT_TRUE(result.ended);
+    Play("wait 6");
+    EXPECT_EQ(Data().coins.Value() - coins, result.score);
+    EXPECT_EQ(StoredCoins() - coins, result.score);
+    Play("tap Exit\nuntil scene \"Main Menu\"");
 }
 
 TEST_F(TankRunTest, APressAndReleaseInOneFrameIsATapAndAStillHoldFiresTheGunsUntilItLifts) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "content/data/game_data.h"
+#include "content/data/publishing.h"
 #include "drive/commands.h"
 #include "engine/ui/label.h"
 
@@ -27,6 +28,18 @@ void PlaythroughTest::Play(std::string_view script) {
         const Answer answer = RunCommand(*driver, line);
         if (!answer.ok) throw std::runtime_error(answer.json);
     }
+}
+
+void PlaythroughTest::TakeTheGift() {
+    Play("tap Shop\n wait 0.5");
+    const auto& code = publishing::secretGestureTaps;
+    for (std::size_t group = 0; group < code.size(); ++group) {
+        driver->Wait(1);
+        for (int tap = group + 1 == code.size() ? 1 : 0; tap < code[group]; ++tap) driver->Tap("Heap");
+    }
+    const Vec2 heap = *driver->FindTouchPoint("Heap");
+    Play(fmt::format("down {0} {1}\n wait 1.3\n up {0} {1}\n wait 3", heap.x, heap.y));
+    Play("tap Close\n wait 0.5");
 }
 
 bool PlaythroughTest::HasTheRoadsEnemies() {

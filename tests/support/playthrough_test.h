@@ -17,6 +17,8 @@ protected:
 
     /// Runs driver commands, one a line. Throws at the first that fails.
     void Play(std::string_view script);
+    /// Opens the shop from the main menu, pays out its hidden gesture's gift and closes it again.
+    void TakeTheGift();
 
     bool IsVisible(std::string_view node) { return driver->FindVisible(node).has_value(); }
     /// Without its enemies' templates, the tank's road stays empty and a run never ends. Once the game runs.
