@@ -5,6 +5,8 @@
 #include "content/models/light_rigs.h"
 #include "content/sounds/sounds.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/world.h"
 #include "foundation/audio/environment_sound_system.h"
 #include "modes/tank/control/tank_motor.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
@@ -154,7 +156,13 @@ void AddWeathers(TankEnvironment& environment, Node& scene, const Node& tank) {
     for (std::size_t i = 0; i < std::size(weathers); ++i) environment.weatherSounds[i] = weathers[i].loop();
 }
 
-/// A bank of fog: soft blots that turn slowly and drift sideways.
+/// The haze of the light of the run, into which the banks melt; with no light yet, a pale one.
+Color FogTint() {
+    const auto atmospheres = World::Current().FindAll<Atmosphere>();
+    return atmospheres.empty() ? fogWhite : atmospheres.back()->fogColor;
+}
+
+/// A bank of fog: soft blots that turn slowly and drift sideways, of the colour of the light's own haze.
 void BuildFogBank(Node& bank, Between size) {
     bank.Add<ParticleSystem>([&](ParticleSystem& fog) {
         fog.emission.loop = true;
@@ -162,7 +170,7 @@ void BuildFogBank(Node& bank, Between size) {
         fog.simulationSpace = SimulationSpace::World;
         // Fog drifts too slowly for finer steps to show when a bank is refilled as the camera turns.
         fog.simulateStep = fogRefillStep;
-        fog.startColor = fogWhite;
+        fog.startColor = FogTint();
         fog.motion.angle = anyAngle;
         fog.motion.spinOverLife = 5;
         fog.motion.noise = {.strength{0.5f, 0, 0.35f}, .frequency = 0.06f, .scrollSpeed = 0.04f};
