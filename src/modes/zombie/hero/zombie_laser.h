@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+
+class LineRenderer;
+class ZombieGameplayManager;
+
+/// The laser sight on the pistol. After every frame it turns the aim into a line of fire that keeps the camera's
+/// yaw but pitches onto the nearest shootable head, held bottle or route sign, poses the player's arms along it,
+/// lets the run settle the knife, draws the beam and its dot, and slides the camera to keep the line centred.
+class ZombieLaser final : public Component {
+public:
+    Handle<ZombieGameplayManager> game;
+    Handle<Node> emitter;
+    Handle<LineRenderer> beam;
+    Handle<Node> dot;
+    float range = 35;      // metres
+    float width = 0.012f;  // metres at the emitter
+    float dotSize = 0.065f;
+    float opacity = 0.55f;  // the beam's alpha at the emitter
+
+    Vec3 Origin() const;
+    Vec3 Direction() const;
+    /// The mode's one hit ray: the nearest hit that counts, triggers of zombies and signs included.
+    static bool Cast(Vec3 origin, Vec3 direction, float length, RaycastHit& nearest, bool ignoreCars);
+    /// The line of fire: the camera's yaw, pitched onto the nearest target across it.
+    Vec3 HorizontalAim() const;
+
+protected:
+    void OnLateFrame() override;
+};
