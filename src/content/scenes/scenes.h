@@ -8,6 +8,7 @@ inline constexpr const char* mainMenu = "Main Menu";
 inline constexpr const char* fortress = "Fortress";
 inline constexpr const char* dailyMission = "Daily Mission";
 inline constexpr const char* tank = "Tank";
+inline constexpr const char* zombie = "Zombie";
 }  // namespace scenes
 
 /// Makes the game's scenes and templates known to a new world.

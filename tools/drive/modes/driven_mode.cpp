@@ -3,7 +3,7 @@
 #include <vector>
 
 std::span<const DrivenMode> DrivenModes() {
-    static const std::vector<DrivenMode> modes{DrivenFortress(), DrivenBottles(), DrivenTank()};
+    static const std::vector<DrivenMode> modes{DrivenFortress(), DrivenBottles(), DrivenTank(), DrivenZombie()};
     return modes;
 }
 

@@ -39,3 +39,4 @@ const DrivenMode* PlayingMode();
 DrivenMode DrivenFortress();
 DrivenMode DrivenBottles();
 DrivenMode DrivenTank();
+DrivenMode DrivenZombie();

@@ -1,0 +1,52 @@
+#include "content/scenes/scenes.h"
+#include "drive/modes/driven_mode.h"
+#include "drive/zombie_bot.h"
+#include "engine/scene/world.h"
+#include "modes/zombie/city/zombie_street.h"
+#include "modes/zombie/enemy/zombie_enemy.h"
+#include "modes/zombie/run/zombie_gameplay_manager.h"
+
+namespace {
+
+Handle<IRoundFlow> Run() {
+    const Handle<ZombieGameplayManager> run = CurrentZombieRun();
+    if (!run || World::Current().scenes.ActiveName() != scenes::zombie) return nullptr;
+    return run;
+}
+
+const char* PhaseName(ZombieGameplayManager::Phase phase) {
+    switch (phase) {
+        case ZombieGameplayManager::Phase::Briefing: return "briefing";
+        case ZombieGameplayManager::Phase::Street: return "street";
+        case ZombieGameplayManager::Phase::Crossroads: return "crossroads";
+        case ZombieGameplayManager::Phase::Turning: return "turning";
+        case ZombieGameplayManager::Phase::End: return "end";
+    }
+    return "?";
+}
+
+nlohmann::ordered_json DescribeRun() {
+    const ZombieGameplayManager& run = *CurrentZombieRun();
+    const auto zombies = std::ranges::count_if(run.Enemies(), [](const auto& z) { return z && z->Alive(); });
+    return {{"score", run.Score()},
+            {"kills", run.Kills()},
+            {"multiplier", run.Multiplier()},
+            {"health", run.Health()},
+            {"rounds", run.Rounds()},
+            {"magazines", run.MagazineCount()},
+            {"streets", run.Blocks()},
+            {"phase", PhaseName(run.State())},
+            {"zombies", zombies},
+            {"pieces", run.city ? run.city->PieceCount() : 0},
+            {"ended", run.HasEnded()}};
+}
+
+}  // namespace
+
+DrivenMode DrivenZombie() {
+    return {.type = GameType::Zombie,
+            .scene = scenes::zombie,
+            .round = Run,
+            .describe = DescribeRun,
+            .autoplay = AutoplayZombie};
+}
