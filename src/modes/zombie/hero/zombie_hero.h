@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/math/random.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
@@ -36,6 +37,8 @@ public:
     };
 
     static constexpr const char* actionLayerName = "Upper Actions";
+
+    ZombieHero();
 
     Handle<Node> pistol, dagger, bladeTip, laserEmitter;
     Handle<ParticleSystem> muzzle;
@@ -92,6 +95,10 @@ public:
     float ActionProgress() const;
     float WeaponTransition() const;
     float Speed() const { return speed; }
+    float SaluteWeight() const { return saluteWeight; }
+    float ActionWeight() const { return actionWeight; }
+    Vec3 KnifeOffset() const { return knifeOffset; }
+    const std::string& CurrentAction() const { return action; }
 
     void SetBriefingPose(bool active);
     void PlayAction(std::string_view state, float duration);
@@ -117,10 +124,16 @@ protected:
     void SetIKGoals(Animator& animator, int layer) override;
 
 private:
+    /// Faces the knifed zombie and sets how far the lunge goes.
+    void AimLunge();
+    void StandForSalute(Animator& animator);
+    void GroundRunningFeet(Animator& animator);
+    /// Which way the blade points across the forearm, square to it.
+    Vec3 BladeSide(Vec3 forearm, Vec3 thrust, Vec3 fallback) const;
     void PoseSaluteArm(float dt);
 
     Handle<Animator> body;
-    Handle<Node> chest, rightHand, head;
+    Handle<Node> chest, hips, rightHand, head;
     std::optional<ZombieArm> knifeArm, supportArm;
     Vec3 bladeInHand;
     Quat bladeFrameInHand;
@@ -134,6 +147,7 @@ private:
     Mesh combatHandMesh;
     int nextReloadCue = 0;
     int lastKnifeImpact = -1;
+    Random soundChance{0x4b1fe};  // which impact sounds: not the rules' generator
     Handle<ZombieEnemy> knifeTarget;
     Vec3 knifeOffset, knifeContactPoint, knifeTargetVelocity;
     Vec3 knifeForearmLocal;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
+#include "modes/zombie/hero/zombie_hero_late_order.h"
 
 class LineRenderer;
 class ZombieGameplayManager;
@@ -13,6 +14,8 @@ class ZombieGameplayManager;
 /// lets the run settle the knife, draws the beam and its dot, and slides the camera to keep the line centred.
 class ZombieLaser final : public Component {
 public:
+    ZombieLaser() { lateOrder = zombieLateOrderLaser; }
+
     Handle<ZombieGameplayManager> game;
     Handle<Node> emitter;
     Handle<LineRenderer> beam;
@@ -21,6 +24,9 @@ public:
     float width = 0.012f;  // metres at the emitter
     float dotSize = 0.065f;
     float opacity = 0.55f;  // the beam's alpha at the emitter
+
+    /// The layers that the hit ray sees. The content leaves out its layer of things that rays pass through.
+    static inline LayerMask rayLayers = LayerMask::All();
 
     Vec3 Origin() const;
     Vec3 Direction() const;
@@ -31,4 +37,11 @@ public:
 
 protected:
     void OnLateFrame() override;
+
+private:
+    /// Poses the arms along the line of fire and lets the run settle the knife; answers whether the sight is live.
+    bool PoseAndResolve();
+    void DrawBeam(float length) const;
+    /// Whether the dot marks what the beam meets: a shootable head or held bottle, or a route sign.
+    bool ShowsDot(const Collider& collider) const;
 };
