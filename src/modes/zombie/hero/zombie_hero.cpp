@@ -1,5 +1,6 @@
 #include "modes/zombie/hero/zombie_hero.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/smooth_damp.h"
 #include "engine/physics/collider.h"
@@ -270,7 +271,7 @@ void ZombieHero::PlayKnifeSwing() {
 void ZombieHero::PlayKnifeImpact() {
     if (knifeImpactClips.empty()) return;
     const int count = static_cast<int>(knifeImpactClips.size());
-    int pick = soundChance.Index(knifeImpactClips.size());
+    int pick = Service<Audio>().random.Index(knifeImpactClips.size());
     if (count > 1 && pick == lastKnifeImpact) pick = (pick + 1) % count;
     lastKnifeImpact = pick;
     if (audioSource && knifeImpactClips[pick]) audioSource->PlayOneShot(knifeImpactClips[pick], knifeImpactVolume);
@@ -337,9 +338,7 @@ void ZombieHero::SolveKnifeArm() {
         knifeContactPoint =
             SmoothDamp(knifeContactPoint, knifeTarget->HeadPoint(), knifeTargetVelocity, knifeTargetSmoothing, dt);
     }
-    const float p = ActionProgress(), c = contactFraction;
-    const float armWeight = SmoothStep(0.07f, c, p) * (1 - SmoothStep(c + 0.05f, 0.95f, p));
-    const float reach = SmoothStep(0.12f, c, p) * (1 - SmoothStep(c + 0.04f, c + 0.35f, p));
+    const auto [armWeight, reach] = KnifeTimingAt(ActionProgress(), contactFraction);
     const float follow = Lerp(drawnBack, knifeFollowThrough, reach);
 
     const Quat avatar = GetNode().Rotation();
@@ -372,6 +371,14 @@ void ZombieHero::SolveKnifeArm() {
     const Vec3 target = knifeContactPoint - held * tip + (held * bladeInFrame) * follow;
     knifeForearmLocal = Inverse(avatar) * knifeArm->ForearmTowards(target, hint);
     knifeArm->ReachFor(target, held, hint, armWeight);
+}
+
+ZombieHero::KnifeTiming ZombieHero::KnifeTimingAt(float progress, float contact) {
+    // The arm comes in from 7 % and holds until 5 % past the contact; the blade is driven home from 12 % and drawn
+    // back from 4 % past it.
+    const float p = progress, c = contact;
+    return {.weight = SmoothStep(0.07f, c, p) * (1 - SmoothStep(c + 0.05f, 0.95f, p)),
+            .reach = SmoothStep(0.12f, c, p) * (1 - SmoothStep(c + 0.04f, c + 0.35f, p))};
 }
 
 Vec3 ZombieHero::BladeSide(Vec3 forearm, Vec3 thrust, Vec3 fallback) const {

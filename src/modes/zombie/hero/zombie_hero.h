@@ -7,7 +7,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/math/random.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
@@ -34,6 +33,13 @@ public:
         float progress = 0;
         SoundSetting sound;
         HapticPattern haptic;
+    };
+
+    /// How a knife action drives the blade at a share of its time: the knife arm's weight over the animation, and the
+    /// reach from drawn back (0) to driven through the contact point (1).
+    struct KnifeTiming {
+        float weight = 0;
+        float reach = 0;
     };
 
     static constexpr const char* actionLayerName = "Upper Actions";
@@ -116,6 +122,10 @@ public:
     bool BladeTouches(const Collider& target) const;
     void ApplyCombatPose(Quat direction);
     void SolveKnifeArm();
+    /// `contact` is the share of the action at which the blade meets the head.
+    static KnifeTiming KnifeTimingAt(float progress, float contact);
+    /// The hand's rotation on the knife, in the avatar's space.
+    Quat KnifeGrip() const { return knifeGripLocal; }
 
 protected:
     void OnWake() override;
@@ -147,7 +157,6 @@ private:
     Mesh combatHandMesh;
     int nextReloadCue = 0;
     int lastKnifeImpact = -1;
-    Random soundChance{0x4b1fe};  // which impact sounds: not the rules' generator
     Handle<ZombieEnemy> knifeTarget;
     Vec3 knifeOffset, knifeContactPoint, knifeTargetVelocity;
     Vec3 knifeForearmLocal;

@@ -45,32 +45,37 @@ bool ZombieLaser::Cast(Vec3 origin, Vec3 direction, float length, RaycastHit& ne
 }
 
 Vec3 ZombieLaser::HorizontalAim() const {
-    const Vec3 f = Normalized(Flattened(game->shoulderCamera->AimRotation() * axis::forward));
-    const Vec3 right = Cross(axis::up, f);
-    const Vec3 from = emitter->Position();
-    float nearest = range;
+    const Vec3 aim = Normalized(Flattened(game->shoulderCamera->AimRotation() * axis::forward));
+    const bool choosing = game->State() == ZombieGameplayManager::Phase::Crossroads;
+    return AimAcross(emitter->Position(), aim, range, game->Enemies(),
+                     choosing ? std::span{game->Signs()} : std::span<const Handle<ZombieRouteSign>>{});
+}
+
+Vec3 ZombieLaser::AimAcross(Vec3 from, Vec3 aim, float reach, std::span<const Handle<ZombieEnemy>> enemies,
+                            std::span<const Handle<ZombieRouteSign>> signs) {
+    const Vec3 right = Cross(axis::up, aim);
+    float nearest = reach;
     std::optional<Vec3> point;
     const auto consider = [&](const Collider& box) {
         const Bounds bounds = box.WorldBounds();
         const Vec3 c = bounds.Center() - from;
         const Vec3 half = bounds.Size() / 2.0f;
-        const float along = Dot(f, c);
+        const float along = Dot(aim, c);
         if (along <= 0 || along >= nearest) return;
+        // The line of fire passes the box on one side.
         if (std::abs(Dot(right, c)) > std::abs(right.x) * half.x + std::abs(right.z) * half.z) return;
         nearest = along;
         point = bounds.Center();
     };
-    for (const Handle<ZombieEnemy>& enemy : game->Enemies()) {
+    for (const Handle<ZombieEnemy>& enemy : enemies) {
         if (!enemy || !enemy->CanBeShot()) continue;
         if (enemy->headCollider) consider(*enemy->headCollider);
         if (const Handle<Collider> bottle = enemy->HeldBottleTarget()) consider(*bottle);
     }
-    if (game->State() == ZombieGameplayManager::Phase::Crossroads) {
-        for (const Handle<ZombieRouteSign>& sign : game->Signs()) {
-            if (sign && sign->hitArea && sign->hitArea->IsActiveAndEnabled()) consider(*sign->hitArea);
-        }
+    for (const Handle<ZombieRouteSign>& sign : signs) {
+        if (sign && sign->hitArea && sign->hitArea->IsActiveAndEnabled()) consider(*sign->hitArea);
     }
-    return point ? Normalized(f * nearest + axis::up * (point->y - from.y)) : f;
+    return point ? Normalized(aim * nearest + axis::up * (point->y - from.y)) : aim;
 }
 
 void ZombieLaser::OnLateFrame() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "modes/zombie/hero/zombie_hero_late_order.h"
 
 class LineRenderer;
+class ZombieEnemy;
 class ZombieGameplayManager;
+class ZombieRouteSign;
 
 /// The laser sight on the pistol. After every frame it turns the aim into a line of fire that keeps the camera's
 /// yaw but pitches onto the nearest shootable head, held bottle or route sign, poses the player's arms along it,
@@ -34,6 +37,10 @@ public:
     static bool Cast(Vec3 origin, Vec3 direction, float length, RaycastHit& nearest, bool ignoreCars);
     /// The line of fire: the camera's yaw, pitched onto the nearest target across it.
     Vec3 HorizontalAim() const;
+    /// The line of fire from `from` along the level `aim`, pitched onto the centre of the nearest box that it crosses
+    /// within `reach`: the heads and held bottles of the zombies that can be shot, and then the signs' enabled hit areas.
+    static Vec3 AimAcross(Vec3 from, Vec3 aim, float reach, std::span<const Handle<ZombieEnemy>> enemies,
+                          std::span<const Handle<ZombieRouteSign>> signs);
 
 protected:
     void OnLateFrame() override;

@@ -1,0 +1,109 @@
+#include "modes/zombie/hero/zombie_arm.h"
+
+#include "modes/zombie/zombie_hero_rig.h"
+
+namespace ZombieHeroTesting {
+namespace {
+
+/// The right arm of a bare rig, straightened or bent at the elbow as a test asks.
+class ArmTest : public WorldTest {
+protected:
+    ArmTest() {
+        Node& model = world.CreateNode("Model");
+        animator = AddRig(model, clips.graph);
+        arm.emplace(*animator, true);
+        a = Distance(S(), E());
+        b = Distance(E(), W());
+    }
+
+    Vec3 S() const { return arm->Shoulder().Position(); }
+    Vec3 E() const { return arm->Elbow().Position(); }
+    Vec3 W() const { return arm->Wrist().Position(); }
+
+    void Straighten() const { arm->Elbow().SetRotation(arm->Shoulder().Rotation()); }
+    /// Bends the elbow 60 degrees, the forearm turning forward.
+    void Bend() const { arm->Elbow().SetRotation(AngleAxis(-60, arm->Shoulder().Right()) * arm->Shoulder().Rotation()); }
+    /// Turns the whole arm at the shoulder to point along `along`.
+    void PointArm(Vec3 along) const {
+        arm->Shoulder().SetRotation(FromToRotation(W() - S(), along) * arm->Shoulder().Rotation());
+    }
+    /// The unit direction in which the elbow stands out from the line from the shoulder to `point`.
+    static Vec3 BendOf(Vec3 s, Vec3 joint, Vec3 point) {
+        const Vec3 along = Normalized(point - s);
+        return Normalized(joint - s - along * Dot(joint - s, along));
+    }
+
+    HeroClips clips;
+    Handle<Animator> animator;
+    std::optional<ZombieArm> arm;
+    float a = 0, b = 0;
+};
+
+TEST_F(ArmTest, AReachBeyondTheArmOrInsideItsFoldStopsJustShortOfStraightOrFolded) {
+    Bend();
+    const Vec3 s = S();
+    struct Case {
+        Vec3 toward;
+        float distance;
+        float expected;
+    };
+    for (const Case& c : {Case{{0.3f, -0.2f, 1}, 3, a + b - 0.002f}, Case{{1, 1, 0}, 0.02f, std::abs(a - b) + 0.001f},
+                          Case{{0, -1, 0.2f}, 0.0f, std::abs(a - b) + 0.001f}}) {
+        const Vec3 along = Normalized(c.toward);
+        Vec3 joint, wrist;
+        arm->SolvePositions(s + along * c.distance, axis::forward, joint, wrist);
+        EXPECT_NEAR(Distance(s, wrist), c.expected, 1e-4f) << c.distance;
+        EXPECT_NEAR(Distance(s, joint), a, 1e-4f);
+        EXPECT_NEAR(Distance(joint, wrist), b, 1e-3f);
+        if (c.distance > 0) EXPECT_THAT(wrist, IsNear(s + along * c.expected, 1e-4f));
+    }
+}
+
+TEST_F(ArmTest, WeightZeroLeavesTheAnimatedArmAndWeightOnePutsTheHandExactly) {
+    Bend();
+    const Quat upper = arm->Shoulder().LocalRotation(), fore = arm->Elbow().LocalRotation();
+    const Quat hand = arm->Wrist().LocalRotation();
+    const Vec3 target = S() + Vec3{0.1f, -0.15f, 0.35f};
+    const Quat wanted = Euler(20, -70, 10);
+
+    arm->ReachFor(target, wanted, axis::right, 0);
+    EXPECT_EQ(arm->Shoulder().LocalRotation(), upper);
+    EXPECT_EQ(arm->Elbow().LocalRotation(), fore);
+    EXPECT_EQ(arm->Wrist().LocalRotation(), hand);
+
+    arm->ReachFor(target, wanted, axis::right, 1);
+    EXPECT_THAT(W(), IsNear(target, 1e-3f));
+    EXPECT_LT(Angle(arm->Wrist().Rotation(), wanted), 0.05f);
+    EXPECT_GT(Dot(BendOf(S(), E(), target), axis::right), 0.5f) << "the elbow stands out toward the pole";
+
+    Bend();
+    arm->ReachFor(target, wanted, axis::right, 0.5f);
+    EXPECT_GT(Distance(W(), target), 0.01f) << "half the way is not all of it";
+    EXPECT_LT(Angle(arm->Wrist().Rotation(), wanted), Angle(Quat{}, wanted));
+}
+
+TEST_F(ArmTest, APoleAlongTheReachKeepsThePresentBendAndAStraightArmFallsBackOnWorldUpOrRight) {
+    Bend();
+    const Vec3 s = S();
+    const Vec3 target = s + Vec3{0.1f, -0.3f, 0.25f};
+    const Vec3 present = BendOf(s, E(), target);
+    Vec3 joint, wrist;
+    arm->SolvePositions(target, target - s, joint, wrist);
+    EXPECT_THAT(BendOf(s, joint, target), IsNear(present, 1e-3f));
+
+    Straighten();
+    struct Case {
+        Vec3 toward;
+        Vec3 fallback;  // crossed with the reach
+    };
+    for (const Case& c : {Case{{0.2f, -0.3f, 1}, axis::up}, Case{{0.1f, -1, 0.2f}, axis::right}}) {
+        const Vec3 along = Normalized(c.toward);
+        PointArm(along);
+        ASSERT_GT(Dot(Normalized(W() - s), along), 0.99999f) << "the arm is straight along the reach";
+        arm->SolvePositions(s + along * (a + b) * 0.8f, along, joint, wrist);
+        EXPECT_THAT(BendOf(s, joint, wrist), IsNear(Normalized(Cross(along, c.fallback)), 1e-3f)) << c.toward.y;
+    }
+}
+
+}  // namespace
+}  // namespace ZombieHeroTesting
