@@ -34,6 +34,8 @@ public:
     float Kick() const { return kick; }
     float KeyboardYaw() const { return keyboardYaw; }
     float ShoulderCorrection() const { return shoulderCorrection; }
+    bool IsShaking() const { return shakeTween.IsRunning(); }
+    float ShakeStrength() const { return shakeStrength; }
 
     void Follow(ZombieHero& hero, float heading, bool takeInput, float dt);
     void Recoil(float degrees);
