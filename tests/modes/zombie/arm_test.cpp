@@ -105,5 +105,63 @@ TEST_F(ArmTest, APoleAlongTheReachKeepsThePresentBendAndAStraightArmFallsBackOnW
     }
 }
 
+TEST_F(HeroTest, TheKnifeShowsFromSeventeenToEightyFourPercentOfAKnifeActionAndThePistolOtherwise) {
+    hero->PlayAction("Left", 1);
+    int shown = 0;
+    while (hero->ActionProgress() < 1) {
+        RunFrames(1);
+        const float p = hero->ActionProgress();
+        const bool knife = p >= 0.17f && p <= 0.84f;
+        ASSERT_EQ(hero->dagger->IsActiveSelf(), knife) << p;
+        ASSERT_EQ(hero->pistol->IsActiveSelf(), !knife) << p;
+        shown += knife ? 1 : 0;
+    }
+    EXPECT_NEAR(shown, 0.67 * 60, 2);
+    hero->EndAction();
+    hero->PlayAction("Reload", 1);
+    RunFor(0.5);
+    EXPECT_FALSE(hero->dagger->IsActiveSelf()) << "only a knife action draws it";
+}
+
+TEST(ZombieKnife, TheArmHoldsFullWeightJustPastTheContactAndTheReachIsDrawnBackByThreeQuarters) {
+    struct Case {
+        float progress;
+        float weight;  // -1: between 0 and 1
+        float reach;
+    };
+    constexpr float between = -1;
+    for (const Case& c : {Case{0, 0, 0}, Case{0.07f, 0, 0}, Case{0.12f, between, 0}, Case{0.3f, between, between},
+                          Case{0.42f, 1, 1}, Case{0.44f, 1, 1}, Case{0.46f, 1, 1}, Case{0.47f, 1, between},
+                          Case{0.6f, between, between}, Case{0.77f, between, 0}, Case{0.95f, 0, 0}, Case{1, 0, 0}}) {
+        const ZombieHero::KnifeTiming timing = ZombieHero::KnifeTimingAt(c.progress, 0.42f);
+        for (const auto [got, wanted] : {std::pair{timing.weight, c.weight}, {timing.reach, c.reach}}) {
+            if (wanted == between) {
+                EXPECT_GT(got, 0.001f) << c.progress;
+                EXPECT_LT(got, 0.999f) << c.progress;
+            } else {
+                EXPECT_NEAR(got, wanted, 1e-6f) << c.progress;
+            }
+        }
+    }
+}
+
+TEST_F(HeroTest, OnceTheKnifePoseIsReadyTheGripNeverTurnsFasterThanItsLimit) {
+    ZombieEnemy& zombie = AddZombie({0, 0, 1.2f});
+    hero->StepIntoStrike(zombie, 0.42f);
+    hero->PlayAction("Right", 3);
+    RunFrames(1);
+    float fastest = 0;
+    for (int i = 0; i < 120; ++i) {
+        // The avatar jumps from side to side of the head, far faster than a wrist may follow.
+        if (i % 10 == 0) hero->GetNode().SetPosition({i % 20 == 0 ? 1.0f : -1.0f, 0, -0.5f});
+        const Quat before = hero->KnifeGrip();
+        RunFrames(1);
+        const float turned = Angle(before, hero->KnifeGrip());
+        fastest = std::max(fastest, turned);
+        ASSERT_LE(turned, hero->knifeWristTurnSpeed * frameSeconds + 0.01f) << i;
+    }
+    EXPECT_GT(fastest, 3) << "the grip did turn";
+}
+
 }  // namespace
 }  // namespace ZombieHeroTesting
