@@ -142,5 +142,26 @@ TEST_F(HeroTest, TheSaluteHidesThePistolAndItsArmFadesOutAfterIt) {
     EXPECT_EQ(hero->SaluteWeight(), 0);
 }
 
+TEST_F(HeroTest, TheBladeTouchesWhatItsTipReachesOrWhatItsLastSeventeenCentimetresPassThrough) {
+    const Vec3 tip = hero->bladeTip->Position();
+    const Vec3 up = hero->dagger->Up();
+    const Vec3 across = Normalized(Cross(up, axis::forward));
+    constexpr float radius = 0.05f;
+    struct Case {
+        std::string what;
+        Vec3 center;
+        bool touches;
+    };
+    for (const Case& c : {Case{"at the tip", tip + across * (radius + 0.01f), true},
+                          Case{"a little beyond the tip", tip + across * (radius + 0.02f), false},
+                          Case{"through the blade", tip + up * 0.08f + across * 0.03f, true},
+                          Case{"above the tested length", tip + up * 0.3f, false},
+                          Case{"ahead of the tip", tip - up * 0.1f, false}}) {
+        Node& head = world.CreateNode("Head", c.center);
+        EXPECT_EQ(hero->BladeTouches(AddSphereCollider(head, radius)), c.touches) << c.what;
+        head.DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace ZombieHeroTesting
