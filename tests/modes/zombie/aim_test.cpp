@@ -16,8 +16,8 @@ TEST_F(HeroTest, ThePhonesHeadingIsSignedSubtractedFromTheKeysAndHeldWithinTheLi
         float heading;
         float yaw;
     };
-    for (const Case& c : {Case{350, 10}, Case{10, -10}, Case{-350, -10}, Case{710, 10}, Case{180, -90},
-                          Case{200, 90}, Case{0, 0}}) {
+    for (const Case& c :
+         {Case{350, 10}, Case{10, -10}, Case{-350, -10}, Case{710, 10}, Case{180, -90}, Case{200, 90}, Case{0, 0}}) {
         gyroData.yawDegrees = c.heading;
         for (int i = 0; i < 3; ++i) camera->Follow(*hero, 30, true, 1);
         EXPECT_NEAR(camera->Yaw(), c.yaw, 1e-3f) << c.heading;
@@ -147,7 +147,8 @@ TEST_F(HeroTest, TheBeamAndItsDotShowOnlyWhileThePlayerCanAimThePistol) {
     const std::vector<std::pair<std::string, std::function<void()>>> hiding{
         {"reloading", [&] { hero->PlayAction("Reload", 2); }},
         {"knifing", [&] { hero->PlayAction("Right", 0.6f); }},
-        {"knife drawn", [&] {
+        {"knife drawn",
+         [&] {
              hero->PlayAction("Left", 0.6f);
              RunFor(0.2);
          }},
@@ -204,14 +205,14 @@ TEST(ZombieAim, TheLineOfFirePitchesOntoTheNearestHeadOrSignThatItCrosses) {
         for (const Vec3& at : c.zombies) {
             Node& node = world.CreateNode("Zombie", at);
             Node& head = node.AddChild("Head", {0, 1.7f, 0});
-            zombies.emplace_back(node.Add<ZombieEnemy>([&](ZombieEnemy& z) { z.headCollider = AddCapsuleCollider(head, 0.12f, 0.3f); }));
+            zombies.emplace_back(
+                node.Add<ZombieEnemy>([&](ZombieEnemy& z) { z.headCollider = AddCapsuleCollider(head, 0.12f, 0.3f); }));
         }
         std::vector<Handle<ZombieRouteSign>> signs;
         for (const float distance : c.signs) signs.emplace_back(AddSign(world, distance));
         const Vec3 aim = ZombieLaser::AimAcross(from, axis::forward, 35, zombies, signs);
         // Level along the aim to the target's distance, and up or down to its centre.
-        const Vec3 expected =
-            c.aimedAt ? Normalized(Vec3{0, c.aimedAt->y - from.y, c.aimedAt->z}) : axis::forward;
+        const Vec3 expected = c.aimedAt ? Normalized(Vec3{0, c.aimedAt->y - from.y, c.aimedAt->z}) : axis::forward;
         EXPECT_THAT(aim, IsNear(expected, 1e-4f)) << c.what;
     }
 }

@@ -1,5 +1,4 @@
 #include "modes/zombie/hero/zombie_arm.h"
-
 #include "modes/zombie/zombie_hero_rig.h"
 
 namespace ZombieHeroTesting {
@@ -22,7 +21,9 @@ protected:
 
     void Straighten() const { arm->Elbow().SetRotation(arm->Shoulder().Rotation()); }
     /// Bends the elbow 60 degrees, the forearm turning forward.
-    void Bend() const { arm->Elbow().SetRotation(AngleAxis(-60, arm->Shoulder().Right()) * arm->Shoulder().Rotation()); }
+    void Bend() const {
+        arm->Elbow().SetRotation(AngleAxis(-60, arm->Shoulder().Right()) * arm->Shoulder().Rotation());
+    }
     /// Turns the whole arm at the shoulder to point along `along`.
     void PointArm(Vec3 along) const {
         arm->Shoulder().SetRotation(FromToRotation(W() - S(), along) * arm->Shoulder().Rotation());

@@ -59,8 +59,8 @@ TEST_F(HeroTest, TheAvatarRunsAboveThreePointOneWalksDownToFourCentimetresAndAim
         float speed;  // metres a second
         std::string_view state;
     };
-    for (const Case& c : {Case{0.02f, "Aim"}, Case{0.5f, "Walk"}, Case{3.0f, "Walk"}, Case{3.3f, "Run"},
-                          Case{5, "Run"}, Case{0, "Aim"}}) {
+    for (const Case& c : {Case{0.02f, "Aim"}, Case{0.5f, "Walk"}, Case{3.0f, "Walk"}, Case{3.3f, "Run"}, Case{5, "Run"},
+                          Case{0, "Aim"}}) {
         for (int i = 0; i < 5; ++i) WalkFrame(axis::forward * (c.speed * static_cast<float>(frameSeconds)));
         EXPECT_NEAR(hero->Speed(), c.speed, 1e-3f);
         EXPECT_EQ(animator->CurrentState(), c.state) << c.speed;
@@ -152,11 +152,11 @@ TEST_F(HeroTest, TheBladeTouchesWhatItsTipReachesOrWhatItsLastSeventeenCentimetr
         Vec3 center;
         bool touches;
     };
-    for (const Case& c : {Case{"at the tip", tip + across * (radius + 0.01f), true},
-                          Case{"a little beyond the tip", tip + across * (radius + 0.02f), false},
-                          Case{"through the blade", tip + up * 0.08f + across * 0.03f, true},
-                          Case{"above the tested length", tip + up * 0.3f, false},
-                          Case{"ahead of the tip", tip - up * 0.1f, false}}) {
+    for (const Case& c :
+         {Case{"at the tip", tip + across * (radius + 0.01f), true},
+          Case{"a little beyond the tip", tip + across * (radius + 0.02f), false},
+          Case{"through the blade", tip + up * 0.08f + across * 0.03f, true},
+          Case{"above the tested length", tip + up * 0.3f, false}, Case{"ahead of the tip", tip - up * 0.1f, false}}) {
         Node& head = world.CreateNode("Head", c.center);
         EXPECT_EQ(hero->BladeTouches(AddSphereCollider(head, radius)), c.touches) << c.what;
         head.DestroyNow();

@@ -34,8 +34,8 @@ constexpr float pistolPoleDown = 0.65f, supportPoleDown = 0.85f;
 constexpr int knifePasses = 8;
 constexpr float forearmKeep = 0.7f, forearmFollow = 0.6f;
 constexpr float sideFromThrust = 0.035f, sideFromBlade = 1e-4f;  // squared lengths below which a side is not trusted
-constexpr float drawnBack = -0.22f;                               // metres short of the contact point
-constexpr float gripSettleRate = 36;                              // per second
+constexpr float drawnBack = -0.22f;                              // metres short of the contact point
+constexpr float gripSettleRate = 36;                             // per second
 
 float Smooth01(float x) {
     const float t = Clamp01(x);
@@ -164,7 +164,8 @@ void ZombieHero::Die() {
         body->CrossFade("Die", blendTime);
     }
     // Thrown off backwards and up, as the avatar faces.
-    if (pistol) ZombieDroppedWeapon::Toss(pistol.Get(), GetNode().Rotation() * deathWeaponVelocity, thrownPistolSeconds, false);
+    if (pistol)
+        ZombieDroppedWeapon::Toss(pistol.Get(), GetNode().Rotation() * deathWeaponVelocity, thrownPistolSeconds, false);
 }
 
 // Moving
@@ -228,7 +229,8 @@ void ZombieHero::StandForSalute(Animator& animator) {
     const Node& self = GetNode();
     animator.SetBodyOffset(self.Up() * saluteRise);
     const float bottom = animator.FeetBottomHeight() / std::max(self.WorldScale().y, 1e-4f);
-    for (const auto [side, role] : {std::pair{BodySide::Left, HumanBone::LeftFoot}, {BodySide::Right, HumanBone::RightFoot}}) {
+    for (const auto [side, role] :
+         {std::pair{BodySide::Left, HumanBone::LeftFoot}, {BodySide::Right, HumanBone::RightFoot}}) {
         const Handle<Node> foot = animator.Bone(role);
         if (!foot) continue;
         const float z = self.InverseTransformPoint(foot->Position()).z;
@@ -241,7 +243,8 @@ void ZombieHero::StandForSalute(Animator& animator) {
 void ZombieHero::GroundRunningFeet(Animator& animator) {
     const Node& self = GetNode();
     const float ground = Track().Position().y + animator.FeetBottomHeight();
-    for (const auto [side, role] : {std::pair{BodySide::Left, HumanBone::LeftFoot}, {BodySide::Right, HumanBone::RightFoot}}) {
+    for (const auto [side, role] :
+         {std::pair{BodySide::Left, HumanBone::LeftFoot}, {BodySide::Right, HumanBone::RightFoot}}) {
         const Handle<Node> foot = animator.Bone(role);
         if (!foot) continue;
         Vec3 local = self.InverseTransformPoint(foot->Position());
@@ -399,7 +402,7 @@ void ZombieHero::PoseSaluteArm(float dt) {
     const Node& self = GetNode();
     const Quat avatar = self.Rotation();
     const Vec3 target = head->Position() + avatar * (saluteWristOffset * self.WorldScale());
-    const Quat hand = LookRotation(self.Forward(), avatar * saluteFingerDirection) *
-                      Inverse(LookRotation(axis::up, -axis::right));
+    const Quat hand =
+        LookRotation(self.Forward(), avatar * saluteFingerDirection) * Inverse(LookRotation(axis::up, -axis::right));
     knifeArm->ReachFor(target, hand, avatar * saluteElbowHint, Smooth01(saluteWeight));
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float dotLift = 0.007f;   // metres off the surface, so that the dot is not buried in it
+constexpr float dotLift = 0.007f;  // metres off the surface, so that the dot is not buried in it
 constexpr float endWidthShare = 0.25f;
 constexpr Color beamColor{1, 0, 0, 1};
 
@@ -100,7 +100,8 @@ void ZombieLaser::OnLateFrame() {
 }
 
 bool ZombieLaser::PoseAndResolve() {
-    if (!game || !game->hero || !game->shoulderCamera || !emitter || game->State() == ZombieGameplayManager::Phase::End) {
+    if (!game || !game->hero || !game->shoulderCamera || !emitter ||
+        game->State() == ZombieGameplayManager::Phase::End) {
         return false;
     }
     ZombieHero& hero = *game->hero;

@@ -38,7 +38,8 @@ public:
     /// The line of fire: the camera's yaw, pitched onto the nearest target across it.
     Vec3 HorizontalAim() const;
     /// The line of fire from `from` along the level `aim`, pitched onto the centre of the nearest box that it crosses
-    /// within `reach`: the heads and held bottles of the zombies that can be shot, and then the signs' enabled hit areas.
+    /// within `reach`: the heads and held bottles of the zombies that can be shot, and then the signs' enabled hit
+    /// areas.
     static Vec3 AimAcross(Vec3 from, Vec3 aim, float reach, std::span<const Handle<ZombieEnemy>> enemies,
                           std::span<const Handle<ZombieRouteSign>> signs);
 

@@ -96,9 +96,8 @@ void ZombieProjectile::Stop(Vec3 point) {
 }
 
 bool ZombieProjectile::ParticlesAlive() const {
-    return std::ranges::any_of(particles, [](const Handle<ParticleSystem>& system) {
-        return system && system->IsPlaying();
-    });
+    return std::ranges::any_of(particles,
+                               [](const Handle<ParticleSystem>& system) { return system && system->IsPlaying(); });
 }
 
 void ZombieProjectile::ReturnToPool() {

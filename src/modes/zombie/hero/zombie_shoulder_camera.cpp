@@ -23,8 +23,8 @@ float SignedHeading(float degrees) {
 
 void ZombieShoulderCamera::Follow(ZombieHero& hero, float heading, bool takeInput, float dt) {
     TurnWithKeys(takeInput, dt);
-    const float target = takeInput ? keyboardYaw - SignedHeading(gyro && gyro->gyroData ? gyro->gyroData->yawDegrees : 0)
-                                   : 0;
+    const float target =
+        takeInput ? keyboardYaw - SignedHeading(gyro && gyro->gyroData ? gyro->gyroData->yawDegrees : 0) : 0;
     yaw += (Clamp(target, -yawLimit, yawLimit) - yaw) * SmoothingShare(smooth, dt);
     kick = MoveTowards(kick, 0.0f, kickRecovery * dt);
     const float aimYaw = yaw + heading;
@@ -39,7 +39,8 @@ void ZombieShoulderCamera::Follow(ZombieHero& hero, float heading, bool takeInpu
     Vec3 offset = Lerp(shoulder, deathShoulder, t);
     offset.x += (1 - deathBlend) * shoulderCorrection;
     if (aimPivot) {
-        aimPivot->SetPose(followPoint + Euler(0, aimYaw, 0) * offset, Euler(Lerp(neutralPitch, deathPitch, t), aimYaw, 0));
+        aimPivot->SetPose(followPoint + Euler(0, aimYaw, 0) * offset,
+                          Euler(Lerp(neutralPitch, deathPitch, t), aimYaw, 0));
     }
     if (hero.freeAim) hero.facingYaw = aimYaw;
 }
