@@ -146,6 +146,35 @@ TEST(ZombieKnife, TheArmHoldsFullWeightJustPastTheContactAndTheReachIsDrawnBackB
     }
 }
 
+TEST_F(HeroTest, AtTheContactTheKnifeArmDrivesTheBladeThroughTheHead) {
+    // The zombie stands below the street so that its head, 1.7 m up on it, is at the origin: 1.5 m above the
+    // avatar's feet and 0.45 m ahead of them, within the rig's reach, so that the avatar strikes where it stands.
+    ZombieEnemy& zombie = AddZombie({0, -1.7f, 0});
+    const Vec3 contact = zombie.HeadPoint();
+    anchor->SetPosition(contact + Vec3{0, -1.5f, -0.45f});
+    WalkFrame({});
+    Node& head = world.CreateNode("Skull", contact);
+    const Collider& skull = AddSphereCollider(head, 0.09f);
+
+    hero->StepIntoStrike(zombie, 0.42f);
+    hero->PlayAction("Right", 0.6f);
+    float nearestTip = infinity;
+    bool touchedEarly = false, touchedAtContact = false;
+    while (hero->ActionProgress() < 1) {
+        WalkFrame({});
+        const float p = hero->ActionProgress();
+        const bool touches = hero->BladeTouches(skull);
+        if (p < 0.15f) touchedEarly |= touches;
+        if (p >= 0.42f && p <= 0.46f) {
+            touchedAtContact |= touches;
+            nearestTip = std::min(nearestTip, Distance(hero->bladeTip->Position(), contact));
+        }
+    }
+    EXPECT_FALSE(touchedEarly) << "drawn back";
+    EXPECT_TRUE(touchedAtContact);
+    EXPECT_NEAR(nearestTip, hero->knifeFollowThrough, 0.02f) << "the tip goes a little beyond the contact point";
+}
+
 TEST_F(HeroTest, OnceTheKnifePoseIsReadyTheGripNeverTurnsFasterThanItsLimit) {
     ZombieEnemy& zombie = AddZombie({0, 0, 1.2f});
     hero->StepIntoStrike(zombie, 0.42f);
