@@ -106,6 +106,22 @@ TEST_F(ArmTest, APoleAlongTheReachKeepsThePresentBendAndAStraightArmFallsBackOnW
     }
 }
 
+TEST_F(HeroTest, TheCombatPoseHoldsThePistolAlongTheLineOfFireWithTheLeftPalmOnItsGrip) {
+    hero->handOffset = {0.05f, 0.04f, 0.38f};  // within the bare rig's reach of both shoulders
+    camera->Follow(*hero, 0, true, 1);
+    RunFrames(1);
+    const Vec3 aim = laser->HorizontalAim();
+    const Quat along = LookRotation(aim);
+    const Node& pistol = *hero->pistol;
+    EXPECT_GT(Dot(pistol.Rotation() * -axis::right, aim), 0.9999f) << "the barrel";
+    EXPECT_GT(Dot(laser->Direction(), aim), 0.9999f);
+    EXPECT_THAT(animator->Bone(HumanBone::RightHand)->Position(),
+                IsNear(hero->ChestPosition() + along * hero->handOffset, 1e-3f));
+    const Node& left = *animator->Bone(HumanBone::LeftHand);
+    EXPECT_THAT(left.TransformPoint({-0.091f, 0.027f, 0}), IsNear(pistol.TransformPoint(hero->supportGrip), 1e-3f))
+        << "the left palm";
+}
+
 TEST_F(HeroTest, TheKnifeShowsFromSeventeenToEightyFourPercentOfAKnifeActionAndThePistolOtherwise) {
     hero->PlayAction("Left", 1);
     int shown = 0;
