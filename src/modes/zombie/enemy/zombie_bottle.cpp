@@ -4,7 +4,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "foundation/prefabs/prefabs_so.h"
-#include "foundation/prefabs/self_release.h"
 #include "modes/zombie/city/zombie_street.h"
 #include "modes/zombie/enemy/zombie_ground_fire.h"
 #include "modes/zombie/hero/zombie_hero.h"
@@ -15,6 +14,21 @@ namespace {
 constexpr float tumbleSpeed = 280;     // degrees a second about the world's x axis
 constexpr float burstSeconds = 3;      // the in-hand burst's life
 constexpr float shortestFlight = 1e-3f;  // seconds
+
+/// Removes its node a while after it starts.
+class RemoveAfter final : public Component {
+public:
+    float seconds = 0;
+
+protected:
+    void OnWake() override { StartRoutine(Remove()); }
+
+private:
+    Routine Remove() {
+        co_await Seconds(seconds);
+        GetNode().Destroy();
+    }
+};
 
 bool InPlay(const ZombieGameplayManager& game) {
     using Phase = ZombieGameplayManager::Phase;
@@ -36,7 +50,7 @@ void ZombieBottle::BurstInHand(ZombieGameplayManager& owner, Vec3 contact, Vec3 
     if (heldBurst) {
         Node& burst = World::Current().Instantiate("Bottle Burst", heldBurst, contact);
         for (const auto& flash : burst.FindAllInChildren<ParticleSystem>()) flash->Play();
-        burst.Add<PrefabDie>([](PrefabDie& die) { die.dieTime = burstSeconds; });
+        burst.Add<RemoveAfter>([](RemoveAfter& removal) { removal.seconds = burstSeconds; });
     }
     Ignite(owner, groundPoint, damage);
 }
