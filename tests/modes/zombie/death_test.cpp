@@ -106,7 +106,7 @@ TEST_F(ZombieRagdollTest, OnlyAnExplosionLetsTheBodiesRiseAfterTheThrow) {
         bool knife, explosive;
         float cap;
     };
-    for (const Case kill : {Case{false, false, 0.3f}, Case{true, false, 0}, Case{false, true, 100}}) {
+    for (const Case& kill : {Case{false, false, 0.3f}, Case{true, false, 0}, Case{false, true, 100}}) {
         SCOPED_TRACE(kill.cap);
         ZombieRagdoll& ragdoll = MakeBody();
         ragdoll.Throw({0, headHeight, 0}, {0, 0, 1}, kill.knife, kill.explosive, false);

@@ -130,8 +130,8 @@ void ZombieEnemy::Initialize(ZombieGameplayManager& owner, const ZombieStageSett
     pace = difficulty.pace;
     hitPower = damage * difficulty.damageMultiplier;
     nextGrowl = Now() + Rng().Range(firstGrowlDelay);
-    if (!isAmbush && animator) {
-        animator->speed = 1;
+    if (!isAmbush) {
+        if (animator) animator->speed = 1;
         Pose(IdlePose());
     }
 }
