@@ -143,9 +143,8 @@ protected:
         blade.SetLocalScale({0.1f, 0.5f, 1});
         AddMesh(blade, Mesh::Quad());
         AddSphereCollider(weapon, 0.05f).isTrigger = true;
-        weapon.AddChild("Flame").Add<ParticleSystem>([](ParticleSystem& flame) {
-            flame.emission = {.rate = 30, .loop = true};
-        });
+        weapon.AddChild("Flame").Add<ParticleSystem>(
+            [](ParticleSystem& flame) { flame.emission = {.rate = 30, .loop = true}; });
         return weapon;
     }
 
@@ -225,18 +224,23 @@ TEST_F(ZombieDroppedWeaponTest, ALitBottleBurnsOnAgainstAWallAndGoesOutOnTheFloo
 class ZombieFireTest : public WorldTest {
 protected:
     ZombieFireTest() {
-        prefabs.Add("Zombie Molotov Fire", [this](Node& node) {
-            node.Add<ZombieGroundFire>([&](ZombieGroundFire& fire) {
-                fire.prefabs = &prefabs;
-                fire.particles = {node.AddChild("Flames").Add<ParticleSystem>([](ParticleSystem& flames) {
-                    flames.emission = {.rate = 30, .loop = true};
-                })};
-            });
-        }, Pooling::On);
-        prefabs.Add("Burst", [this](Node& node) {
-            node.Add<ParticleSystem>();
-            ++bursts;
-        }, Pooling::Off);
+        prefabs.Add(
+            "Zombie Molotov Fire",
+            [this](Node& node) {
+                node.Add<ZombieGroundFire>([&](ZombieGroundFire& fire) {
+                    fire.prefabs = &prefabs;
+                    fire.particles = {node.AddChild("Flames").Add<ParticleSystem>(
+                        [](ParticleSystem& flames) { flames.emission = {.rate = 30, .loop = true}; })};
+                });
+            },
+            Pooling::On);
+        prefabs.Add(
+            "Burst",
+            [this](Node& node) {
+                node.Add<ParticleSystem>();
+                ++bursts;
+            },
+            Pooling::Off);
         prefabs.Initialize();
         settings.groundFireSeconds = 3;
         Node& run = Spawn([](Node&) {});

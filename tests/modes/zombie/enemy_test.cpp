@@ -39,8 +39,13 @@ protected:
     static ZombieEnemyProfile Profile(Kind kind) {
         ZombieEnemyProfile profile;
         profile.kind = kind;
-        profile.outfits = {{.source = "test", .head = "Head B", .body = "Body B", .legs = "Legs B",
-                            .headCenter = {0, 0.1f, 0.02f}, .headHeight = 0.32f, .headRadius = 0.12f}};
+        profile.outfits = {{.source = "test",
+                            .head = "Head B",
+                            .body = "Body B",
+                            .legs = "Legs B",
+                            .headCenter = {0, 0.1f, 0.02f},
+                            .headHeight = 0.32f,
+                            .headRadius = 0.12f}};
         profile.approachSpeed = 1.5f;
         profile.range = kind == Kind::Thrower || kind == Kind::Shooter ? 12 : 1.15f;
         profile.attackInterval = 1.7f;
@@ -53,35 +58,37 @@ protected:
     }
 
     ZombieEnemy& MakeZombie(Kind kind, Vec3 at, Vec3 facing = {0, 0, -1}) {
-        Node& node = Spawn([&](Node& root) {
-            Node& head = root.AddChild("Head", {0, 1.6f, 0});
-            auto& capsule = AddCapsuleCollider(head, 0.1f, 0.25f);
-            Node& hand = root.AddChild("Hand", {0.3f, 1.1f, 0.2f});
-            hand.SetLocalRotation(Euler(0, 0, 90));
-            auto weapon = [&](const char* name) -> Node& {
-                Node& model = hand.AddChild(name, {}, Euler(10, 0, 0));
-                model.SetActive(false);
-                return model;
-            };
-            Node& machete = weapon("Machete");
-            Node& bottle = weapon("Bottle");
-            AddSphereCollider(bottle, 0.05f).isTrigger = true;
-            Node& pistol = weapon("Pistol");
-            std::vector<Handle<SkinnedMeshRenderer>> parts;
-            for (const char* part : {"Head A", "Body A", "Legs A", "Head B", "Body B", "Legs B"}) {
-                parts.emplace_back(root.AddChild(part).Add<SkinnedMeshRenderer>());
-            }
-            root.Add<ZombieEnemy>([&](ZombieEnemy& zombie) {
-                zombie.head = head;
-                zombie.headCollider = capsule;
-                zombie.hand = hand;
-                zombie.macheteModel = machete;
-                zombie.bottleModel = bottle;
-                zombie.pistolModel = pistol;
-                zombie.gunMuzzle = pistol;
-                zombie.outfitParts = parts;
-            });
-        }, at);
+        Node& node = Spawn(
+            [&](Node& root) {
+                Node& head = root.AddChild("Head", {0, 1.6f, 0});
+                auto& capsule = AddCapsuleCollider(head, 0.1f, 0.25f);
+                Node& hand = root.AddChild("Hand", {0.3f, 1.1f, 0.2f});
+                hand.SetLocalRotation(Euler(0, 0, 90));
+                auto weapon = [&](const char* name) -> Node& {
+                    Node& model = hand.AddChild(name, {}, Euler(10, 0, 0));
+                    model.SetActive(false);
+                    return model;
+                };
+                Node& machete = weapon("Machete");
+                Node& bottle = weapon("Bottle");
+                AddSphereCollider(bottle, 0.05f).isTrigger = true;
+                Node& pistol = weapon("Pistol");
+                std::vector<Handle<SkinnedMeshRenderer>> parts;
+                for (const char* part : {"Head A", "Body A", "Legs A", "Head B", "Body B", "Legs B"}) {
+                    parts.emplace_back(root.AddChild(part).Add<SkinnedMeshRenderer>());
+                }
+                root.Add<ZombieEnemy>([&](ZombieEnemy& zombie) {
+                    zombie.head = head;
+                    zombie.headCollider = capsule;
+                    zombie.hand = hand;
+                    zombie.macheteModel = machete;
+                    zombie.bottleModel = bottle;
+                    zombie.pistolModel = pistol;
+                    zombie.gunMuzzle = pistol;
+                    zombie.outfitParts = parts;
+                });
+            },
+            at);
         node.SetRotation(LookRotation(facing));
         ZombieEnemy& zombie = node.Get<ZombieEnemy>();
         zombie.Configure(Profile(kind));
@@ -119,7 +126,7 @@ TEST_F(ZombieEnemyTest, AProfileDressesAndArmsItsZombie) {
         const char* held;
     };
     for (const Case& kind : {Case{Kind::Biter, ""}, Case{Kind::Machete, "Machete"}, Case{Kind::Thrower, "Bottle"},
-                            Case{Kind::Shooter, "Pistol"}}) {
+                             Case{Kind::Shooter, "Pistol"}}) {
         SCOPED_TRACE(kind.held);
         ZombieEnemy& zombie = MakeZombie(kind.kind, {});
         EXPECT_EQ(zombie.kind, kind.kind);

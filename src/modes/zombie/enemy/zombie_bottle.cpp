@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float tumbleSpeed = 280;     // degrees a second about the world's x axis
-constexpr float burstSeconds = 3;      // the in-hand burst's life
+constexpr float tumbleSpeed = 280;       // degrees a second about the world's x axis
+constexpr float burstSeconds = 3;        // the in-hand burst's life
 constexpr float shortestFlight = 1e-3f;  // seconds
 
 /// Removes its node a while after it starts.

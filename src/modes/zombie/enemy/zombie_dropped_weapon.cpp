@@ -15,7 +15,7 @@ constexpr float weaponMass = 0.3f;
 constexpr float maxDepenetration = 0.6f;  // metres a second
 constexpr float weaponDrag = 0.15f;
 constexpr float weaponSpinDrag = 0.35f;
-constexpr Vec3 tumble{7, 4, 9};    // radians a second
+constexpr Vec3 tumble{7, 4, 9};      // radians a second
 constexpr float floorFacing = 0.5f;  // the least upward share of a contact's normal that is a floor
 
 /// The box round everything that the weapon shows, in the root's own space.
@@ -47,8 +47,8 @@ Routine RemoveLater(Node& node, float seconds) {
 Handle<ZombieDroppedWeapon> ZombieDroppedWeapon::Toss(Node* weapon, Vec3 velocity, float lifetime,
                                                       bool extinguishOnLanding) {
     if (!weapon || !weapon->IsActive()) return {};
-    Node& root = World::Current().Instantiate(weapon->name + " dropped", [](Node&) {}, weapon->Position(),
-                                              weapon->Rotation());
+    Node& root =
+        World::Current().Instantiate(weapon->name + " dropped", [](Node&) {}, weapon->Position(), weapon->Rotation());
     weapon->SetParent(&root, true);
     if (!extinguishOnLanding) Extinguish(root);
 
@@ -87,9 +87,8 @@ void ZombieDroppedWeapon::OnWake() {
 
 void ZombieDroppedWeapon::Landed(const Collision& collision) {
     if (!lit) return;
-    const bool onFloor = std::ranges::any_of(collision.contacts, [](const ContactPoint& contact) {
-        return contact.normal.y >= floorFacing;
-    });
+    const bool onFloor = std::ranges::any_of(
+        collision.contacts, [](const ContactPoint& contact) { return contact.normal.y >= floorFacing; });
     if (!onFloor) return;
     Extinguish(GetNode());
     lit = false;

@@ -37,12 +37,12 @@ constexpr float droppedWeaponBackThrow = 0.9f;  // metres a second backward, at 
 constexpr float feastWalkBoost = 1.3f;          // on the approach speed, walking to the feast
 constexpr float feastArrival = 0.12f;           // metres from its spot at which it has arrived
 constexpr float feastFacingDot = 0.95f;
-constexpr float throwPoleDrop = 0.68f;                 // of the down axis in the thrower's elbow hint
+constexpr float throwPoleDrop = 0.68f;                   // of the down axis in the thrower's elbow hint
 constexpr Vec3 bottleFingerDirection{-0.42f, 0.91f, 0};  // hand space, the finger round the bottle's neck
-constexpr float throwLift = 0.17f;                     // metres the hand arcs up during the throw
-constexpr float gunLowerForward = 0.48f;               // the lowered gun points this much forward for each down
-constexpr float shortestGunRaise = 0.05f;              // seconds
-constexpr float gunfireCrossfade = 0.095f;             // seconds at most
+constexpr float throwLift = 0.17f;                       // metres the hand arcs up during the throw
+constexpr float gunLowerForward = 0.48f;                 // the lowered gun points this much forward for each down
+constexpr float shortestGunRaise = 0.05f;                // seconds
+constexpr float gunfireCrossfade = 0.095f;               // seconds at most
 
 float Now() {
     return static_cast<float>(Time().Now());
@@ -106,10 +106,10 @@ void ZombieEnemy::Configure(const ZombieEnemyProfile& profile) {
     }
 
     switch (kind) {
-    case Kind::Shooter: heldItem = pistolModel; break;
-    case Kind::Thrower: heldItem = bottleModel; break;
-    case Kind::Machete: heldItem = macheteModel; break;
-    case Kind::Biter: heldItem = {}; break;
+        case Kind::Shooter: heldItem = pistolModel; break;
+        case Kind::Thrower: heldItem = bottleModel; break;
+        case Kind::Machete: heldItem = macheteModel; break;
+        case Kind::Biter: heldItem = {}; break;
     }
     ShowHeldItem();
 
@@ -123,8 +123,8 @@ void ZombieEnemy::Initialize(ZombieGameplayManager& owner, const ZombieStageSett
     if (!game) {
         const ZombieStageSettings& settings = owner.settings ? *owner.settings : defaultSettings;
         const Vec2 pursuit = settings.directPursuitDistanceRange;
-        directPursuitDistance = Rng().Range(std::max(1.0f, std::min(pursuit.x, pursuit.y)),
-                                            std::max(1.0f, std::max(pursuit.x, pursuit.y)));
+        directPursuitDistance =
+            Rng().Range(std::max(1.0f, std::min(pursuit.x, pursuit.y)), std::max(1.0f, std::max(pursuit.x, pursuit.y)));
     }
     game = owner;
     pace = difficulty.pace;
@@ -195,8 +195,8 @@ void ZombieEnemy::Tick(float dt) {
         if (meleeAttack) {
             const float t = (now - attackBegan) / Paced(attackDuration);
             const float f = activeContactFraction;
-            const float s = t < f ? Clamp01((t - lungeStartShare * f) / ((1 - lungeStartShare) * f))
-                                  : 1 - Share(t, f, 1 - f);
+            const float s =
+                t < f ? Clamp01((t - lungeStartShare * f) / ((1 - lungeStartShare) * f)) : 1 - Share(t, f, 1 - f);
             GetNode().SetPosition(Surface(Lerp(strikeStart, strikeEnd, Smooth(s))));
             if (!dealtHit && now >= hitAt) {
                 dealtHit = true;
@@ -543,8 +543,7 @@ ZombieEnemy::ThrowPose ZombieEnemy::ThrowPoseAt(float progress) const {
     const float v = Share(d, fr, followEnd - fr);
     const float h = followEnd > fr ? 1 - (1 - v) * (1 - v) : 0;
     const float r = 1 > followEnd ? Smooth(Share(d, followEnd, 1 - followEnd)) : 0;
-    return {Lerp(Lerp(bottleReleaseOffset, bottleFollowThrough, h), bottleReadyOffset, r),
-            Lerp(68 + 80 * h, 6.0f, r)};
+    return {Lerp(Lerp(bottleReleaseOffset, bottleFollowThrough, h), bottleReadyOffset, r), Lerp(68 + 80 * h, 6.0f, r)};
 }
 
 void ZombieEnemy::PoseThrow(float dt) {
