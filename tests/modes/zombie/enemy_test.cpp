@@ -1,7 +1,11 @@
 #include <stdexcept>
 
+#include "content/people/humanoid.h"
+#include "content/people/person.h"
+#include "content/people/soldier_clips.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "modes/zombie/city/zombie_street.h"
 #include "modes/zombie/enemy/zombie_enemy.h"
 #include "modes/zombie/hero/zombie_hero.h"
 #include "modes/zombie/run/zombie_gameplay_manager.h"
@@ -255,6 +259,41 @@ TEST_F(ZombieEnemyTest, AThrowWindsUpThrowsFollowsThroughAndRecovers) {
     thrower.releaseFraction = 1;
     EXPECT_THAT(thrower.ThrowPoseAt(1).handOffset, IsNear(thrower.bottleReleaseOffset, 1e-4f));
     EXPECT_NEAR(thrower.ThrowPoseAt(1).tilt, 68, 1e-3f);
+}
+
+TEST_F(ZombieEnemyTest, ALivingZombiesFeetStayOnTheStreetButNotWhileItJoinsTheFeast) {
+    // Two people of the house's rig, sunk 0.3 m into the street: one stands, the other goes to feed.
+    const Handle<ZombieStreet> city = Spawn([](Node&) {}).Add<ZombieStreet>();
+    game->city = city;
+    static const AnimationGraph graph = [] {
+        AnimationGraph humanoid = animations::Enemy();
+        humanoid.SetHumanoid(HumanoidRoles());
+        return humanoid;
+    }();
+    std::vector<std::pair<ZombieEnemy*, Person>> zombies;
+    for (const float x : {0.0f, 2.0f}) {
+        Node& node = Spawn([](Node&) {}, {x, -0.3f, 10});
+        const Person person = AddPerson(node, outfits::NormalEnemy(), weapons::AssaultRifle(), graph, 1);
+        ZombieEnemy& zombie = node.Add<ZombieEnemy>([&](ZombieEnemy& z) { z.animator = person.animator; });
+        zombie.Initialize(*game, difficulty);
+        zombies.emplace_back(&zombie, person);
+    }
+    zombies[1].first->BeginFeeding(0, 0);
+    RunFrames(2);
+
+    for (const auto& [zombie, person] : zombies) {
+        const bool feeding = zombie == zombies[1].first;
+        SCOPED_TRACE(feeding ? "feeding" : "standing");
+        for (const HumanBone foot : {HumanBone::LeftFoot, HumanBone::RightFoot}) {
+            const Vec3 at = person.animator->Bone(foot)->Position();
+            const float floor = city->OnSurface(at).y + person.animator->FeetBottomHeight();
+            if (feeding) {
+                EXPECT_LT(at.y, floor - 0.2f);
+            } else {
+                EXPECT_NEAR(at.y, floor, 0.02f);
+            }
+        }
+    }
 }
 
 TEST_F(ZombieEnemyTest, AStandingZombieWakesWhenThePlayerComesNearAndWalksUpToItsReach) {

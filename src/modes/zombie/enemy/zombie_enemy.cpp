@@ -498,9 +498,9 @@ void ZombieEnemy::SetIKGoals(Animator& body, int /*layer*/) {
 
 void ZombieEnemy::KeepFootAboveGround(Animator& body, BodySide foot) {
     const Handle<Node>& bone = foot == BodySide::Left ? leftFoot : rightFoot;
-    if (!bone) return;
+    if (!bone || !game->city) return;  // with no street to walk on, there is no ground to keep to
     const Vec3 at = bone->Position();
-    const float floor = Surface(at).y + body.FeetBottomHeight();
+    const float floor = game->city->OnSurface(at).y + body.FeetBottomHeight();
     if (at.y < floor) body.SetFootGoal(foot, {at.x, floor, at.z}, 1);
 }
 
