@@ -296,6 +296,23 @@ TEST_F(ZombieEnemyTest, ALivingZombiesFeetStayOnTheStreetButNotWhileItJoinsTheFe
     }
 }
 
+TEST_F(ZombieEnemyTest, AZombieOnTheKnifeStandsFrozenUntilItIsLetGo) {
+    ZombieEnemy& biter = MakeZombie(Kind::Biter, {0, 0, 1});
+    Node& model = biter.GetNode().AddChild("Model");
+    biter.animator = AddPerson(model, outfits::NormalEnemy(), weapons::AssaultRifle(), animations::Enemy()).animator;
+    biter.animator->speed = 1.3f;
+    Tick(biter);
+    biter.HoldForKnife();
+    EXPECT_TRUE(biter.IsHeldByKnife());
+    EXPECT_EQ(biter.animator->speed, 0);
+    RunFor(2);
+    EXPECT_EQ(biter.State(), biter.IdlePose());
+    EXPECT_THAT(biter.GetNode().Position(), IsNear(Vec3{0, 0, 1}, 1e-6f));
+    biter.CancelHeldKnife();
+    EXPECT_FALSE(biter.IsHeldByKnife());
+    EXPECT_EQ(biter.animator->speed, 1.3f);
+}
+
 TEST_F(ZombieEnemyTest, AStandingZombieWakesWhenThePlayerComesNearAndWalksUpToItsReach) {
     SKIP_UNLESS_THE_AVATAR_TRACKS();
     settings.directPursuitDistanceRange = {20, 20};
