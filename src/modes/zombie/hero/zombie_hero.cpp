@@ -9,7 +9,7 @@
 #include "foundation/audio/vibration.h"
 #include "modes/zombie/enemy/zombie_dropped_weapon.h"
 #include "modes/zombie/enemy/zombie_enemy.h"
-#include "modes/zombie/hero/zombie_hero_late_order.h"
+#include "modes/zombie/run/zombie_late_order.h"
 #include "modes/zombie/hero/zombie_shoulder_camera.h"
 
 namespace {
@@ -50,7 +50,7 @@ Vec3 Without(Vec3 v, Vec3 along) {
 }  // namespace
 
 ZombieHero::ZombieHero() {
-    lateOrder = zombieLateOrderLaser - 1;  // the salute arm, under the combat pose that the laser lays over it
+    lateOrder = ZombieLateOrder::laser - 1;  // the salute arm, under the combat pose that the laser lays over it
 }
 
 // What others read

@@ -5,7 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
-#include "modes/zombie/hero/zombie_hero_late_order.h"
+#include "modes/zombie/run/zombie_late_order.h"
 
 class LineRenderer;
 class ZombieEnemy;
@@ -17,7 +17,7 @@ class ZombieRouteSign;
 /// lets the run settle the knife, draws the beam and its dot, and slides the camera to keep the line centred.
 class ZombieLaser final : public Component {
 public:
-    ZombieLaser() { lateOrder = zombieLateOrderLaser; }
+    ZombieLaser() { lateOrder = ZombieLateOrder::laser; }
 
     Handle<ZombieGameplayManager> game;
     Handle<Node> emitter;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "modes/zombie/hero/zombie_hero_late_order.h"
+#include "modes/zombie/run/zombie_late_order.h"
 
 class GamePrefab;
 class MeshRenderer;
@@ -14,7 +14,7 @@ class ZombieGameplayManager;
 /// mode's hit ray, settles at most one hit, lets its impact play out and goes back to its pool.
 class ZombieProjectile final : public Component {
 public:
-    ZombieProjectile() { lateOrder = zombieLateOrderRounds; }
+    ZombieProjectile() { lateOrder = ZombieLateOrder::rounds; }
 
     float speed = 95;  // metres a second
     float range = 85;  // metres
