@@ -287,6 +287,7 @@ void ZombieGameplayManager::Burn(float damage) {
     if (burnEffect) {
         Node& track = hero->Track();
         Node& fire = track.Instantiate("Flames", burnEffect);
+        fire.SetRotation({});
         for (const Handle<ParticleSystem>& particles : fire.FindAllInChildren<ParticleSystem>()) {
             particles->GetNode().SetActive(true);
             particles->Play();
