@@ -215,13 +215,15 @@ TEST(ZombieCrossroads, TheThreeSignsAlwaysDifferAndEachRewardIsAsLikelyOnEachSig
     std::array<std::map<ZombieReward, int>, 3> seen;
     const int draws = 5000;
     for (int i = 0; i < draws; ++i) {
-        const std::array<ZombieReward, 3> rewards = ZombieDrawRewards(random);
+        ZombieRewardPool pool = ZombieFullRewardPool();
+        std::array<ZombieReward, 3> rewards{};
+        for (int k = 0; k < 3; ++k) rewards[static_cast<std::size_t>(k)] = ZombieDrawReward(random, pool, k);
         EXPECT_EQ(std::set(rewards.begin(), rewards.end()).size(), 3u);
         for (std::size_t k = 0; k < 3; ++k) ++seen[k][rewards[k]];
     }
     for (const auto& sign : seen) {
         ASSERT_EQ(sign.size(), 5u);
-        for (const auto& [reward, count] : sign) EXPECT_NEAR(count, draws / 5, draws / 25);
+        for (const auto& [reward, count] : sign) EXPECT_NEAR(count, draws / 5.0, draws / 25.0);
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(ZombiePlacementTest, TheFirstStreetHoldsBitersAndHalfTheTimeOneThrowerInI
         EXPECT_LE(place, 4);
         throwers += count;
     }
-    EXPECT_NEAR(throwers, runs / 2, runs / 20);
+    EXPECT_NEAR(throwers, runs / 2.0, runs / 20.0);
 }
 
 TEST_F(ZombiePlacementTest, EverySixthPlaceFromTheFourthIsABuriedBiterOnceAStreetIsCleared) {

@@ -50,7 +50,7 @@ void ZombieGameplayManager::Crossroads() {
 }
 
 void ZombieGameplayManager::PlaceSigns(Vec3 junction, Vec3 forward, Vec3 right) {
-    const std::array<ZombieReward, 3> rewards = ZombieDrawRewards(Rng());
+    ZombieRewardPool pool = ZombieFullRewardPool();
     const float spacing = std::min(signSpacing, VisibleSignWidth(junction, forward));
 
     Node& probe = GetNode().Instantiate("Route Sign", sign);
@@ -64,7 +64,7 @@ void ZombieGameplayManager::PlaceSigns(Vec3 junction, Vec3 forward, Vec3 right) 
         node.SetLocalScale(node.LocalScale() * scale);
         ZombieRouteSign& board = node.Get<ZombieRouteSign>();
 
-        const ZombieReward reward = rewards[static_cast<std::size_t>(k)];
+        const ZombieReward reward = ZombieDrawReward(Rng(), pool, k);
         if (reward == ZombieReward::Multiplier) {
             board.Set(reward, *settings, side, Rng().Range(1, 3));
             if (hud->score) board.UseScoreBadge(*hud->score);

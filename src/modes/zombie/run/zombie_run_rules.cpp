@@ -197,14 +197,13 @@ float ZombiePaceMultiplier(const ZombieStageSettings::Difficulty& row, int block
     return std::min(row.maxSpeedMultiplier, 1 + row.speedGrowthPerStreet * static_cast<float>(blocks));
 }
 
-std::array<ZombieReward, 3> ZombieDrawRewards(Random& random) {
-    std::array pool{ZombieReward::Coins, ZombieReward::Health, ZombieReward::Magazine, ZombieReward::Reload,
-                    ZombieReward::Multiplier};
-    std::array<ZombieReward, 3> drawn{};
-    for (int k = 0; k < 3; ++k) {
-        const int other = random.Range(k, static_cast<int>(pool.size()));
-        std::swap(pool[static_cast<std::size_t>(k)], pool[static_cast<std::size_t>(other)]);
-        drawn[static_cast<std::size_t>(k)] = pool[static_cast<std::size_t>(k)];
-    }
-    return drawn;
+ZombieRewardPool ZombieFullRewardPool() {
+    return {ZombieReward::Coins, ZombieReward::Health, ZombieReward::Magazine, ZombieReward::Reload,
+            ZombieReward::Multiplier};
+}
+
+ZombieReward ZombieDrawReward(Random& random, ZombieRewardPool& pool, int k) {
+    const int other = random.Range(k, static_cast<int>(pool.size()));
+    std::swap(pool[static_cast<std::size_t>(k)], pool[static_cast<std::size_t>(other)]);
+    return pool[static_cast<std::size_t>(k)];
 }

@@ -106,5 +106,10 @@ float ZombieStartingHealth(const ZombieStageSettings& settings);
 /// The factor on every walking and running speed after `blocks` cleared streets.
 float ZombiePaceMultiplier(const ZombieStageSettings::Difficulty& row, int blocks);
 
-/// The rewards of the left, straight and right signs: three different ones, each reward as likely on each sign.
-std::array<ZombieReward, 3> ZombieDrawRewards(Random& random);
+/// The five rewards, from which a crossroads draws its signs' one by one.
+using ZombieRewardPool = std::array<ZombieReward, 5>;
+ZombieRewardPool ZombieFullRewardPool();
+
+/// The reward of sign `k` (0 to 2, left first): a partial shuffle of `pool`, so the three signs always differ and
+/// each reward is as likely on each sign.
+ZombieReward ZombieDrawReward(Random& random, ZombieRewardPool& pool, int k);
