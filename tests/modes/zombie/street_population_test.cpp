@@ -54,6 +54,19 @@ TEST(ZombieStreetPlan, UpgradesAddZombiesAndSpecialKinds) {
     EXPECT_EQ(PlanZombieStreet(settings, row, 5, 0.5f, std::nullopt).count, 18);
 }
 
+TEST(ZombieStreetPlan, ZombiesStandFromAheadOfTheEntryToShortOfTheStreetsEnd) {
+    const ZombieStageSettings settings;
+    struct Case {
+        float entry;
+        Vec2 span;
+    };
+    // From the start of the run, from a turn (half the road and 3 past the junction), and from past the far edge.
+    for (const Case& each : {Case{0, {10, 50.8f}}, Case{9, {17, 50.8f}}, Case{45, {50.8f, 50.8f}}}) {
+        EXPECT_THAT(ZombieStreetSpan(settings, 12, each.entry, 10), IsNear(each.span, 1e-4f)) << each.entry;
+    }
+    EXPECT_FLOAT_EQ(ZombieFarPlacement(settings, 20), 60 - 10 - 2.2f - 1);
+}
+
 class ZombiePlacementTest : public testing::Test {
 protected:
     std::vector<ZombiePlacement> Place(int blocks, int reserved = 0, std::optional<ZombieReward> route = {}) {

@@ -238,9 +238,7 @@ void ZombieGameplayManager::Walk(float dt) {
 void ZombieGameplayManager::Turn(float dt) {
     Node& track = hero->Track();
     const Vec3 from = track.Position();
-    // A turn of no length, from a street that ends on its junction, is over at once rather than a division by 0.
-    turnT = turnLength > 0 ? std::min(1.0f, turnT + dt * settings->clearStreetRunSpeed * PaceMultiplier() / turnLength)
-                           : 1.0f;
+    turnT = std::min(1.0f, turnT + dt * settings->clearStreetRunSpeed * PaceMultiplier() / turnLength);
     const float t = turnT;
     track.SetPosition((1 - t) * (1 - t) * turnStart + 2 * t * (1 - t) * turnControl + t * t * turnEnd);
     const Vec3 tangent = 2 * (1 - t) * (turnControl - turnStart) + 2 * t * (turnEnd - turnControl);

@@ -14,6 +14,8 @@ constexpr float upgradeShareFloor = 0.35f;  // share of the upgrade extras on th
 constexpr float throwerShareFloor = 0.55f;  // share of the thrower chance on the first street
 constexpr int ambushEvery = 6;              // every sixth place from the fourth on is a buried biter
 constexpr int ambushPlace = 3;
+constexpr float entryLead = 8;                        // metres past the entry before the first zombie stands
+constexpr float farEdgeMargin = 1;                    // metres short of where the avatar stops
 constexpr float placementJitter = 0.6f;               // places, either way
 constexpr float sidewalkDepth = 0.35f;                // share of the sidewalk's width in from the kerb
 constexpr float nearestRoadLateral = 0.5f;            // metres from the centre line
@@ -130,6 +132,16 @@ std::vector<ZombiePlacement> PlaceZombieStreet(Random& random, const ZombieStage
         placed.push_back(zombie);
     }
     return placed;
+}
+
+float ZombieFarPlacement(const ZombieStageSettings& settings, float roadWidth) {
+    return settings.streetLength - roadWidth / 2 - settings.junctionSetback - farEdgeMargin;
+}
+
+Vec2 ZombieStreetSpan(const ZombieStageSettings& settings, float roadWidth, float entryDistance,
+                      float firstSpawnDistance) {
+    const float far = ZombieFarPlacement(settings, roadWidth);
+    return {std::min(far, std::max(firstSpawnDistance, entryDistance + entryLead)), far};
 }
 
 float ZombieBlockingCone(float yawLimit) {

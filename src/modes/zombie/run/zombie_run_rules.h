@@ -51,6 +51,14 @@ std::vector<ZombiePlacement> PlaceZombieStreet(Random& random, const ZombieStage
                                                const ZombieStageSettings::Difficulty& copy,
                                                const ZombieStreetPlan& plan, const ZombiePlacementInput& input);
 
+/// The farthest a street's zombies stand from its starting junction: short of where the avatar stops.
+float ZombieFarPlacement(const ZombieStageSettings& settings, float roadWidth);
+
+/// The span along a street, from its starting junction, over which its zombies are spread, for an avatar entering
+/// `entryDistance` along it.
+Vec2 ZombieStreetSpan(const ZombieStageSettings& settings, float roadWidth, float entryDistance,
+                      float firstSpawnDistance);
+
 /// Where one zombie stands relative to the avatar, and what it is.
 struct ZombieInTheWay {
     bool ranged = false;

@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr float entryLead = 8;      // metres past the entry before the first zombie stands
-constexpr float farEdgeMargin = 1;  // metres short of where the avatar stops
 constexpr float defaultNavigationRadius = 0.32f;
 
 }  // namespace
 
 float ZombieGameplayManager::FarPlacement() const {
-    return settings->streetLength - difficulty.roadWidth / 2 - settings->junctionSetback - farEdgeMargin;
+    return ZombieFarPlacement(*settings, difficulty.roadWidth);
 }
 
 void ZombieGameplayManager::PrepareStreet(ZombieCell streetCell, ZombieCell streetDirection, Vec3 entry,
@@ -27,15 +25,13 @@ void ZombieGameplayManager::PrepareStreet(ZombieCell streetCell, ZombieCell stre
 
     const Vec3 along{static_cast<float>(streetDirection.x), 0, static_cast<float>(streetDirection.y)};
     const Vec3 right{along.z, 0, -along.x};
-    const float far = FarPlacement();
-    const float entryDistance = Dot(entry - start, along);
-    const float near = std::min(far, std::max(firstSpawnDistance, entryDistance + entryLead));
+    const Vec2 span = ZombieStreetSpan(*settings, difficulty.roadWidth, Dot(entry - start, along), firstSpawnDistance);
 
     const std::vector<ZombiePlacement> placements = PlaceZombieStreet(Rng(), *settings, difficulty, plan,
                                                                       {.blocks = blocks,
                                                                        .reserved = reserved,
-                                                                       .near = near,
-                                                                       .far = far,
+                                                                       .near = span.x,
+                                                                       .far = span.y,
                                                                        .roadWidth = difficulty.roadWidth,
                                                                        .sidewalkWidth = city->sidewalkWidth,
                                                                        .hasShooter = shooter != nullptr});
