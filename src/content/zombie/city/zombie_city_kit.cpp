@@ -40,8 +40,8 @@ Template ShopTemplate(float width, const char* name, Color ink) {
         // A world canvas is read from its -z side, and the shop's front faces +z.
         canvas.GetNode().SetLocalPosition(sign.center);
         canvas.GetNode().SetLocalRotation(Euler(0, 180, 0));
-        Label& label = AddText(canvas.GetNode(), "Name", At(anchors::center, {}, sign.size / signMetresPerUnit),
-                               name, lettering::title.Sized(72).In(ink));
+        Label& label = AddText(canvas.GetNode(), "Name", At(anchors::center, {}, sign.size / signMetresPerUnit), name,
+                               lettering::title.Sized(72).In(ink));
         label.style.minSize = 40;
     };
 }
@@ -63,12 +63,9 @@ void FillZombieCityKit(ZombieStreet& city) {
     city.tree = ModelTemplate<Tree>();
     city.trafficLight = ModelTemplate<TrafficLight>();
     city.buildings = {
-        ShopTemplate<Bakery>(13.2f, bakeryName, Rgb(0xffd23e)),
-        ModelTemplate<Flats>(),
-        ShopTemplate<Pharmacy>(12.0f, pharmacyName, Rgb(0xffffff)),
-        ModelTemplate<Boarded>(),
-        ShopTemplate<Bookshop>(14.4f, bookshopName, Rgb(0xffe9b0)),
-        ModelTemplate<TallFlats>(),
+        ShopTemplate<Bakery>(13.2f, bakeryName, Rgb(0xffd23e)),     ModelTemplate<Flats>(),
+        ShopTemplate<Pharmacy>(12.0f, pharmacyName, Rgb(0xffffff)), ModelTemplate<Boarded>(),
+        ShopTemplate<Bookshop>(14.4f, bookshopName, Rgb(0xffe9b0)), ModelTemplate<TallFlats>(),
         ShopTemplate<Tailor>(12.6f, tailorName, Rgb(0xf6d7ff)),
     };
     city.cars = {ModelTemplate<Saloon>(layers::obstacle), ModelTemplate<Hatchback>(layers::obstacle),

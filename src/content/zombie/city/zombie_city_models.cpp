@@ -93,8 +93,9 @@ Form Body(float width, int floors, Color wall, Color trim, int seed) {
     Random random(seed);
     body += Slab({1.6f, 0.9f, 1.1f}, {random.Range(-width / 3, width / 3), height + 0.85f, random.Range(-3.0f, 2.0f)},
                  tones::shutter);
-    body += Cylinder(0.7f, 1.3f, 8).Painted(paints::steel).At({random.Range(-width / 3, width / 3), height + 0.4f,
-                                                               random.Range(-4.0f, -1.0f)});
+    body += Cylinder(0.7f, 1.3f, 8)
+                .Painted(paints::steel)
+                .At({random.Range(-width / 3, width / 3), height + 0.4f, random.Range(-4.0f, -1.0f)});
     return body;
 }
 
@@ -152,7 +153,8 @@ Form FlatEntrance(float width, Detail detail) {
         for (const float x : {2.6f, width / 2 - 1.6f}) {
             entrance += Window(side * x, 0.9f, front, false, detail);
             if (detail == Detail::Near) {
-                entrance += Slab({0.05f, 1.6f, 0.05f}, {side * x, 1.7f, front + 0.15f}, tones::pole).Row(5, {0.3f, 0, 0});
+                entrance +=
+                    Slab({0.05f, 1.6f, 0.05f}, {side * x, 1.7f, front + 0.15f}, tones::pole).Row(5, {0.3f, 0, 0});
             }
         }
     }
@@ -251,15 +253,16 @@ Form Crossing() {
 Form Sidewalk() {
     constexpr int rows = 28;
     Form walk = Block({0.78f, 1, 1}).Painted(tones::paving);
-    walk += Sheet(3, rows, [](int column, int row) {
-                return Vec3{0.78f * static_cast<float>(column) / 3 - 0.39f, 1.002f,
-                            static_cast<float>(row) / rows - 0.5f};
-            }).FacesPainted([](const Form::Face& face, Color) {
-        const int row = static_cast<int>(std::floor((face.center.z + 0.5f) * rows));
-        const int column = static_cast<int>(std::floor((face.center.x + 0.39f) * 3 / 0.78f));
-        return (row + column) % 2 ? tones::paving : tones::pavingDark;
-    });
-    for (const float side : {-1.0f, 1.0f}) walk += Block({0.11f, 1.02f, 1}).Painted(tones::kerb).At({side * 0.445f, 0, 0});
+    walk +=
+        Sheet(3, rows, [](int column, int row) {
+            return Vec3{0.78f * static_cast<float>(column) / 3 - 0.39f, 1.002f, static_cast<float>(row) / rows - 0.5f};
+        }).FacesPainted([](const Form::Face& face, Color) {
+            const int row = static_cast<int>(std::floor((face.center.z + 0.5f) * rows));
+            const int column = static_cast<int>(std::floor((face.center.x + 0.39f) * 3 / 0.78f));
+            return (row + column) % 2 ? tones::paving : tones::pavingDark;
+        });
+    for (const float side : {-1.0f, 1.0f})
+        walk += Block({0.11f, 1.02f, 1}).Painted(tones::kerb).At({side * 0.445f, 0, 0});
     return walk;
 }
 
@@ -281,8 +284,11 @@ Form Tree(Detail detail) {
                 Limb({0, 0, 0}, {0.1f, 1.9f, 0}, 0.13f, 0.09f, 6).Painted(paints::darkWood) +
                 Limb({0.1f, 1.6f, 0}, {0.5f, 2.3f, 0.2f}, 0.07f, 0.04f, 5).Painted(paints::darkWood);
     const int level = detail == Detail::Near ? 1 : 0;
-    tree += Geode(1.1f, level).Roughened(0.18f, 4).Painted(Rgb(0x5d8a3a), Rgb(0x9fae4a)).Scaled({1, 0.85f, 1}).At(
-        {0.05f, 2.55f, 0});
+    tree += Geode(1.1f, level)
+                .Roughened(0.18f, 4)
+                .Painted(Rgb(0x5d8a3a), Rgb(0x9fae4a))
+                .Scaled({1, 0.85f, 1})
+                .At({0.05f, 2.55f, 0});
     tree += Geode(0.7f, level).Roughened(0.12f, 7).Painted(Rgb(0x6d8d3c), Rgb(0xc0a94c)).At({0.55f, 2.9f, 0.3f});
     return tree;
 }
@@ -294,7 +300,8 @@ Form TrafficLight(Detail detail) {
         Form box = Block({0.36f, 1.0f, 0.3f}, 0.05f).Painted(tones::signal).At(at);
         const Color lamps[] = {paints::dangerRed, paints::dangerYellow.Shaded(0.4f), paints::leaf.Shaded(0.4f)};
         for (int i = 0; i < 3; ++i) {
-            box += Cylinder(0.11f, 0.05f, 8).Painted(lamps[i]).Turned(90, 0, 0).At(at + Vec3{0, 0.8f - 0.3f * i, 0.15f});
+            box +=
+                Cylinder(0.11f, 0.05f, 8).Painted(lamps[i]).Turned(90, 0, 0).At(at + Vec3{0, 0.8f - 0.3f * i, 0.15f});
         }
         return box;
     };
@@ -336,14 +343,13 @@ Form Bins(Detail detail) {
 }
 
 Form Hydrant(Detail detail) {
-    Form hydrant = FurniturePatch(17) +
-                   Lathe({{0.16f, 0, paints::dangerRed},
-                          {0.14f, 0.6f, paints::dangerRed},
-                          {0.17f, 0.65f, paints::dangerRed.Shaded(0.8f)},
-                          {0.1f, 0.82f, paints::dangerRed},
-                          {0, 0.86f, paints::dangerRed.Shaded(0.8f)}},
-                         8)
-                       .At({-0.4f, 0, 0.1f});
+    Form hydrant = FurniturePatch(17) + Lathe({{0.16f, 0, paints::dangerRed},
+                                               {0.14f, 0.6f, paints::dangerRed},
+                                               {0.17f, 0.65f, paints::dangerRed.Shaded(0.8f)},
+                                               {0.1f, 0.82f, paints::dangerRed},
+                                               {0, 0.86f, paints::dangerRed.Shaded(0.8f)}},
+                                              8)
+                                            .At({-0.4f, 0, 0.1f});
     hydrant += Cylinder(0.06f, 0.44f, 6).Painted(paints::steel).Turned(0, 0, 90).At({-0.18f, 0.45f, 0.1f});
     hydrant += Block({0.9f, 0.03f, 0.5f}).Painted(paints::water.Shaded(0.5f)).At({0.3f, 0, 0.2f});
     if (detail == Detail::Near) hydrant += pieces::Tyre(0.3f, detail).At({0.6f, 0.02f, -0.2f});
@@ -363,8 +369,9 @@ Form Hatchback(Detail detail) {
 Form Wreck(Detail detail) {
     // Left with its doors open and a wheel gone, the glass smashed in.
     Form wreck = CarBody({Rgb(0x7e8f86)}, tones::soot, detail).Turned(0, 0, -3).At({0, -0.05f, 0}) + Wheels(4.5f, 0.2f);
-    wreck += Slab({0.06f, 0.8f, 1.0f}, {-0.9f, 0.7f, 0.1f}, Rgb(0x7e8f86).Shaded(0.85f)).Turned(0, -40, 0).At(
-        {-0.35f, 0, 0.5f});
+    wreck += Slab({0.06f, 0.8f, 1.0f}, {-0.9f, 0.7f, 0.1f}, Rgb(0x7e8f86).Shaded(0.85f))
+                 .Turned(0, -40, 0)
+                 .At({-0.35f, 0, 0.5f});
     wreck += Slab({0.5f, 0.04f, 0.4f}, {0.3f, 0.95f, 1.2f}, paints::rust);
     if (detail == Detail::Near) wreck += pieces::Crate({0.5f, 0.35f, 0.45f}, detail).At({0, 1.48f, -0.3f}, 15);
     return wreck;
@@ -415,9 +422,9 @@ Form Boarded(Detail detail) {
     Form boarded = Body(width, floors, Rgb(0x9c9281), Rgb(0xc4b9a4), 27).Mottled(0.12f, 27) +
                    UpperWindows(width, floors, 4, 27, 0.7f, detail);
     // A rolled-down shutter, dented, and sheets of plywood over the rest of the shop.
-    boarded += Slab({5.2f, 2.7f, 0.1f}, {-2.8f, 1.35f, front + 0.04f}, tones::shutter) +
-               Slab({0.08f, 2.6f, 0.06f}, {-2.8f, 1.35f, front + 0.1f}, tones::shutter.Shaded(0.8f))
-                   .Row(16, {0.32f, 0, 0});
+    boarded +=
+        Slab({5.2f, 2.7f, 0.1f}, {-2.8f, 1.35f, front + 0.04f}, tones::shutter) +
+        Slab({0.08f, 2.6f, 0.06f}, {-2.8f, 1.35f, front + 0.1f}, tones::shutter.Shaded(0.8f)).Row(16, {0.32f, 0, 0});
     boarded += Slab({2.6f, 2.4f, 0.08f}, {2.2f, 1.2f, front + 0.05f}, tones::plywood).Turned(0, 0, 3);
     boarded += Slab({2.4f, 2.3f, 0.08f}, {4.6f, 1.15f, front + 0.08f}, tones::plywood.Shaded(0.85f)).Turned(0, 0, -4);
     boarded += Slab({3.0f, 0.2f, 0.06f}, {3.4f, 1.3f, front + 0.14f}, paints::darkWood).Turned(0, 0, 35);

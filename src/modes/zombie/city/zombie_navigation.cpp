@@ -9,17 +9,17 @@
 
 namespace {
 
-constexpr float carMargin = 0.06f;         // beyond the radius
-constexpr float slabShrink = 0.002f;       // so that a path may run along a face or through a corner
-constexpr float parallel = 1e-5f;          // a smaller run along an axis is parallel to its slabs
-constexpr float searchReach = 8;           // metres about the step's two ends in which cars count
-constexpr float searchHeight = 50;         // each way
-constexpr float replanDistance = 1;        // metres that the goal may move before the path is made again
-constexpr float reachedDistance = 0.08f;   // a waypoint this near has been reached
-constexpr float stopShort = 0.01f;         // of the share at which a box would be entered
-constexpr float detourClearance = 0.2f;    // beyond the car's end and side
-constexpr float farSideSlack = 0.08f;      // how far across the car's middle a zombie still counts as beyond it
-constexpr float lineReached = 0.1f;        // how near a corner's line counts as level with it
+constexpr float carMargin = 0.06f;        // beyond the radius
+constexpr float slabShrink = 0.002f;      // so that a path may run along a face or through a corner
+constexpr float parallel = 1e-5f;         // a smaller run along an axis is parallel to its slabs
+constexpr float searchReach = 8;          // metres about the step's two ends in which cars count
+constexpr float searchHeight = 50;        // each way
+constexpr float replanDistance = 1;       // metres that the goal may move before the path is made again
+constexpr float reachedDistance = 0.08f;  // a waypoint this near has been reached
+constexpr float stopShort = 0.01f;        // of the share at which a box would be entered
+constexpr float detourClearance = 0.2f;   // beyond the car's end and side
+constexpr float farSideSlack = 0.08f;     // how far across the car's middle a zombie still counts as beyond it
+constexpr float lineReached = 0.1f;       // how near a corner's line counts as level with it
 
 Vec3 Grounded(Vec3 point) {
     return {point.x, 0, point.z};
@@ -183,7 +183,8 @@ bool ZombieNavigation::TryGetRearCarWaypoint(const ZombieStreet& city, Vec3 star
     const Vec3 center = car.Center();
     const float half = ExtentAlong(car, side);
     const Vec3 halfSize = car.Size() / 2.0f;
-    const float reach = std::abs(streetForward.x) * halfSize.x + std::abs(streetForward.z) * halfSize.z + detourClearance;
+    const float reach =
+        std::abs(streetForward.x) * halfSize.x + std::abs(streetForward.z) * halfSize.z + detourClearance;
     Vec3 end = center + streetForward * reach;
     end.y = player.y;
     const float o = Dot(side, player - center) >= 0 ? 1.0f : -1.0f;

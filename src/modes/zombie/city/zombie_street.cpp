@@ -66,8 +66,9 @@ int ZombieStreet::PieceCount() const {
 
 void ZombieStreet::OnWake() {
     if (randomizeEachRun) {
-        const std::uint32_t fresh = fixedSessionSeed ? Bits(*fixedSessionSeed)
-                                                     : static_cast<std::uint32_t>(std::hash<std::string>{}(NewUniqueId()));
+        const std::uint32_t fresh = fixedSessionSeed
+                                        ? Bits(*fixedSessionSeed)
+                                        : static_cast<std::uint32_t>(std::hash<std::string>{}(NewUniqueId()));
         sessionSeed = Wrapped(fresh & 0x7fffffffu);
     } else {
         sessionSeed = citySeed;
@@ -205,8 +206,7 @@ void ZombieStreet::BuildBlock(ZombieCell from, ZombieCell direction, bool approa
     (approach ? activeApproaches : activeStreets).insert(key);
     if (const auto built = pieces.find(key); built != pieces.end() && built->second) return;
 
-    const std::int32_t seed =
-        Wrapped(Bits(sessionSeed) + Bits(key.y) * seedPrimeZ + Bits(key.x) * seedPrimeX);
+    const std::int32_t seed = Wrapped(Bits(sessionSeed) + Bits(key.y) * seedPrimeZ + Bits(key.x) * seedPrimeX);
     Random blockRandom(seed);
     const float u = std::clamp(blockRandom.Value(), 0.0f, 1.0f);
     const float built = length - width;
@@ -239,8 +239,8 @@ void ZombieStreet::BuildSide(Node& root, std::int32_t seed, int side, int lots, 
         const float z = lotSpan * (static_cast<float>(lot) + 0.5f) - span / 2;
         if (!buildings.empty()) {
             const Template& building = buildings[sideRandom.Index(buildings.size())];
-            Node& made = Fit(building, "Building", root, {0, 0, z}, yaw,
-                             {buildingDepth, 0, buildingLotShare * lotSpan}, true);
+            Node& made =
+                Fit(building, "Building", root, {0, 0, z}, yaw, {buildingDepth, 0, buildingLotShare * lotSpan}, true);
             const float halfDepth = MeasureMeshes(made).Size().x / 2;
             made.SetLocalPosition(made.LocalPosition() + Vec3{r * (halfDepth + width / 2 + sidewalkWidth), 0, 0});
         }
@@ -255,8 +255,8 @@ void ZombieStreet::BuildSide(Node& root, std::int32_t seed, int side, int lots, 
         if (!streetFurniture.empty() && sideRandom.Value() < furnitureChance) {
             const Template& furniture = streetFurniture[sideRandom.Index(streetFurniture.size())];
             Fit(furniture, "Street furniture", root,
-                {(width / 2 + 0.62f * sidewalkWidth) * r, sidewalkTop, shifted + 0.29f * lotSpan}, yaw,
-                furnitureSize, true);
+                {(width / 2 + 0.62f * sidewalkWidth) * r, sidewalkTop, shifted + 0.29f * lotSpan}, yaw, furnitureSize,
+                true);
         }
 
         if (sideRandom.Value() < parkedCarChance && !cars.empty()) {
