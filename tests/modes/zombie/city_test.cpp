@@ -368,3 +368,53 @@ TEST_F(CityTest, ObstaclesFollowTheirCarsAndTheSkylineTheViewer) {
 
 }  // namespace
 }  // namespace zombie_city_testing
+
+namespace zombie_city_testing {
+namespace {
+
+/// A city stored with one junction built ahead of time, a car on it, for the parameters given.
+class PrebuiltCityTest : public CityTest {
+protected:
+    ZombieStreet& MakePrebuilt(bool randomize) {
+        return MakeCity([&](ZombieStreet& street) {
+            Node& junction = street.GetNode().AddChild("Crossroads");
+            junction.Instantiate(std::string(ZombieStreet::carName) + "(Clone)", Thing("car", {1.85f, 1.4f, 4.6f}),
+                                 {3, 0, 0});
+            street.preview = {{.key = {0, 0}, .piece = junction, .junction = true}};
+            street.previewLength = 60;
+            street.previewWidth = 12;
+            street.previewSeed = 52;
+            street.previewLotLength = street.lotLength;
+            street.previewSidewalkWidth = street.sidewalkWidth;
+            street.previewCarChance = street.parkedCarChance;
+            street.previewPalette = street.Palette();
+            street.randomizeEachRun = randomize;
+        });
+    }
+};
+
+TEST_F(PrebuiltCityTest, KeepsPiecesBuiltForTheSameCityAndDiscardsTheRest) {
+    ZombieStreet& city = MakePrebuilt(false);
+    const Handle<Node> prebuilt = city.GetNode().Children().front();
+    EXPECT_THAT(city.Obstacles(), SizeIs(1)) << "its car is made an obstacle";
+    city.Show({0, 0}, {0, 1}, 60, 12);
+    EXPECT_EQ(city.PieceCount(), 7);
+    EXPECT_TRUE(prebuilt);
+    EXPECT_THAT(Named(city.GetNode(), "Crossroads"), SizeIs(3));
+
+    ZombieStreet& wider = MakePrebuilt(false);
+    const Handle<Node> stale = wider.GetNode().Children().front();
+    wider.Show({0, 0}, {0, 1}, 60, 14);
+    RunFrames(1);
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(wider.PieceCount(), 7);
+    EXPECT_THAT(wider.GetNode().Children(), SizeIs(7));
+
+    ZombieStreet& fresh = MakePrebuilt(true);
+    RunFrames(1);
+    EXPECT_THAT(fresh.GetNode().Children(), testing::IsEmpty()) << "a fresh seed discards them on waking";
+    EXPECT_THAT(fresh.Obstacles(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zombie_city_testing

@@ -6,7 +6,8 @@
 #include "modes/zombie/city/zombie_street.h"
 
 // The zombie run's city as its first street shows it: from the avatar's shoulder down the street, at the crossroads
-// ahead, looking down a side street after a turn, and from high above.
+// ahead, looking down a side street after a turn, and from high above; then the kit's things close up, and its
+// buildings side by side.
 
 namespace {
 
@@ -56,6 +57,33 @@ void BuildCity(Node& page, ZombieCell direction = {0, 1}, std::optional<ZombieCe
     }
 }
 
+/// Every template of the kit in rows, on the asphalt: cars, furniture and street things in front, buildings behind.
+void BuildKit(Node& page) {
+    Node& cityNode = page.AddChild("Kit City");
+    auto& city = cityNode.Add<ZombieStreet>([](ZombieStreet& street) {
+        street.randomizeEachRun = false;
+        FillZombieCityKit(street);
+    });
+    Node& floor = page.Instantiate("Floor", city.asphalt);
+    floor.SetLocalScale({80, 1, 80});
+    float x = -7;
+    for (const Template* small : {&city.cars[0], &city.cars[1], &city.cars[2], &city.cars[3]}) {
+        page.Instantiate("Car", *small, {x, 0.01f, 6}, Euler(0, 150, 0));
+        x += 2.6f;
+    }
+    x = -6;
+    for (const Template* small : {&city.streetFurniture[0], &city.streetFurniture[1], &city.streetFurniture[2],
+                                  &city.lamp, &city.tree, &city.trafficLight}) {
+        page.Instantiate("Street thing", *small, {x, 0.01f, 12}, Euler(0, 200, 0));
+        x += 2.6f;
+    }
+    x = -38;
+    for (const Template& building : city.buildings) {
+        page.Instantiate("Building", building, {x, 0.01f, 30}, Euler(0, 180, 0));
+        x += 15;
+    }
+}
+
 StageView FromShoulder(Vec3 avatar, Vec3 forward) {
     return {avatar - forward * eyeBehind + Vec3{0, eyeHeight, 0}, avatar + forward * 25.0f + Vec3{0, 1.2f, 0}, 60};
 }
@@ -68,5 +96,7 @@ void BuildZombieCityGallery(Node& scene) {
                         {FromShoulder({0, 0, 46}, axis::forward), [](Node& page) { BuildCity(page); }},
                         {FromShoulder({4, 0, 60}, axis::right), [](Node& page) { BuildCity(page, {0, 1}, {{1, 0}}); }},
                         {{{38, 95, -30}, {0, 0, 55}, 56}, [](Node& page) { BuildCity(page); }},
+                        {{{0, 4, -6}, {0, 1, 8}, 56}, BuildKit},
+                        {{{0, 9, -20}, {-6, 5, 30}, 56}, BuildKit},
                     });
 }

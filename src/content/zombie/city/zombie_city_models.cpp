@@ -31,6 +31,7 @@ constexpr Color signal = Rgb(0x23262e);
 }  // namespace tones
 
 constexpr float floorHeight = 3.2f;
+constexpr float litShare = 0.1f;  // of the windows, where someone still holds out
 constexpr float depth = 12;
 constexpr float front = depth / 2;
 
@@ -111,7 +112,7 @@ Form UpperWindows(float width, int floors, int columns, int seed, float boardedS
             if (random.Value() < boardedShare) {
                 windows += Boards(x, sill, front, seed + floor * 31 + column);
             } else {
-                windows += Window(x, sill, front, random.Value() < 0.18f, detail);
+                windows += Window(x, sill, front, random.Value() < litShare, detail);
             }
         }
         if (detail == Detail::Near) {
@@ -235,9 +236,25 @@ Form Wheels(float length, float sinkFrontLeft = 0) {
 // Street surfaces
 
 Form Asphalt() {
-    return Surface(8, tones::asphalt, tones::asphaltPale, 3) +
-           Surface(1, tones::tar, tones::tar, 0).Scaled({0.18f, 1, 0.1f}).At({0.22f, 0.002f, 0.3f}) +
-           Surface(1, tones::tar, tones::tar, 0).Scaled({0.1f, 1, 0.16f}).At({-0.3f, 0.002f, -0.18f});
+    // Patched and cracked, and long unswept: the marks run along the street, since it is stretched that way.
+    Form road = Surface(8, tones::asphalt, tones::asphaltPale, 3);
+    road += Surface(2, tones::asphalt.Shaded(0.9f), tones::asphalt.Shaded(0.93f), 5)
+                .Scaled({0.16f, 1, 0.12f})
+                .At({0.24f, 0.002f, 0.3f});
+    road += Surface(2, tones::asphaltPale.Shaded(1.05f), tones::asphaltPale, 6)
+                .Scaled({0.12f, 1, 0.06f})
+                .At({-0.3f, 0.002f, -0.22f});
+    Random random(8);
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 start{random.Range(-0.45f, 0.45f), 0.003f, random.Range(-0.45f, 0.35f)};
+        Vec3 at = start;
+        for (int step = 0; step < 3; ++step) {
+            const Vec3 next = at + Vec3{random.Range(-0.05f, 0.05f), 0, random.Range(0.02f, 0.04f)};
+            road += Beam(at, next, 0.004f).Painted(tones::tar).Scaled({1, 0.2f, 1});
+            at = next;
+        }
+    }
+    return road;
 }
 
 Form Crossing() {
@@ -441,13 +458,20 @@ Form Boarded(Detail detail) {
 Form Skyline(float radius) {
     Random random(41);
     Form skyline;
-    constexpr int towers = 36;
+    constexpr int towers = 40;
     for (int i = 0; i < towers; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / towers + random.Range(-3.0f, 3.0f);
         const float reach = radius * random.Range(0.9f, 1.1f);
-        const Vec3 size{random.Range(18.0f, 40.0f), random.Range(25.0f, 90.0f), random.Range(18.0f, 30.0f)};
-        const Color tone = Lerp(Rgb(0x6a6f86), Rgb(0x8d8fa3), random.Value());
-        skyline += Block(size).Painted(tone.Shaded(0.8f), tone).At(DirectionOfYaw(yaw) * reach, yaw);
+        const Vec3 size{random.Range(18.0f, 40.0f), random.Range(25.0f, 80.0f), random.Range(18.0f, 30.0f)};
+        const Color tone = Lerp(Rgb(0x59607a), Rgb(0x767b92), random.Value());
+        Form tower = Block(size).Painted(tone.Shaded(0.75f), tone);
+        // Rows of dark windows, and a top that steps in or has lost a corner.
+        for (float y = 6; y < size.y - 4; y += 7) {
+            tower += Slab({size.x * 0.8f, 1.6f, 0.4f}, {0, y, size.z / 2}, tone.Shaded(0.7f));
+        }
+        const Vec3 top{size.x * random.Range(0.4f, 0.7f), random.Range(4.0f, 12.0f), size.z * 0.6f};
+        tower += Block(top).Painted(tone).At({random.Range(-0.2f, 0.2f) * size.x, size.y, 0});
+        skyline += tower.At(DirectionOfYaw(yaw) * reach, yaw + 180);
     }
     return skyline;
 }
