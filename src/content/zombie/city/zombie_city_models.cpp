@@ -39,6 +39,18 @@ Form Slab(Vec3 size, Vec3 at, Color color) {
     return Box(size).Painted(color).At(at);
 }
 
+/// A flat face toward +z, centred on `at`: what lies on a wall needs no sides.
+Form Panel(Vec2 size, Vec3 at, Color color) {
+    Form panel;
+    const Vec2 half = size / 2.0f;
+    const int a = panel.AddVertex(at + Vec3{-half.x, -half.y, 0}, color);
+    const int b = panel.AddVertex(at + Vec3{-half.x, half.y, 0}, color);
+    const int c = panel.AddVertex(at + Vec3{half.x, half.y, 0}, color);
+    const int d = panel.AddVertex(at + Vec3{half.x, -half.y, 0}, color);
+    panel.AddQuad(a, d, c, b);
+    return panel;
+}
+
 /// A flat sheet a metre square, mottled in patches.
 Form Surface(int cells, Color a, Color b, int seed) {
     Random random(seed);
@@ -51,46 +63,58 @@ Form Surface(int cells, Color a, Color b, int seed) {
 // Windows and their trims, on a front at z = `face`, standing on `sill`.
 
 Form Window(float x, float sill, float face, bool lit, Detail detail) {
-    Form window = Slab({1.3f, 1.6f, 0.1f}, {x, sill + 0.8f, face + 0.03f}, lit ? tones::glassLit : tones::glass) +
-                  Slab({1.5f, 1.8f, 0.08f}, {x, sill + 0.8f, face + 0.01f}, tones::frame);
+    Form window = Panel({1.3f, 1.6f}, {x, sill + 0.8f, face + 0.04f}, lit ? tones::glassLit : tones::glass) +
+                  Panel({1.5f, 1.8f}, {x, sill + 0.8f, face + 0.02f}, tones::frame);
     if (detail == Detail::Near) {
-        window += Slab({1.6f, 0.1f, 0.25f}, {x, sill - 0.05f, face + 0.1f}, tones::frame.Shaded(0.9f)) +
-                  Slab({0.06f, 1.6f, 0.04f}, {x, sill + 0.8f, face + 0.09f}, tones::frame);
+        window += Block({1.6f, 0.1f, 0.25f}).Painted(tones::frame.Shaded(0.9f)).At({x, sill - 0.1f, face + 0.1f}) +
+                  Panel({0.06f, 1.6f}, {x, sill + 0.8f, face + 0.06f}, tones::frame);
     }
     return window;
 }
 
 Form Boards(float x, float sill, float face, int seed) {
     Random random(seed);
-    Form boards = Slab({1.4f, 1.7f, 0.06f}, {x, sill + 0.8f, face + 0.03f}, tones::soot);
+    Form boards = Panel({1.4f, 1.7f}, {x, sill + 0.8f, face + 0.03f}, tones::soot);
     for (int i = 0; i < 3; ++i) {
         const float tilt = random.Range(-14.0f, 14.0f);
-        boards += Box({1.6f, 0.28f, 0.05f})
-                      .Painted(Lerp(tones::plywood, paints::darkWood, random.Value() * 0.5f))
-                      .Turned(0, 0, tilt)
-                      .At({x, sill + 0.3f + 0.5f * i, face + 0.08f});
+        boards +=
+            Panel({1.6f, 0.28f}, {}, Lerp(tones::plywood, paints::darkWood, random.Value() * 0.5f))
+                .Turned(0, 0, tilt)
+                .At({x, sill + 0.3f + 0.5f * static_cast<float>(i), face + 0.06f + 0.01f * static_cast<float>(i)});
     }
     return boards;
 }
 
-Form Balcony(float x, float floor, float face, Color rail) {
-    Form balcony = Slab({2.6f, 0.14f, 1.1f}, {x, floor, face + 0.55f}, tones::frame.Shaded(0.85f)) +
-                   Slab({2.6f, 0.08f, 0.08f}, {x, floor + 1.0f, face + 1.06f}, rail) +
-                   Slab({0.08f, 1.0f, 1.06f}, {x - 1.26f, floor + 0.5f, face + 0.55f}, rail) +
-                   Slab({0.08f, 1.0f, 1.06f}, {x + 1.26f, floor + 0.5f, face + 0.55f}, rail);
-    balcony += Slab({0.04f, 0.9f, 0.04f}, {x, floor + 0.5f, face + 1.06f}, rail).Row(9, {0.28f, 0, 0});
+Form Balcony(float x, float floor, float face, Color rail, Detail detail) {
+    Form balcony =
+        Block({2.6f, 0.14f, 1.1f}).Painted(tones::frame.Shaded(0.85f)).At({x, floor, face + 0.55f}) +
+        Beam({x - 1.3f, floor + 1.0f, face + 1.1f}, {x + 1.3f, floor + 1.0f, face + 1.1f}, 0.08f).Painted(rail);
+    // The railing's bars as one see-through face each way, with posts at the corners.
+    Form bars;
+    for (int i = 0; i < 9; ++i) {
+        bars += Panel({0.05f, 0.86f}, {x - 1.12f + 0.28f * static_cast<float>(i), floor + 0.57f, face + 1.1f}, rail);
+    }
+    balcony += bars.TwoSided();
+    if (detail == Detail::Near) {
+        for (const float side : {-1.0f, 1.0f}) {
+            balcony += Beam({x + side * 1.27f, floor + 0.07f, face + 1.08f},
+                            {x + side * 1.27f, floor + 1.0f, face + 1.08f}, 0.07f)
+                           .Painted(rail);
+        }
+    }
     return balcony;
 }
 
-Form Body(float width, int floors, Color wall, Color trim, int seed) {
+Form Body(float width, int floors, Color wall, Color trim, int seed, Detail detail) {
     const float height = floorHeight * static_cast<float>(floors);
     Form body = Block({width, height, depth}).Painted(wall.Shaded(0.92f), wall).Grounded(2.5f, 0.25f);
     body += Block({width + 0.16f, 0.55f, depth + 0.16f}).Painted(trim.Shaded(0.7f));
     body += Block({width + 0.5f, 0.4f, depth + 0.5f}, 0.1f).Painted(trim).At({0, height, 0});
     for (int floor = 1; floor < floors; ++floor) {
-        body += Slab({width + 0.08f, 0.16f, 0.14f}, {0, floorHeight * floor, front + 0.05f}, trim);
+        body += Panel({width + 0.08f, 0.16f}, {0, floorHeight * floor, front + 0.05f}, trim);
     }
-    // What stands on the roof, seen from the upper floors of the next street.
+    // What stands on the roof, seen from above.
+    if (detail == Detail::Far) return body;
     Random random(seed);
     body += Slab({1.6f, 0.9f, 1.1f}, {random.Range(-width / 3, width / 3), height + 0.85f, random.Range(-3.0f, 2.0f)},
                  tones::shutter);
@@ -173,13 +197,13 @@ struct Shop {
 };
 
 Form ShopBuilding(const Shop& shop, Detail detail) {
-    return Body(shop.width, shop.floors, shop.wall, shop.trim, shop.seed) +
+    return Body(shop.width, shop.floors, shop.wall, shop.trim, shop.seed, detail) +
            ShopFront(shop.width, shop.awning, shop.board, detail) +
            UpperWindows(shop.width, shop.floors, 4, shop.seed, 0.15f, detail);
 }
 
 Form FlatBuilding(float width, int floors, Color wall, Color trim, int seed, Detail detail) {
-    Form flats = Body(width, floors, wall, trim, seed) + FlatEntrance(width, detail) +
+    Form flats = Body(width, floors, wall, trim, seed, detail) + FlatEntrance(width, detail) +
                  UpperWindows(width, floors, 4, seed, 0.1f, detail);
     Random random(seed);
     const float step = width / 4;
@@ -187,7 +211,7 @@ Form FlatBuilding(float width, int floors, Color wall, Color trim, int seed, Det
         for (const int column : {0, 3}) {
             if (random.Value() < 0.25f) continue;
             const Color rail = random.Value() < 0.5f ? tones::pole : paints::rust;
-            flats += Balcony(step * (column + 0.5f) - width / 2, floorHeight * floor + 0.08f, front, rail);
+            flats += Balcony(step * (column + 0.5f) - width / 2, floorHeight * floor + 0.08f, front, rail, detail);
         }
     }
     return flats;
@@ -436,7 +460,7 @@ Form TallFlats(Detail detail) {
 Form Boarded(Detail detail) {
     constexpr float width = 12.4f;
     constexpr int floors = 3;
-    Form boarded = Body(width, floors, Rgb(0x9c9281), Rgb(0xc4b9a4), 27).Mottled(0.12f, 27) +
+    Form boarded = Body(width, floors, Rgb(0x9c9281), Rgb(0xc4b9a4), 27, detail).Mottled(0.12f, 27) +
                    UpperWindows(width, floors, 4, 27, 0.7f, detail);
     // A rolled-down shutter, dented, and sheets of plywood over the rest of the shop.
     boarded +=
@@ -467,7 +491,7 @@ Form Skyline(float radius) {
         Form tower = Block(size).Painted(tone.Shaded(0.75f), tone);
         // Rows of dark windows, and a top that steps in or has lost a corner.
         for (float y = 6; y < size.y - 4; y += 7) {
-            tower += Slab({size.x * 0.8f, 1.6f, 0.4f}, {0, y, size.z / 2}, tone.Shaded(0.7f));
+            tower += Panel({size.x * 0.8f, 1.6f}, {0, y, size.z / 2 + 0.05f}, tone.Shaded(0.7f));
         }
         const Vec3 top{size.x * random.Range(0.4f, 0.7f), random.Range(4.0f, 12.0f), size.z * 0.6f};
         tower += Block(top).Painted(tone).At({random.Range(-0.2f, 0.2f) * size.x, size.y, 0});
