@@ -34,6 +34,10 @@ constexpr float floorHeight = 3.2f;
 constexpr float litShare = 0.1f;  // of the windows, where someone still holds out
 constexpr float depth = 12;
 constexpr float front = depth / 2;
+// Where the wall stands back from the lot's front, so that what juts out still ends within the 12 m.
+constexpr float shopFace = front - 1.75f;
+constexpr float flatFace = front - 1.2f;
+constexpr float boardedFace = front - 1.1f;
 
 Form Slab(Vec3 size, Vec3 at, Color color) {
     return Box(size).Painted(color).At(at);
@@ -105,13 +109,15 @@ Form Balcony(float x, float floor, float face, Color rail, Detail detail) {
     return balcony;
 }
 
-Form Body(float width, int floors, Color wall, Color trim, int seed, Detail detail) {
+Form Body(float width, int floors, Color wall, Color trim, int seed, Detail detail, float face) {
     const float height = floorHeight * static_cast<float>(floors);
-    Form body = Block({width, height, depth}).Painted(wall.Shaded(0.92f), wall).Grounded(2.5f, 0.25f);
-    body += Block({width + 0.16f, 0.55f, depth + 0.16f}).Painted(trim.Shaded(0.7f));
-    body += Block({width + 0.5f, 0.4f, depth + 0.5f}, 0.1f).Painted(trim).At({0, height, 0});
+    const float deep = face + depth / 2;
+    const Vec3 middle{0, 0, (face - depth / 2) / 2};
+    Form body = Block({width, height, deep}).Painted(wall.Shaded(0.92f), wall).Grounded(2.5f, 0.25f).At(middle);
+    body += Block({width + 0.16f, 0.55f, deep + 0.16f}).Painted(trim.Shaded(0.7f)).At(middle);
+    body += Block({width + 0.5f, 0.4f, deep + 0.5f}, 0.1f).Painted(trim).At(middle + Vec3{0, height, 0});
     for (int floor = 1; floor < floors; ++floor) {
-        body += Panel({width + 0.08f, 0.16f}, {0, floorHeight * floor, front + 0.05f}, trim);
+        body += Panel({width + 0.08f, 0.16f}, {0, floorHeight * floor, face + 0.05f}, trim);
     }
     // What stands on the roof, seen from above.
     if (detail == Detail::Far) return body;
@@ -125,7 +131,7 @@ Form Body(float width, int floors, Color wall, Color trim, int seed, Detail deta
 }
 
 /// Windows on each upper floor, and a couple along each side near the front.
-Form UpperWindows(float width, int floors, int columns, int seed, float boardedShare, Detail detail) {
+Form UpperWindows(float width, int floors, int columns, int seed, float boardedShare, Detail detail, float face) {
     Random random(seed);
     Form windows;
     const float step = width / static_cast<float>(columns);
@@ -134,13 +140,13 @@ Form UpperWindows(float width, int floors, int columns, int seed, float boardedS
         for (int column = 0; column < columns; ++column) {
             const float x = step * (static_cast<float>(column) + 0.5f) - width / 2;
             if (random.Value() < boardedShare) {
-                windows += Boards(x, sill, front, seed + floor * 31 + column);
+                windows += Boards(x, sill, face, seed + floor * 31 + column);
             } else {
-                windows += Window(x, sill, front, random.Value() < litShare, detail);
+                windows += Window(x, sill, face, random.Value() < litShare, detail);
             }
         }
         if (detail == Detail::Near) {
-            for (const float z : {front - 2.0f, front - 5.5f}) {
+            for (const float z : {face - 2.0f, face - 5.5f}) {
                 const Form side = Window(0, sill, 0, false, Detail::Far).Turned(0, 90, 0).At({width / 2, 0, z});
                 windows += side + side.Mirrored();
             }
@@ -150,36 +156,38 @@ Form UpperWindows(float width, int floors, int columns, int seed, float boardedS
 }
 
 Form ShopFront(float width, Color awning, Color board, Detail detail) {
+    constexpr float face = shopFace;
     const float glassWidth = (width - 2.4f) / 2 - 0.5f;
-    Form shop = Slab({width - 0.8f, 2.9f, 0.1f}, {0, 1.45f, front + 0.02f}, tones::frame.Shaded(0.8f));
+    Form shop = Slab({width - 0.8f, 2.9f, 0.1f}, {0, 1.45f, face + 0.02f}, tones::frame.Shaded(0.8f));
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (glassWidth / 2 + 1.1f);
-        shop += Slab({glassWidth, 2.0f, 0.1f}, {x, 1.4f, front + 0.05f}, tones::glass);
-        shop += Slab({glassWidth + 0.2f, 0.5f, 0.14f}, {x, 0.25f, front + 0.05f}, tones::frame.Shaded(0.7f));
+        shop += Slab({glassWidth, 2.0f, 0.1f}, {x, 1.4f, face + 0.05f}, tones::glass);
+        shop += Slab({glassWidth + 0.2f, 0.5f, 0.14f}, {x, 0.25f, face + 0.05f}, tones::frame.Shaded(0.7f));
     }
-    shop += Slab({1.3f, 2.3f, 0.1f}, {0, 1.15f, front + 0.06f}, paints::gloom);
+    shop += Slab({1.3f, 2.3f, 0.1f}, {0, 1.15f, face + 0.06f}, paints::gloom);
     const SignPlace sign = ShopSign(width);
     shop += Slab({sign.size.x, sign.size.y, 0.14f}, sign.center - Vec3{0, 0, 0.08f}, board) +
             Slab({sign.size.x + 0.2f, sign.size.y + 0.2f, 0.08f}, sign.center - Vec3{0, 0, 0.13f}, tones::frame);
-    shop += pieces::Awning({width - 1.2f, 1.6f}, awning).Turned(0, 180, 0).At({0, 3.0f, front + 0.1f});
+    shop += pieces::Awning({width - 1.2f, 1.6f}, awning).Turned(0, 180, 0).At({0, 3.0f, face + 0.1f});
     if (detail == Detail::Near) {
         // Crates of goods left out by the door, knocked over.
-        shop += pieces::Crate({0.6f, 0.45f, 0.5f}, detail).At({width / 2 - 1.4f, 0, front + 0.5f}, 12);
-        shop += pieces::Crate({0.55f, 0.4f, 0.5f}, detail).Turned(0, 0, 80).At({width / 2 - 2.2f, 0.28f, front + 0.6f});
+        shop += pieces::Crate({0.6f, 0.45f, 0.5f}, detail).At({width / 2 - 1.4f, 0, face + 0.5f}, 12);
+        shop += pieces::Crate({0.55f, 0.4f, 0.5f}, detail).Turned(0, 0, 80).At({width / 2 - 2.2f, 0.28f, face + 0.6f});
     }
     return shop;
 }
 
 Form FlatEntrance(float width, Detail detail) {
-    Form entrance = Slab({1.6f, 2.5f, 0.1f}, {0, 1.25f, front + 0.04f}, paints::darkWood) +
-                    Slab({2.4f, 0.16f, 1.1f}, {0, 2.75f, front + 0.55f}, tones::frame) +
-                    Block({2.2f, 0.16f, 0.6f}).Painted(tones::kerb).At({0, 0, front + 0.3f});
+    constexpr float face = flatFace;
+    Form entrance = Slab({1.6f, 2.5f, 0.1f}, {0, 1.25f, face + 0.04f}, paints::darkWood) +
+                    Slab({2.4f, 0.16f, 1.1f}, {0, 2.75f, face + 0.55f}, tones::frame) +
+                    Block({2.2f, 0.16f, 0.6f}).Painted(tones::kerb).At({0, 0, face + 0.3f});
     for (const float side : {-1.0f, 1.0f}) {
         for (const float x : {2.6f, width / 2 - 1.6f}) {
-            entrance += Window(side * x, 0.9f, front, false, detail);
+            entrance += Window(side * x, 0.9f, face, false, detail);
             if (detail == Detail::Near) {
                 entrance +=
-                    Slab({0.05f, 1.6f, 0.05f}, {side * x, 1.7f, front + 0.15f}, tones::pole).Row(5, {0.3f, 0, 0});
+                    Slab({0.05f, 1.6f, 0.05f}, {side * x, 1.7f, face + 0.15f}, tones::pole).Row(5, {0.3f, 0, 0});
             }
         }
     }
@@ -197,21 +205,21 @@ struct Shop {
 };
 
 Form ShopBuilding(const Shop& shop, Detail detail) {
-    return Body(shop.width, shop.floors, shop.wall, shop.trim, shop.seed, detail) +
+    return Body(shop.width, shop.floors, shop.wall, shop.trim, shop.seed, detail, shopFace) +
            ShopFront(shop.width, shop.awning, shop.board, detail) +
-           UpperWindows(shop.width, shop.floors, 4, shop.seed, 0.15f, detail);
+           UpperWindows(shop.width, shop.floors, 4, shop.seed, 0.15f, detail, shopFace);
 }
 
 Form FlatBuilding(float width, int floors, Color wall, Color trim, int seed, Detail detail) {
-    Form flats = Body(width, floors, wall, trim, seed, detail) + FlatEntrance(width, detail) +
-                 UpperWindows(width, floors, 4, seed, 0.1f, detail);
+    Form flats = Body(width, floors, wall, trim, seed, detail, flatFace) + FlatEntrance(width, detail) +
+                 UpperWindows(width, floors, 4, seed, 0.1f, detail, flatFace);
     Random random(seed);
     const float step = width / 4;
     for (int floor = 1; floor < floors; ++floor) {
         for (const int column : {0, 3}) {
             if (random.Value() < 0.25f) continue;
             const Color rail = random.Value() < 0.5f ? tones::pole : paints::rust;
-            flats += Balcony(step * (column + 0.5f) - width / 2, floorHeight * floor + 0.08f, front, rail, detail);
+            flats += Balcony(step * (column + 0.5f) - width / 2, floorHeight * floor + 0.08f, flatFace, rail, detail);
         }
     }
     return flats;
@@ -221,14 +229,17 @@ Form FlatBuilding(float width, int floors, Color wall, Color trim, int seed, Det
 
 struct CarLook {
     Color body;
-    float length = 4.5f;
+    float length = 4.56f;  // and the bumpers' 2 cm at each end
     float cabinLength = 2.3f;
     float cabinShift = -0.2f;  // toward the back
 };
 
-Form Wheel(Vec3 at, float sink = 0) {
-    return Cylinder(0.34f, 0.24f, 10).Painted(paints::rubber).Turned(0, 0, 90).At({at.x + 0.12f, at.y - sink, at.z}) +
-           Cylinder(0.2f, 0.26f, 6).Painted(paints::steel).Turned(0, 0, 90).At({at.x + 0.13f, at.y - sink, at.z});
+/// On the left, its outer face flush with the car's 1.85 m width; `Mirrored` gives the right one.
+Form Wheel(float z, float sink = 0) {
+    constexpr float radius = 0.34f;
+    const float y = radius - sink;
+    return Limb({-0.9f, y, z}, {-0.68f, y, z}, radius, radius, 10).Painted(paints::rubber) +
+           Limb({-0.925f, y, z}, {-0.9f, y, z}, 0.2f, 0.2f, 6).Painted(paints::steel);
 }
 
 Form CarBody(const CarLook& look, Color glass, Detail detail) {
@@ -251,8 +262,7 @@ Form CarBody(const CarLook& look, Color glass, Detail detail) {
 
 Form Wheels(float length, float sinkFrontLeft = 0) {
     const float axle = length / 2 - 0.85f;
-    return Wheel({-0.9f, 0.34f, axle}, sinkFrontLeft).Mirrored() + Wheel({-0.9f, 0.34f, -axle}).Mirrored() +
-           Wheel({-0.9f, 0.34f, axle}, sinkFrontLeft);
+    return Wheel(axle).Mirrored() + Wheel(-axle).Mirrored() + Wheel(-axle) + Wheel(axle, sinkFrontLeft);
 }
 
 }  // namespace
@@ -400,21 +410,20 @@ Form Hydrant(Detail detail) {
 // Cars
 
 Form Saloon(Detail detail) {
-    return CarBody({Rgb(0x4a7bbd)}, tones::glass, detail) + Wheels(4.5f);
+    return CarBody({Rgb(0x4a7bbd)}, tones::glass, detail) + Wheels(4.56f);
 }
 
 Form Hatchback(Detail detail) {
-    return CarBody({Rgb(0xd9c15b), 4.1f, 2.1f, -0.45f}, tones::glass, detail) + Wheels(4.1f);
+    return CarBody({Rgb(0xd9c15b), 4.36f, 2.1f, -0.45f}, tones::glass, detail) + Wheels(4.36f);
 }
 
 Form Wreck(Detail detail) {
-    // Left with its doors open and a wheel gone, the glass smashed in.
-    Form wreck = CarBody({Rgb(0x7e8f86)}, tones::soot, detail).Turned(0, 0, -3).At({0, -0.05f, 0}) + Wheels(4.5f, 0.2f);
-    wreck += Slab({0.06f, 0.8f, 1.0f}, {-0.9f, 0.7f, 0.1f}, Rgb(0x7e8f86).Shaded(0.85f))
-                 .Turned(0, -40, 0)
-                 .At({-0.35f, 0, 0.5f});
-    wreck += Slab({0.5f, 0.04f, 0.4f}, {0.3f, 0.95f, 1.2f}, paints::rust);
-    if (detail == Detail::Near) wreck += pieces::Crate({0.5f, 0.35f, 0.45f}, detail).At({0, 1.48f, -0.3f}, 15);
+    // Left with a door torn off and a wheel gone, the glass smashed in.
+    constexpr Color paintwork = Rgb(0x7e8f86);
+    Form wreck = CarBody({paintwork}, tones::soot, detail).Turned(0, 0, -2).At({0, -0.03f, 0}) + Wheels(4.56f, 0.2f);
+    wreck += Panel({0.9f, 0.55f}, {}, paints::gloom).Turned(0, -90, 0).At({-0.92f, 0.72f, 0.2f});
+    wreck += Slab({0.5f, 0.04f, 0.4f}, {0.3f, 0.93f, 1.2f}, paints::rust);
+    if (detail == Detail::Near) wreck += pieces::Crate({0.5f, 0.35f, 0.45f}, detail).At({0, 1.46f, -0.3f}, 15);
     return wreck;
 }
 
@@ -422,15 +431,17 @@ Form BurntOut(Detail detail) {
     Form burnt = CarBody({tones::soot.Shaded(1.4f)}, tones::soot, detail).Mottled(0.25f, 5) +
                  Slab({1.4f, 0.05f, 1.6f}, {0, 0.92f, 1.3f}, paints::rust) +
                  Slab({1.3f, 0.05f, 1.2f}, {0.1f, 0.92f, -1.5f}, paints::rust.Shaded(0.8f));
-    burnt += Cylinder(0.22f, 0.2f, 6).Painted(paints::iron).Turned(0, 0, 90).At({-1.0f, 0.22f, 1.4f}).Mirrored();
-    burnt += Cylinder(0.22f, 0.2f, 6).Painted(paints::iron).Turned(0, 0, 90).At({-1.0f, 0.22f, -1.4f}).Mirrored();
+    // Bare rims, the tyres burnt away.
+    for (const float z : {1.43f, -1.43f}) {
+        burnt += Limb({-0.9f, 0.24f, z}, {-0.7f, 0.24f, z}, 0.24f, 0.24f, 6).Painted(paints::iron).Paired();
+    }
     return burnt;
 }
 
 // Buildings
 
 SignPlace ShopSign(float width) {
-    return {{0, 3.75f, front + 0.22f}, {width - 3.0f, 0.95f}};
+    return {{0, 3.75f, shopFace + 0.22f}, {width - 3.0f, 0.95f}};
 }
 
 Form Bakery(Detail detail) {
@@ -460,19 +471,20 @@ Form TallFlats(Detail detail) {
 Form Boarded(Detail detail) {
     constexpr float width = 12.4f;
     constexpr int floors = 3;
-    Form boarded = Body(width, floors, Rgb(0x9c9281), Rgb(0xc4b9a4), 27, detail).Mottled(0.12f, 27) +
-                   UpperWindows(width, floors, 4, 27, 0.7f, detail);
+    Form boarded = Body(width, floors, Rgb(0x9c9281), Rgb(0xc4b9a4), 27, detail, boardedFace).Mottled(0.12f, 27) +
+                   UpperWindows(width, floors, 4, 27, 0.7f, detail, boardedFace);
     // A rolled-down shutter, dented, and sheets of plywood over the rest of the shop.
+    boarded += Slab({5.2f, 2.7f, 0.1f}, {-2.8f, 1.35f, boardedFace + 0.04f}, tones::shutter) +
+               Slab({0.08f, 2.6f, 0.06f}, {-2.8f, 1.35f, boardedFace + 0.1f}, tones::shutter.Shaded(0.8f))
+                   .Row(16, {0.32f, 0, 0});
+    boarded += Slab({2.6f, 2.4f, 0.08f}, {2.2f, 1.2f, boardedFace + 0.05f}, tones::plywood).Turned(0, 0, 3);
     boarded +=
-        Slab({5.2f, 2.7f, 0.1f}, {-2.8f, 1.35f, front + 0.04f}, tones::shutter) +
-        Slab({0.08f, 2.6f, 0.06f}, {-2.8f, 1.35f, front + 0.1f}, tones::shutter.Shaded(0.8f)).Row(16, {0.32f, 0, 0});
-    boarded += Slab({2.6f, 2.4f, 0.08f}, {2.2f, 1.2f, front + 0.05f}, tones::plywood).Turned(0, 0, 3);
-    boarded += Slab({2.4f, 2.3f, 0.08f}, {4.6f, 1.15f, front + 0.08f}, tones::plywood.Shaded(0.85f)).Turned(0, 0, -4);
-    boarded += Slab({3.0f, 0.2f, 0.06f}, {3.4f, 1.3f, front + 0.14f}, paints::darkWood).Turned(0, 0, 35);
-    boarded += Slab({width - 1.0f, 0.9f, 0.12f}, {0, 3.6f, front + 0.12f}, tones::soot);
+        Slab({2.4f, 2.3f, 0.08f}, {4.6f, 1.15f, boardedFace + 0.08f}, tones::plywood.Shaded(0.85f)).Turned(0, 0, -4);
+    boarded += Slab({3.0f, 0.2f, 0.06f}, {3.4f, 1.3f, boardedFace + 0.14f}, paints::darkWood).Turned(0, 0, 35);
+    boarded += Slab({width - 1.0f, 0.9f, 0.12f}, {0, 3.6f, boardedFace + 0.12f}, tones::soot);
     if (detail == Detail::Near) {
-        boarded += pieces::Crate({0.7f, 0.5f, 0.6f}, detail).At({-5, 0, front + 0.6f}, 30) +
-                   pieces::Tyre(0.35f, detail).At({1.0f, 0, front + 0.7f});
+        boarded += pieces::Crate({0.7f, 0.5f, 0.6f}, detail).At({-5, 0, boardedFace + 0.6f}, 30) +
+                   pieces::Tyre(0.35f, detail).At({1.0f, 0, boardedFace + 0.7f});
     }
     return boarded;
 }
