@@ -34,7 +34,7 @@ protected:
 void BuildCity(Node& page, ZombieCell direction = {0, 1}, std::optional<ZombieCell> exit = {}) {
     auto& air = page.Add<Atmosphere>();
     air.fogMode = FogMode::Exponential;
-    air.fogDensity = 0.011f;
+    air.fogDensity = 0.009f;
     air.fogColor = Rgb(0xc9c6c8);
     air.skyColor = Rgb(0x8ea6c4);
     air.ambientSky = Rgb(0xa2a8c4);
@@ -95,7 +95,7 @@ void BuildZombieCityGallery(Node& scene) {
                         {FromShoulder({0, 0, 8}, axis::forward), [](Node& page) { BuildCity(page); }},
                         {FromShoulder({0, 0, 46}, axis::forward), [](Node& page) { BuildCity(page); }},
                         {FromShoulder({4, 0, 60}, axis::right), [](Node& page) { BuildCity(page, {0, 1}, {{1, 0}}); }},
-                        {{{38, 95, -30}, {0, 0, 55}, 56}, [](Node& page) { BuildCity(page); }},
+                        {{{26, 48, 18}, {0, 0, 62}, 56}, [](Node& page) { BuildCity(page); }},
                         {{{0, 4, -6}, {0, 1, 8}, 56}, BuildKit},
                         {{{0, 9, -20}, {-6, 5, 30}, 56}, BuildKit},
                     });

@@ -1,6 +1,7 @@
 #include "content/zombie/city/zombie_city_models.h"
 
 #include <cmath>
+#include <vector>
 
 #include "content/models/paints.h"
 #include "content/models/supplies.h"
@@ -28,6 +29,8 @@ constexpr Color shutter = Rgb(0x8d8f96);
 constexpr Color plywood = Rgb(0xc99b5f);
 constexpr Color soot = Rgb(0x2b2a2e);
 constexpr Color signal = Rgb(0x23262e);
+constexpr Color roof = Rgb(0x77767f);
+constexpr Color smashed = Rgb(0x11141c);  // a pane knocked in, and the dark room behind
 }  // namespace tones
 
 constexpr float floorHeight = 3.2f;
@@ -89,6 +92,29 @@ Form Boards(float x, float sill, float face, int seed) {
     return boards;
 }
 
+/// A jagged hole in a pane.
+Form Shards(float x, float sill, float face, int seed) {
+    Random random(seed);
+    Form hole;
+    const Vec3 middle{x + random.Range(-0.2f, 0.2f), sill + 0.8f + random.Range(-0.2f, 0.2f), face};
+    constexpr int points = 7;
+    std::vector<Vec2> outline;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / points;
+        const float reach = random.Range(0.25f, 0.55f);
+        outline.push_back({std::cos(angle) * reach * 1.1f, std::sin(angle) * reach * 1.3f});
+    }
+    for (int i = 0; i < points; ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % points];
+        const int centre = hole.AddVertex(middle, tones::smashed);
+        const int first = hole.AddVertex(middle + Vec3{a.x, a.y, 0} * 0.5f, tones::smashed);
+        const int second = hole.AddVertex(middle + Vec3{b.x, b.y, 0} * 0.5f, tones::smashed);
+        hole.triangles.push_back({centre, first, second});
+    }
+    return hole;
+}
+
 Form Balcony(float x, float floor, float face, Color rail, Detail detail) {
     Form balcony =
         Block({2.6f, 0.14f, 1.1f}).Painted(tones::frame.Shaded(0.85f)).At({x, floor, face + 0.55f}) +
@@ -116,6 +142,8 @@ Form Body(float width, int floors, Color wall, Color trim, int seed, Detail deta
     Form body = Block({width, height, deep}).Painted(wall.Shaded(0.92f), wall).Grounded(2.5f, 0.25f).At(middle);
     body += Block({width + 0.16f, 0.55f, deep + 0.16f}).Painted(trim.Shaded(0.7f)).At(middle);
     body += Block({width + 0.5f, 0.4f, deep + 0.5f}, 0.1f).Painted(trim).At(middle + Vec3{0, height, 0});
+    // Tarred felt inside the parapet, seen from above.
+    body += Block({width - 0.1f, 0.05f, deep - 0.1f}).Painted(tones::roof).At(middle + Vec3{0, height + 0.4f, 0});
     for (int floor = 1; floor < floors; ++floor) {
         body += Panel({width + 0.08f, 0.16f}, {0, floorHeight * floor, face + 0.05f}, trim);
     }
@@ -139,8 +167,14 @@ Form UpperWindows(float width, int floors, int columns, int seed, float boardedS
         const float sill = floorHeight * floor + 0.8f;
         for (int column = 0; column < columns; ++column) {
             const float x = step * (static_cast<float>(column) + 0.5f) - width / 2;
-            if (random.Value() < boardedShare) {
+            const float look = random.Value();
+            if (look < boardedShare) {
                 windows += Boards(x, sill, face, seed + floor * 31 + column);
+                // Soot above it, where something burnt behind the boards.
+                if (look < boardedShare * 0.4f)
+                    windows += Panel({1.2f, 1.1f}, {x, sill + 2.1f, face + 0.015f}, tones::soot);
+            } else if (look < boardedShare + 0.12f) {
+                windows += Window(x, sill, face, false, detail) + Shards(x, sill, face + 0.05f, seed + column);
             } else {
                 windows += Window(x, sill, face, random.Value() < litShare, detail);
             }
