@@ -105,8 +105,8 @@ Form Shards(float x, float sill, float face, int seed) {
         outline.push_back({std::cos(angle) * reach * 1.1f, std::sin(angle) * reach * 1.3f});
     }
     for (int i = 0; i < points; ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % points];
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % points];
         const int centre = hole.AddVertex(middle, tones::smashed);
         const int first = hole.AddVertex(middle + Vec3{a.x, a.y, 0} * 0.5f, tones::smashed);
         const int second = hole.AddVertex(middle + Vec3{b.x, b.y, 0} * 0.5f, tones::smashed);
