@@ -229,8 +229,3 @@ Handle<ZombieStreetObstacle> ZombieNavigation::ChooseBypassCar(const ZombieStree
     }
     return chosen;
 }
-bool ZombieNavigation::TryGetRearCarWaypoint(const ZombieStreet& city, Vec3 start, Vec3 player, Vec3 streetForward,
-                                             bool allowNewDetour, Vec3& goal) {
-    goal = player;
-    return false;
-}
