@@ -57,19 +57,19 @@ void BuildClear(Node& weather) {
 void BuildBlowingSand(Node& weather) {
     // The streaks fly along their layer's +z, which the wind turns across the road.
     Node& streaks = AddWeatherLayer(weather, "Streaks", [](ParticleSystem& sand) {
-        sand.emission.rate = 160;
-        sand.emission.speed = {14, 20};
-        sand.emission.boxCenter = {-roadArea.center.z, 1.5f, 0};
-        sand.emission.boxSize = {roadArea.size.z, 3, roadArea.size.x};
-        sand.lifetime = {1.2f, 2};
-        sand.maxParticles = 320;
-        sand.startColor = Rgb(0xffe0a8).WithAlpha(0.85f);
-        sand.look = {.shape = shapes::Spark(),
-                     .facing = ParticleFacing::Stretched,
-                     .stretch = 0.1f,
-                     .size = {0.15f, 0.3f},
-                     .alphaOverLife = FadeInAndOut()};
-    }).GetNode();
+                        sand.emission.rate = 160;
+                        sand.emission.speed = {14, 20};
+                        sand.emission.boxCenter = {-roadArea.center.z, 1.5f, 0};
+                        sand.emission.boxSize = {roadArea.size.z, 3, roadArea.size.x};
+                        sand.lifetime = {1.2f, 2};
+                        sand.maxParticles = 320;
+                        sand.startColor = Rgb(0xffe0a8).WithAlpha(0.85f);
+                        sand.look = {.shape = shapes::Spark(),
+                                     .facing = ParticleFacing::Stretched,
+                                     .stretch = 0.1f,
+                                     .size = {0.15f, 0.3f},
+                                     .alphaOverLife = FadeInAndOut()};
+                    }).GetNode();
     streaks.SetLocalRotation(Euler(0, 90, 0));
     AddWeatherLayer(weather, "Dust Clouds", [](ParticleSystem& clouds) {
         clouds.emission.rate = 7;

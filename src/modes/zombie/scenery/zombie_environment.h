@@ -16,9 +16,9 @@ class EnvironmentSoundSystem;
 /// out. The atmosphere keeps only the overhead colour, so a sky of the same overhead colour is the sky in use.
 struct ZombieSky {
     Color overhead;
-    Color horizon;          // the light that comes in level, from under the sky's rim
-    Color ground;           // what the streets throw back onto what faces down
-    float brightness = 1;   // of the light that the sky sheds
+    Color horizon;         // the light that comes in level, from under the sky's rim
+    Color ground;          // what the streets throw back onto what faces down
+    float brightness = 1;  // of the light that the sky sheds
 
     /// The light from above and from below that this sky sheds.
     Color AmbientSky() const;
@@ -33,13 +33,13 @@ class ZombieEnvironment final : public Component {
 public:
     static constexpr const char* weathersCategory = "Weathers";
 
-    Handle<Node> lightsRoot;    // parent of the light rigs, for `CollectChildren`
-    Handle<Node> weathersRoot;  // parent of the weather rigs; it follows the avatar
+    Handle<Node> lightsRoot;           // parent of the light rigs, for `CollectChildren`
+    Handle<Node> weathersRoot;         // parent of the weather rigs; it follows the avatar
     std::vector<Handle<Node>> lights;  // a light rig per weather, by its place; an entry may be unset
     std::vector<Handle<Node>> weathers;
     bool randomWeathers = true;  // false: in turn
     // Per weather, by its place in `weathers`
-    AudioClips weatherSounds;                          // an entry may be empty: silence
+    AudioClips weatherSounds;                            // an entry may be empty: silence
     std::vector<std::optional<ZombieSky>> weatherSkies;  // an empty entry keeps the sky in use
     std::vector<Color> weatherFogColors;
     std::vector<float> weatherFogDensities;  // per metre; below 0 it is 0
