@@ -23,6 +23,7 @@ namespace {
 // two from the pistol and ten or twenty from the zombies.
 constexpr float muzzleFlashSize = 0.16f;
 constexpr float tracerSize = 0.35f;
+constexpr float flyingBottleScale = 1.5f;
 
 constexpr float fireRadius = 2.8f;       // metres, as far as the patch burns the player
 constexpr float fireSeconds = 7;         // of burning, before the stage's own
@@ -226,7 +227,9 @@ void AddZombieWickFlame(Node& bottleNeck) {
 }
 
 void BuildZombieBottle(Node& root) {
+    // Larger than the one in the hand, to be followed through the air.
     Node& model = root.AddChild("Model");
+    model.SetLocalScale(flyingBottleScale);
     AddMesh(model, MeshOf<FireBottle>());
     AddZombieWickFlame(model.AddChild("Wick", wickTop));
     auto& bottle = root.Add<ZombieBottle>();
@@ -253,9 +256,9 @@ void BuildZombieBottleBurst(Node& root) {
 }
 
 void BuildZombieBurnEffect(Node& root) {
-    // Around a body 1.8 m tall, thickest about the legs and the chest.
+    // Around a body 1.8 m tall, and far enough out from it that the body does not hide them.
     AddBurning(root);
-    const FlameBed body{{0, 0.9f, 0}, {0.45f, 1.3f, 0.3f}, {0.35f, 0.6f}, {0.3f, 0.5f}, 45, 48};
+    const FlameBed body{{0, 0.8f, 0}, {0.8f, 1.2f, 0.7f}, {0.4f, 0.7f}, {0.35f, 0.6f}, 60, 60};
     AddFlames(root, body);
     AddSmoke(root, body, 5);
     AddCinders(root, body, 8);

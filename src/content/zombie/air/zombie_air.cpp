@@ -54,29 +54,34 @@ void BuildGreyDusk(Node& weather) {
 void BuildNightRain(Node& weather) {
     constexpr float rainSpeed = 19;  // metres a second
     constexpr float rainHeight = 10;
-    AddWeatherLayer(weather, "Rain", [](ParticleSystem& rain) {
-        rain.emission.rate = 650;
-        FillArea(rain, nearArea, rainHeight, 4);
+    // The layer is turned so that its +z, along which a box emits, points at the ground: its y runs along the
+    // street's z, and its z down from the sky.
+    ParticleSystem& rain = AddWeatherLayer(weather, "Rain", [](ParticleSystem& drops) {
+        drops.emission.rate = 850;
+        drops.emission.speed = rainSpeed;
+        drops.emission.spread = {0, 4};
+        drops.emission.boxCenter = {nearArea.center.x, nearArea.center.z, -rainHeight};
+        drops.emission.boxSize = {nearArea.size.x, nearArea.size.z, 4};
         // They die on reaching the ground, from anywhere in the box.
-        rain.lifetime = {(rainHeight - 2) / rainSpeed, (rainHeight + 2) / rainSpeed};
-        rain.maxParticles = 520;
-        rain.startColor = Rgb(0xffd6a8).WithAlpha(0.5f);
-        rain.motion.velocityOverLife = {0, -rainSpeed, 0};
-        rain.look = {.shape = shapes::Spark(),
-                     .facing = ParticleFacing::Stretched,
-                     .stretch = 0.035f,
-                     .size = {0.035f, 0.05f},
-                     .alphaOverLife = Curve::Linear({{0, 0}, {0.15f, 1}, {1, 1}})};
+        drops.lifetime = {(rainHeight - 2) / rainSpeed, (rainHeight + 2) / rainSpeed};
+        drops.maxParticles = 640;
+        drops.startColor = Rgb(0xffd6a8).WithAlpha(0.45f);
+        drops.look = {.shape = shapes::Spark(),
+                      .facing = ParticleFacing::Stretched,
+                      .stretch = 0.04f,
+                      .size = {0.03f, 0.045f},
+                      .alphaOverLife = Curve::Linear({{0, 0}, {0.15f, 1}, {1, 1}})};
     });
+    rain.GetNode().SetLocalRotation(Euler(90, 0, 0));
     AddWeatherLayer(weather, "Splashes", [](ParticleSystem& splashes) {
         splashes.emission.rate = 140;
         FillArea(splashes, {{0, 0, 0}, {18, 0, 18}}, 0.03f, 0);
         splashes.lifetime = {0.18f, 0.28f};
         splashes.maxParticles = 60;
-        splashes.startColor = Rgb(0xffe2c0).WithAlpha(0.55f);
+        splashes.startColor = Rgb(0xffe2c0).WithAlpha(0.7f);
         splashes.look = {.shape = shapes::Ring(),
                          .facing = ParticleFacing::Flat,
-                         .size = {0.18f, 0.3f},
+                         .size = {0.3f, 0.5f},
                          .sizeOverLife = Curve::Linear({{0, 0.3f}, {1, 1}}),
                          .alphaOverLife = Curve::Linear({{0, 1}, {1, 0}})};
     });
