@@ -1,6 +1,16 @@
 #include "content/effects/weather_layers.h"
 
 #include "content/effects/particle_shapes.h"
+#include "modes/tank/scenery/tank_quality_particles.h"
+
+Node& AddWeatherRig(Node& rigs, const char* name, void (*build)(Node&)) {
+    Node& rig = rigs.Instantiate(name, [build](Node& made) {
+        build(made);
+        made.Add<Tulvarin::TankMode::TankQualityParticles>();
+    });
+    rig.SetActive(false);
+    return rig;
+}
 
 Curve FadeInAndOut() {
     return Curve::Linear({{0, 0}, {0.2f, 1}, {0.75f, 1}, {1, 0}});

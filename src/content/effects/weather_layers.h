@@ -13,6 +13,9 @@ struct WeatherArea {
     Vec3 size;
 };
 
+/// A weather rig below `rigs`, hidden until it is chosen, whose particles follow the graphics tier.
+Node& AddWeatherRig(Node& rigs, const char* name, void (*build)(Node&));
+
 /// Comes in, holds, and goes, so that no particle pops.
 Curve FadeInAndOut();
 

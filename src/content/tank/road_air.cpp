@@ -13,7 +13,6 @@
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/scenery/tank_environment.h"
 #include "modes/tank/scenery/tank_outside_fog.h"
-#include "modes/tank/scenery/tank_quality_particles.h"
 
 using namespace Tulvarin::TankMode;
 
@@ -113,13 +112,7 @@ void AddLights(TankEnvironment& environment, Node& scene) {
 
 void AddWeathers(TankEnvironment& environment, Node& scene, const Node& tank) {
     Node& rigs = scene.AddChild("Weathers", tank.Position());
-    for (const Weather& weather : weathers) {
-        Node& rig = rigs.Instantiate(weather.name, [&](Node& made) {
-            weather.build(made);
-            made.Add<TankQualityParticles>();
-        });
-        rig.SetActive(false);
-    }
+    for (const Weather& weather : weathers) AddWeatherRig(rigs, weather.name, weather.build);
     environment.weathersRoot = rigs;
     environment.CollectChildren();
     for (std::size_t i = 0; i < std::size(weathers); ++i) environment.weatherSounds[i] = weathers[i].loop();

@@ -8,10 +8,7 @@
 #include "content/zombie/zombie_sounds.h"
 #include "engine/render/lighting.h"
 #include "foundation/audio/environment_sound_system.h"
-#include "modes/tank/scenery/tank_quality_particles.h"
 #include "modes/zombie/scenery/zombie_environment.h"
-
-using Tulvarin::TankMode::TankQualityParticles;
 
 namespace {
 
@@ -168,13 +165,7 @@ void AddLights(ZombieEnvironment& environment, Node& scene) {
 
 void AddWeatherRigs(ZombieEnvironment& environment, Node& scene) {
     Node& rigs = scene.AddChild("Weathers");
-    for (const CityWeather& weather : cityWeathers) {
-        Node& rig = rigs.Instantiate(weather.name, [&](Node& made) {
-            weather.build(made);
-            made.Add<TankQualityParticles>();
-        });
-        rig.SetActive(false);
-    }
+    for (const CityWeather& weather : cityWeathers) AddWeatherRig(rigs, weather.name, weather.build);
     environment.weathersRoot = rigs;
 }
 

@@ -18,14 +18,6 @@ Atmosphere* AtmosphereInForce() {
     return atmospheres.empty() ? nullptr : atmospheres.back();
 }
 
-std::vector<Handle<Node>> ChildrenOf(const Handle<Node>& root) {
-    std::vector<Handle<Node>> children;
-    if (root) {
-        for (Node* child : root->Children()) children.emplace_back(child);
-    }
-    return children;
-}
-
 template <class T>
 const T* Entry(const std::vector<T>& list, int index) {
     const auto place = static_cast<std::size_t>(index);
@@ -52,8 +44,8 @@ int ZombieEnvironment::Select(std::span<const Handle<Node>> objects, bool random
 }
 
 void ZombieEnvironment::CollectChildren() {
-    lights = ChildrenOf(lightsRoot);
-    weathers = ChildrenOf(weathersRoot);
+    lights = ChildVariants(lightsRoot);
+    weathers = ChildVariants(weathersRoot);
     MatchWeatherLists();
 }
 
