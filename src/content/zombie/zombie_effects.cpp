@@ -158,8 +158,8 @@ void BuildGroundFire(Node& patch, PrefabsSO& prefabs) {
     // Tongues fill the burning circle; the box's corners stand a little past it, where the fuel has run.
     const FlameBed bed{{0, 0.05f, 0}, {fireRadius * 1.6f, 0.1f, fireRadius * 1.6f}, {0.8f, 1.4f}, {0.7f, 1.2f}, 70, 90};
     Node& flames = patch.AddChild("Fire");
-    // The patch lights and puts out its own flames.
-    ParticleSystem& root = AddBurning(flames, /*playOnEnable=*/false);
+    // Burning whenever the patch is taken from its pool, which puts the flames out when their time is up.
+    ParticleSystem& root = AddBurning(flames);
     ParticleSystem& tongues = AddFlames(flames, bed);
     AddSmoke(flames, bed, 10);
     AddCinders(flames, bed, 14);

@@ -4,7 +4,10 @@
 #include "foundation/prefabs/prefabs_so.h"
 #include "modes/zombie/enemy/zombie_bottle.h"
 #include "modes/zombie/enemy/zombie_ground_fire.h"
+#include "modes/zombie/hero/zombie_hero.h"
 #include "modes/zombie/hero/zombie_projectile.h"
+#include "modes/zombie/run/zombie_gameplay_manager.h"
+#include "modes/zombie/run/zombie_stage_settings.h"
 #include "support/world_test.h"
 
 namespace {
@@ -24,15 +27,23 @@ protected:
     PrefabsSO prefabs;
 };
 
-TEST_F(ZombieEffectsTest, AGroundFireBurnsWideAndItsFlamesDieWithinItsFade) {
+TEST_F(ZombieEffectsTest, AGroundFireBurnsWideAndIsOutBeforeItGoesBackToItsPool) {
+    // A run that has not left its briefing, so that the fire only burns its time.
+    const ZombieStageSettings settings;
+    Node& run = Spawn([](Node&) {});
+    Node& avatar = run.AddChild("Avatar", {0, 0, -20});
+    const Handle<ZombieHero> hero = avatar.Add<ZombieHero>([&](ZombieHero& h) { h.streetAnchor = avatar; });
+    auto& game = run.Add<ZombieGameplayManager>([&](ZombieGameplayManager& g) {
+        g.settings = &settings;
+        g.hero = hero;
+        g.SetEnabled(false);
+    });
+
     Node& patch = prefabs.GetPrefab("Zombie Molotov Fire").Create({});
     auto& fire = patch.Get<ZombieGroundFire>();
-    EXPECT_EQ(fire.prefabs, &prefabs);
-    EXPECT_FLOAT_EQ(fire.lifetime, 7);
+    fire.Initialize(game, 9);
     EXPECT_FLOAT_EQ(fire.fadeSeconds, 1.5f);
-    ASSERT_FALSE(fire.particles.empty());
-    for (const auto& flames : fire.particles) flames->Play();
-    RunFor(fire.lifetime);
+    RunFor(fire.lifetime - 0.5f);
 
     // Flames stand across the whole patch, as far as it burns the player.
     float farthest = 0;
@@ -43,9 +54,12 @@ TEST_F(ZombieEffectsTest, AGroundFireBurnsWideAndItsFlamesDieWithinItsFade) {
     }
     EXPECT_GT(farthest, 2.2f);
 
-    for (const auto& flames : fire.particles) flames->Stop();
-    RunFor(fire.fadeSeconds);
+    RunFor(0.5 + fire.fadeSeconds - 0.05);
+    ASSERT_TRUE(patch.IsActive());
+    EXPECT_TRUE(fire.IsFading());
     EXPECT_EQ(LiveParticles(patch), 0);
+    RunFor(0.1);
+    EXPECT_FALSE(patch.IsActive());
 }
 
 TEST_F(ZombieEffectsTest, ARoundAndABurstPlayOutInTheTimeTheirOwnersLeaveThem) {

@@ -140,6 +140,8 @@ private:
 
     void Throw() {
         Node& bottle = GetNode().Instantiate("Bottle", BuildZombieBottle, {-3, 1.6f, 14});
+        // With no run to throw it at, a bottle would drop out of the air at once: the page flies it itself.
+        bottle.Get<ZombieBottle>().SetEnabled(false);
         flights.push_back({bottle, bottle.Position(), {0.6f, 0.1f, 3}, 1.1f, 2.4f});
     }
 
