@@ -22,3 +22,4 @@ void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);
 void BuildTankTemplatesGallery(Node& scene);
 void BuildZombieCityGallery(Node& scene);
+void BuildZombieAirGallery(Node& scene);
