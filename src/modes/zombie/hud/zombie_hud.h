@@ -70,6 +70,11 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void Pulse(const Handle<UIRect>& frame, const Handle<Label>& label, Vec3 restScale, Color restColor,
+               Sequence& pulse);
+    void ShowKnife() const;
+    void ShowHealth();
+
     Handle<ZombieGameplayManager> game;
     Vec2 knifeLayoutPosition;
     Sequence healthPulse, magazinePulse;
