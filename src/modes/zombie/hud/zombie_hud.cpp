@@ -155,9 +155,7 @@ void ZombieHUD::HideForDeath() {
 
 void ZombieHUD::Finish() {
     Gameplay(false);
-    if (!results || !game) return;
-    results->Show(true);
-    results->ShowZombieResult(game->Score(), game->Kills(), game->Blocks());
+    if (results && game) results->ShowZombieResult(game->Score(), game->Kills(), game->Blocks());
 }
 
 void ZombieHUD::SetSide(bool touchOnRight) {
