@@ -172,7 +172,7 @@ void ZombieHUD::OnLateFrame() {
     if (!game || !controlCanvas || !controlCanvas->IsEnabled()) return;
     ShowKnife();
     if (magazine && game->ReloadProgress() < 0) magazine->SetMagazineNumber(game->MagazineCount(), true);
-    ShowHealth();
+    ShowHealth(game->Health(), game->MaxHealth());
     if (routePrompt) routePrompt->SetActive(game->State() == ZombieGameplayManager::Phase::Crossroads);
 }
 
@@ -184,13 +184,13 @@ void ZombieHUD::ShowKnife() const {
     knifeIcon->color = {grey, grey, grey, 1};
 }
 
-void ZombieHUD::ShowHealth() {
-    const int shown = static_cast<int>(std::ceil(game->Health()));
+void ZombieHUD::ShowHealth(float health, float maxHealth) {
+    const int shown = static_cast<int>(std::ceil(health));
     if (shown == displayedHealth) return;
     displayedHealth = shown;
     if (healthLabel) healthLabel->text = std::to_string(shown);
     if (!healthFill) return;
-    const float fill = game->MaxHealth() > 0 ? game->Health() / game->MaxHealth() : 0;
+    const float fill = maxHealth > 0 ? health / maxHealth : 0;
     healthFill->fillAmount = fill;
     const float f = std::clamp(fill, 0.0f, 1.0f);
     healthFill->color = {1, f, f, 1};
