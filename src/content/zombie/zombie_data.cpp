@@ -64,7 +64,7 @@ void ZombieData::SetUpTasks() {
         {"Upgrade",      Easy,   Upgrade,    tags.upgrade,   1,    1,   1,   250,  Day,     icons::Upgrade(),    words::upgrades, &levelsLeft},
 
         {"MoreKills",    Medium, KillNumber, tags.kill,      80,   120, 10,  400,  Day,     icons::ModeZombie(), words::kills},
-        {"KnifeKills",   Medium, KillExpert, tags.knife,     5,    10,  1,   450,  Day,     icons::Bolt(),       words::knifeKills},
+        {"KnifeKills",   Medium, KillExpert, tags.knife,     5,    10,  1,   450,  Day,     icons::Knife(),      words::knifeKills},
         {"SideRoutes",   Medium, Environment,tags.sideRoute, 3,    6,   1,   400,  Day,     icons::LaneChange(), words::sideRoutes},
         {"MoreHeads",    Medium, Precision,  tags.headshot,  30,   50,  10,  450,  Day,     icons::Target(),     words::headshots},
 

@@ -19,4 +19,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Tank Models", BuildTankModelsGallery);
     scenes.Register("Gallery Tank Templates", BuildTankTemplatesGallery);
     scenes.Register("Gallery Zombie Screen", BuildZombieScreenGallery);
+    scenes.Register("Gallery Zombie Signs", BuildZombieSignsGallery);
 }

@@ -22,3 +22,4 @@ void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);
 void BuildTankTemplatesGallery(Node& scene);
 void BuildZombieScreenGallery(Node& scene);
+void BuildZombieSignsGallery(Node& scene);

@@ -4,6 +4,7 @@
 #include "content/ui/coins.h"
 #include "content/ui/widgets.h"
 #include "drive/galleries/galleries.h"
+#include "drive/galleries/stage.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,7 @@
 #include "modes/round/ui_score.h"
 #include "modes/zombie/hud/zombie_hud.h"
 #include "modes/zombie/hud/zombie_tutorial.h"
+#include "modes/zombie/run/zombie_route_sign.h"
 
 namespace {
 
@@ -76,4 +78,30 @@ void BuildZombieScreenGallery(Node& scene) {
     AddRewardLayer(scene);
     auto& pose = scene.AddChild("Pose").Add<ZombieScreenPose>();
     pose.hud = AddZombieScreen(scene, graphics);
+}
+
+namespace {
+
+/// Three signs of a crossroads as the run would set them, seen from where the avatar stands.
+void BuildZombieSigns(Node& page) {
+    const struct {
+        float side;
+        Sprite icon;
+        const char* value;
+        float arrowTurn;  // degrees
+    } signs[] = {{-1, sprites::Coin(), "300", 90}, {0, icons::Magazine(), "2", 0}, {1, icons::Heart(), "20", -90}};
+    for (const auto& shown : signs) {
+        Node& root =
+            page.Instantiate("Sign", BuildZombieRouteSign, {shown.side * 2.5f, 0, 12 + (shown.side != 0 ? -1.1f : 1)});
+        const ZombieRouteSign& sign = root.Get<ZombieRouteSign>();
+        sign.icon->sprite = shown.icon;
+        sign.label->text = shown.value;
+        sign.directionArrow->SetLocalRotation(Euler(0, 0, shown.arrowTurn));
+    }
+}
+
+}  // namespace
+
+void BuildZombieSignsGallery(Node& scene) {
+    AddStage(scene, {{{{0, 1.7f, 0}, {0, 1.4f, 12}, 60}, BuildZombieSigns}});
 }

@@ -14,8 +14,10 @@ constexpr float metresPerUnit = 0.005f;
 constexpr Vec2 canvasSize{420, 560};  // units: the post from the ground and the board over it
 constexpr Vec2 boardSize{420, 330};
 constexpr float boardDepth = 0.16f;  // metres of the hit box
-constexpr Vec2 iconRest{86, -16};    // beside the value, which reads from the right
-constexpr Vec2 labelRest{-70, -16};
+constexpr Vec2 iconRest{118, -16};   // beside the value, which reads from the right
+constexpr Vec2 iconSize{130, 130};
+constexpr Vec2 labelRest{-76, -16};
+constexpr Vec2 labelBox{240, 150};
 constexpr float labelSize = 110;
 
 float CanvasHeight() {
@@ -42,8 +44,8 @@ void AddBoard(Node& canvas, ZombieRouteSign& sign) {
     AddIcon(arrow, "Up", Stretched(), icons::ArrowRight()).GetNode().SetLocalRotation(Euler(0, 0, 90));
     sign.directionArrow = arrow;
 
-    sign.icon = AddIcon(board, "Reward", Centered({150, 150}, iconRest), sprites::Coin());
-    sign.label = AddText(board, "Value", Centered({230, 150}, labelRest), "", lettering::number.Sized(labelSize));
+    sign.icon = AddIcon(board, "Reward", Centered(iconSize, iconRest), sprites::Coin());
+    sign.label = AddText(board, "Value", Centered(labelBox, labelRest), "", lettering::number.Sized(labelSize));
     sign.icons = {sprites::Coin(), icons::Heart(), icons::Magazine(), icons::Reload(), {}};
 }
 

@@ -35,9 +35,9 @@ constexpr Vec2 recenterPosition{-108, -104};  // from the top right corner
 constexpr Vec2 reloadPosition{-108, -272};    // under the recentre button
 constexpr Vec2 healthPlatePosition{0, -104};  // from the top middle
 constexpr Vec2 healthPlateSize{460, 100};
-constexpr Vec2 knifePosition{-408, 1060};  // from the bottom middle, over the missile, on the side away from the thumb
+constexpr Vec2 knifePosition{-236, 640};  // from the bottom middle: beside the magazine, away from the thumb
 constexpr Vec2 knifeSize{140, 140};
-constexpr Vec2 promptPosition{0, -330};  // from the top middle, under the health bar
+constexpr Vec2 promptPosition{0, -430};  // from the top middle, under the health bar
 
 Button& AddRecenterButton(Node& controls, ZombieHUD& hud) {
     Button& button = AddRoundButton(controls, "Recenter", At(anchors::topRight, recenterPosition, cornerButton),
