@@ -9,9 +9,7 @@ GameData::GameData() {
                              dailyMissionRecords.Variables()}) {
         save.variables.insert(save.variables.end(), more.begin(), more.end());
     }
-    entities = {.prefabEntity = &prefabs,
-                .SaveEntity = &save,
-                .startInGameStart = {&fortress.tasks, &tank.tasks, &zombie.tasks}};
+    entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks, &tank.tasks}};
 
     zombie.settings.levelSettings = &levelSettings;
     zombie.settings.vibrationEnabled = &settings.vibration;

@@ -13,6 +13,8 @@
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
 #include "content/zombie/texts/zombie_menu_texts.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "frontend/credits/ui_credit.h"
 
 namespace {
@@ -156,7 +158,9 @@ void OpenTank(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& 
     mode.uiInfo = AddTankGuide(windows, menu);
 }
 
+/// Until its scene is in the game the card stays a mode to come, which offers no start that could not load.
 void OpenZombie(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
+    if (!World::Current().scenes.Exists(scenes::zombie)) return;
     OpenMode(mode, Data().zombie, scenes::zombie, windows, menu, page);
     mode.uiUpgrade = AddZombieUpgrades(windows, menu, *page.upgradeBadge);
     mode.uiScore = AddZombieRecords(windows, menu);

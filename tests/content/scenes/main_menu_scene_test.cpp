@@ -30,6 +30,11 @@ protected:
         return hinted;
     }
 
+    /// The zombie card opens only once its scene is in the game.
+    void GiveTheZombieModeAScene() {
+        driver->GetWorld().scenes.Register("Zombie", [](Node&) {});
+    }
+
     static void FinishAllTasks() {
         DailyTaskSO& pool = Data().fortress.tasks;
         for (const TaskSO& task : pool.allTasks) pool.TaskDone(task.conditions, 10000);
@@ -77,6 +82,7 @@ TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuideAndOneThatIsNotAva
 
 TEST_F(MainMenuSceneTest, TheZombieCardOpensItsWindowsAndSellsItsDifficulties) {
     Data().coins.SetValue(6000);
+    GiveTheZombieModeAScene();
     EnterMenu();
     Open("Zombie");
     for (const std::string window : {"Upgrades", "Records", "Guide"}) {
@@ -162,6 +168,7 @@ TEST_F(CreditsTest, TheCreditsShowTheTargetStoresButtonAndOnlyTheLinksThatAreSet
 }
 
 TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {
+    GiveTheZombieModeAScene();
     EnterMenu();
     for (const auto& [mode, data] : {std::pair<const char*, ModeData*>{"Sniper", &Data().fortress},
                                      {"Tank", &Data().tank},
