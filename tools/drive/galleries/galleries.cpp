@@ -20,4 +20,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Tank Templates", BuildTankTemplatesGallery);
     scenes.Register("Gallery Zombie Screen", BuildZombieScreenGallery);
     scenes.Register("Gallery Zombie Signs", BuildZombieSignsGallery);
+    scenes.Register("Gallery Zombie City", BuildZombieCityGallery);
 }

@@ -23,3 +23,4 @@ void BuildTankModelsGallery(Node& scene);
 void BuildTankTemplatesGallery(Node& scene);
 void BuildZombieScreenGallery(Node& scene);
 void BuildZombieSignsGallery(Node& scene);
+void BuildZombieCityGallery(Node& scene);
