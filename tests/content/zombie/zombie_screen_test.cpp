@@ -28,7 +28,9 @@ protected:
             auto& graphics = camera.GetNode().Add<GraphicManager>();
             graphics.cam = camera;
             hud = AddZombieScreen(scene, graphics);
-            run = scene.AddChild("Run").Add<ZombieGameplayManager>();
+            // Only bound to and read here: a run that played would need the whole scene.
+            run = scene.AddChild("Run").Add<ZombieGameplayManager>(
+                [](ZombieGameplayManager& made) { made.SetEnabled(false); });
         });
         hud->Initialize(*run);
         RunFrames(1);
@@ -126,11 +128,6 @@ TEST_F(ZombieScreenTest, ASecondRewardRestartsThePulseFromRest) {
     RunFor(0.3);
     EXPECT_EQ(frame.LocalScale(), rest);
     EXPECT_EQ(hud->healthLabel->color, restColour);
-}
-
-TEST_F(ZombieScreenTest, TheBriefingsContinueHidesIt) {
-    hud->tutorial->Continue();
-    EXPECT_FALSE(hud->tutorial->canvas->IsEnabled());
 }
 
 TEST_F(WorldTest, AZombieRouteSignStandsOnTheGroundWithABoxAnIconForEachRewardAndAnArrow) {

@@ -13,8 +13,10 @@ class ZombieGestureTest : public WorldTest {
 protected:
     ZombieGestureTest() {
         LoadScene([&](Node& scene) {
-            run = scene.AddChild("Run").Add<ZombieGameplayManager>(
-                [&](ZombieGameplayManager& made) { made.settings = &settings; });
+            run = scene.AddChild("Run").Add<ZombieGameplayManager>([&](ZombieGameplayManager& made) {
+                made.settings = &settings;
+                made.SetEnabled(false);  // a run that played would need the whole scene
+            });
             gesture = scene.AddChild("Touch Surface").Add<ZombieGesture>();
             gesture->game = run;
         });
