@@ -1,6 +1,7 @@
 #include "content/zombie/screen/zombie_screen.h"
 
 #include "content/data/game_data.h"
+#include "content/fortress/arena/projectiles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "modes/round/ui_end.h"
 #include "modes/round/ui_game_pause_menu.h"
 #include "modes/round/ui_missile.h"
+#include "modes/shared/missile.h"
 #include "modes/zombie/hud/zombie_gesture.h"
 #include "modes/zombie/hud/zombie_hud.h"
 #include "modes/zombie/hud/zombie_tutorial.h"
@@ -145,6 +147,20 @@ TEST_F(WorldTest, AZombieRouteSignStandsOnTheGroundWithABoxAnIconForEachRewardAn
     EXPECT_EQ(canvas.space, CanvasSpace::World);
     EXPECT_NEAR(canvas.GetNode().Position().y - RectOf(canvas.GetNode()).Size().y * 0.005f / 2, 0, 1e-4f)
         << "its foot on the ground";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, TheZombieRunsMissileLeavesTheKillingToTheRun) {
+    RegisterProjectileTemplates(Data().prefabs);
+    RegisterZombieScreenTemplates(Data().prefabs);
+    Data().prefabs.Initialize();
+    const Missile& missile = Data().prefabs.GetPrefab(zombie_screen::missile).Create({}).Get<Missile>();
+    EXPECT_FALSE(missile.useDefaultDamage);
+    EXPECT_EQ(missile.missilePrefabName, zombie_screen::missile) << "it goes back to its own pool";
+    EXPECT_TRUE(missile.killTaskTypes.empty()) << "the fortress's missile kills are not the zombie run's";
 }
 
 }  // namespace
