@@ -224,6 +224,14 @@ TEST_F(ZombieBodiesTest, NothingOnTheAvatarCanStopARay) {
     EXPECT_TRUE(avatar.hitEffects && avatar.audioSource);
 }
 
+TEST_F(ZombieBodiesTest, TheAvatarStartsOnItsAnchorWhereverItsParentStands) {
+    street.SetPose({4, 0, 2}, Euler(0, 180, 0));
+    anchor.SetLocalPosition({1, 0, 3});
+    const Node& avatar = Avatar().GetNode();
+    EXPECT_THAT(avatar.Position(), IsNear(anchor.Position(), 1e-4f));
+    EXPECT_THAT(avatar.Forward(), IsNear(anchor.Forward(), 1e-4f));
+}
+
 TEST_F(ZombieBodiesTest, EachKindsOutfitNamesExactlyItsThreePartsOfOneSkeleton) {
     ZombieEnemy& zombie = Zombie();
     std::set<std::string> parts;

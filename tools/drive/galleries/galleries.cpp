@@ -18,4 +18,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Tank Results", BuildTankResultsGallery);
     scenes.Register("Gallery Tank Models", BuildTankModelsGallery);
     scenes.Register("Gallery Tank Templates", BuildTankTemplatesGallery);
+    scenes.Register("Gallery Zombie Bodies", BuildZombieBodiesGallery);
 }

@@ -21,3 +21,4 @@ void BuildTankBriefingGallery(Node& scene);
 void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);
 void BuildTankTemplatesGallery(Node& scene);
+void BuildZombieBodiesGallery(Node& scene);

@@ -261,9 +261,10 @@ void GiveZombieVoice(ZombieEnemy& enemy) {
 }  // namespace
 
 ZombieHero& AddZombieAvatar(Node& parent, Node& streetAnchor) {
-    Node& avatar = parent.Instantiate(
-        "Avatar", [&](Node& node) { BuildAvatar(node, streetAnchor); }, streetAnchor.Position(),
-        streetAnchor.Rotation());
+    Node& avatar = parent.Instantiate("Avatar", [&](Node& node) {
+        node.SetPose(streetAnchor.Position(), streetAnchor.Rotation());  // in the world, whatever the parent
+        BuildAvatar(node, streetAnchor);
+    });
     return avatar.Get<ZombieHero>();
 }
 

@@ -73,9 +73,11 @@ Form WithoutRightHand(const Form& form) {
     });
 }
 
-/// Between 0 and 1, the same for the same place.
-float Noise(Vec3 point, int seed) {
-    const auto cell = [](float value) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(value * 61)); };
+/// Between 0 and 1, the same all over each patch of about `patch` metres.
+float Noise(Vec3 point, int seed, float patch = 0.016f) {
+    const auto cell = [patch](float value) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(value / patch)));
+    };
     std::uint32_t hash = cell(point.x) * 73856093u ^ cell(point.y) * 19349663u ^ cell(point.z) * 83492791u ^
                          static_cast<std::uint32_t>(seed) * 2654435761u;
     hash ^= hash >> 13;
@@ -86,6 +88,21 @@ float Noise(Vec3 point, int seed) {
 
 bool Near(Color a, Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.02f;
+}
+
+/// In the head's space: hair over the crown, which the bare head leaves flat for a hat. `thinning` bares patches.
+Form Hair(Color color, float thinning, int seed, Detail detail) {
+    Form cap = Loft({{{0, 0.17f, -0.01f}, {0.172f, 0.166f}, color.Shaded(0.85f)},
+                     {{0, 0.262f, 0}, {0.176f, 0.168f}, color},
+                     {{0, 0.3f, 0}, {0.14f, 0.13f}, color.Shaded(1.1f)},
+                     {{0, 0.318f, 0}, {}, color.Shaded(1.2f)}},
+                    detail == Detail::Near ? 8 : 6)
+                   .Without([](const Form::Face& face) { return face.normal.z > 0.6f && face.center.y < 0.25f; });
+    cap = Squared(cap, 0.176f);
+    if (detail == Detail::Near) cap = cap.Roughened(0.008f, seed);
+    if (thinning > 0)
+        cap = cap.Without([&](const Form::Face& face) { return Noise(face.center, seed, 0.05f) < thinning; });
+    return WornOn(Head, cap);
 }
 
 // The survivor
@@ -128,7 +145,7 @@ Form SurvivorForm(Detail detail) {
                           .hands = skin,
                           .bulk = 1.03f,
                           .frown = 0.45f};
-    Form form = Body(looks, detail) + SurvivorPack(detail) + JacketHem(jacket, detail);
+    Form form = Body(looks, detail) + SurvivorPack(detail) + JacketHem(jacket, detail) + Hair(looks.hair, 0, 3, detail);
     if (detail == Detail::Near) {
         const Form stubble =
             OnFace({{-0.1f, 0.03f}, {0.1f, 0.03f}, {0.13f, 0.09f}, {0.06f, 0.085f}, {-0.06f, 0.085f}, {-0.13f, 0.09f}},
@@ -161,18 +178,19 @@ Form FlatHand(Color hand) {
 struct Decay {
     Looks looks;
     int seed = 0;
-    float tears = 0.14f;  // of the cloth's faces, through which the skin shows
-    float grime = 0.22f;
+    float tears = 0.1f;  // of the cloth's patches, through which the skin shows
+    float grime = 0.16f;
+    float patch = 0.09f;  // metres across a tear or a stain
 };
 
 /// Torn and soiled cloth, blotched skin: the same body, long dead.
 Form Decayed(const Form& form, const Decay& decay) {
     const Color skin = decay.looks.skin;
     return form.FacesPainted([&](const Form::Face& face, Color color) {
-        const float roll = Noise(face.center, decay.seed);
+        const float roll = Noise(face.center, decay.seed, decay.patch);
         const bool cloth = !Near(color, skin) && !Near(color, skin.Shaded(0.8f)) && !Near(color, decay.looks.hands);
-        if (cloth && roll < decay.tears) return skin.Shaded(0.75f);
-        if (roll < decay.tears + decay.grime) return color.Shaded(0.62f) * Color{1, 0.92f, 0.85f};
+        if (cloth && roll < decay.tears) return skin.Shaded(0.7f);
+        if (roll < decay.tears + decay.grime) return color.Shaded(0.72f) * Color{1, 0.93f, 0.86f};
         if (!cloth && roll > 0.9f) return Rgb(0x5e2a2a);  // a wound
         return color;
     });
@@ -313,6 +331,8 @@ const Kind kinds[] = {
 Form ZombieForm(const Kind& kind, Detail detail) {
     const Looks& looks = kind.looks;
     Form form = Body(looks, detail) + kind.extras(looks, detail);
+    if (kind.kind != ZombieKind::Biter && kind.kind != ZombieKind::Shooter)
+        form += Hair(looks.hair, 0.35f, kind.seed, detail);
     form += WornOnTrunk(
         Rags(looks.shirt, 0.99f, Vec2{0.2f, 0.15f} * looks.bulk, detail == Detail::Near ? 9 : 5, kind.seed));
     const Vec3 knee = HumanoidSkeleton().bones[RightLeg].position;
