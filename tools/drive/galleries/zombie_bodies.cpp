@@ -71,9 +71,10 @@ void AddPoseRow(Node& page, int row, const std::function<Animator&(Node&)>& add,
 
 // The zombie, dressed as its kind
 
-/// Shows one kind's look and weapon, as a zombie of that kind wears them.
-ZombieEnemy& Dress(ZombieEnemy& zombie, ZombieKind kind) {
-    const ZombieEnemyProfile::Outfit outfit = ZombieOutfits(kind).front();
+/// Shows one of a kind's looks and its weapon, as a zombie of that kind wears them.
+ZombieEnemy& Dress(ZombieEnemy& zombie, ZombieKind kind, int look) {
+    const std::vector<ZombieEnemyProfile::Outfit> outfits = ZombieOutfits(kind);
+    const ZombieEnemyProfile::Outfit& outfit = outfits[look % outfits.size()];
     for (const Handle<SkinnedMeshRenderer>& part : zombie.outfitParts) {
         const std::string& name = part->GetNode().name;
         part->GetNode().SetActive(name == outfit.head || name == outfit.body || name == outfit.legs);
@@ -83,8 +84,8 @@ ZombieEnemy& Dress(ZombieEnemy& zombie, ZombieKind kind) {
     return zombie;
 }
 
-ZombieEnemy& AddZombie(Node& stand, ZombieKind kind) {
-    return Dress(stand.Instantiate("Zombie", BuildZombieEnemy).Get<ZombieEnemy>(), kind);
+ZombieEnemy& AddZombie(Node& stand, ZombieKind kind, int look = 0) {
+    return Dress(stand.Instantiate("Zombie", BuildZombieEnemy).Get<ZombieEnemy>(), kind, look);
 }
 
 std::function<Animator&(Node&)> Zombies(ZombieKind kind) {
@@ -133,6 +134,7 @@ void BuildZombieMoves(Node& page) {
     AddPoseRow(page, 1, Zombies(ZombieKind::Thrower), "Walk E", 120);
     AddPoseRow(page, 2, Zombies(ZombieKind::Biter), "Rise", 150);
     AddPoseRow(page, 3, Zombies(ZombieKind::Machete), "Kneel", 150);
+    AddPoseRow(page, 4, Zombies(ZombieKind::Shooter), "Feed", 150);
 }
 
 void BuildZombieAttacks(Node& page) {
@@ -151,7 +153,7 @@ void BuildCrowd(Node& page) {
         const int row = i / crowdColumns;
         const float across = static_cast<float>(i % crowdColumns) - (crowdColumns - 1) / 2.0f;
         Node& stand = AddStand(page, Vec3{across, 0, static_cast<float>(row)} * crowdSpacing, 180);
-        ZombieEnemy& zombie = AddZombie(stand, kinds[i % std::size(kinds)]);
+        ZombieEnemy& zombie = AddZombie(stand, kinds[i % std::size(kinds)], i / 4);
         const std::string_view walk = ZombieEnemy::WalkPoses[(i / 4) % 5];
         zombie.animator->Play(i % 7 == 3 ? std::string_view{"Attack"} : walk, 0.37f * static_cast<float>(i));
     }
@@ -170,7 +172,7 @@ void BuildStreetFight(Node& page) {
         ZombieKind kind = kinds[i % std::size(kinds)];
         if (std::string_view{state} == "Aim Gun") kind = ZombieKind::Shooter;
         if (std::string_view{state} == "Slash") kind = ZombieKind::Machete;
-        ZombieEnemy& zombie = AddZombie(AddStand(page, at, 180 + 10.0f * static_cast<float>(i % 3 - 1)), kind);
+        ZombieEnemy& zombie = AddZombie(AddStand(page, at, 180 + 10.0f * static_cast<float>(i % 3 - 1)), kind, i / 4);
         zombie.animator->Play(state, std::string_view{state} == "Rise" ? 0.9f : 0.3f * static_cast<float>(i));
         zombie.animator->speed = 0;
     }

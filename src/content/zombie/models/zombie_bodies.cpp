@@ -240,11 +240,12 @@ void ArmZombie(ZombieEnemy& enemy, Node& hand) {
 }
 
 void DressZombie(ZombieEnemy& enemy, Node& model, const std::vector<Handle<Node>>& bones) {
+    const std::string& shown = zombie_looks::ZombieLooks().front().name;  // a template is dressed as a biter
     for (const zombie_looks::ZombieLook& look : zombie_looks::ZombieLooks()) {
         for (const auto& [suffix, part] :
              {std::pair{" Head", &look.head}, {" Body", &look.body}, {" Legs", &look.legs}}) {
             SkinnedMeshRenderer& renderer = AddPart(model, look.name + suffix, *part, bones);
-            renderer.GetNode().SetActive(look.kind == ZombieKind::Biter);
+            renderer.GetNode().SetActive(look.name == shown);
             enemy.outfitParts.emplace_back(renderer);
         }
     }

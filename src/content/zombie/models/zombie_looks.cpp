@@ -226,6 +226,7 @@ struct Kind {
     Looks looks;
     int seed;
     Form (*extras)(const Looks&, Detail);
+    float hair = 0.35f;  // the share of the crown left bare; 1 for a bald head
 };
 
 Form NoExtras(const Looks&, Detail) {
@@ -285,7 +286,8 @@ const Kind kinds[] = {
       .hasRolledSleeves = true,
       .frown = 1},
      11,
-     NoExtras},
+     NoExtras,
+     1},
     {"Machete",
      ZombieKind::Machete,
      {.skin = Rgb(0x7f9472),
@@ -325,14 +327,69 @@ const Kind kinds[] = {
       .bulk = 1.05f,
       .frown = 1},
      53,
+     Coat,
+     1},
+    // Second looks: the same trades, other clothes
+    {"Biter B",
+     ZombieKind::Biter,
+     {.skin = Rgb(0x9aa888),
+      .hair = Rgb(0x6a5a40),
+      .shirt = Rgb(0x5a7088),
+      .trousers = Rgb(0x3a3e48),
+      .belt = Rgb(0x2a2622),
+      .boots = Rgb(0x4a4238),
+      .hands = Rgb(0x9aa888),
+      .bulk = 1.05f,
+      .frown = 1},
+     61,
+     NoExtras},
+    {"Machete B",
+     ZombieKind::Machete,
+     {.skin = Rgb(0x84986e),
+      .hair = Rgb(0x1c1a16),
+      .shirt = Rgb(0x7a6a50),
+      .trousers = Rgb(0x4a3a30),
+      .belt = Rgb(0x2a2420),
+      .boots = Rgb(0x221e1a),
+      .hands = Rgb(0x84986e),
+      .bulk = 1.2f,
+      .frown = 1},
+     71,
+     Apron,
+     1},
+    {"Thrower B",
+     ZombieKind::Thrower,
+     {.skin = Rgb(0x8e9e84),
+      .hair = Rgb(0x2e2a22),
+      .shirt = Rgb(0x3e6a5a),
+      .trousers = Rgb(0x5a5048),
+      .belt = Rgb(0x2a2420),
+      .boots = Rgb(0x3a3428),
+      .hands = Rgb(0x8e9e84),
+      .bulk = 0.92f,
+      .hasRolledSleeves = true,
+      .frown = 0.9f},
+     83,
+     Hood},
+    {"Shooter B",
+     ZombieKind::Shooter,
+     {.skin = Rgb(0x7e9478),
+      .hair = Rgb(0x3a3026),
+      .shirt = Rgb(0x5a4a3e),
+      .trousers = Rgb(0x34363e),
+      .belt = Rgb(0x1e1c1a),
+      .boots = Rgb(0x1e1c1a),
+      .hands = Rgb(0x7e9478),
+      .bulk = 1.0f,
+      .frown = 1},
+     97,
      Coat},
 };
 
 Form ZombieForm(const Kind& kind, Detail detail) {
     const Looks& looks = kind.looks;
     Form form = Body(looks, detail) + kind.extras(looks, detail);
-    if (kind.kind != ZombieKind::Biter && kind.kind != ZombieKind::Shooter)
-        form += Hair(looks.hair, 0.35f, kind.seed, detail);
+    if (kind.hair < 1) form += Hair(looks.hair, kind.hair, kind.seed, detail);
     form += WornOnTrunk(
         Rags(looks.shirt, 0.99f, Vec2{0.2f, 0.15f} * looks.bulk, detail == Detail::Near ? 9 : 5, kind.seed));
     const Vec3 knee = HumanoidSkeleton().bones[RightLeg].position;
