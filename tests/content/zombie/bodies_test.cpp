@@ -116,15 +116,23 @@ TEST_F(ZombieBodiesTest, BothBodiesFindEveryBoneByRoleAndStandLifeSize) {
 TEST_F(ZombieBodiesTest, FeetKeepToTheGroundAtTheSpeedsTheRulesPlayTheWalksFor) {
     ZombieHero& avatar = Avatar();
     Animator& stepping = AnimatorOf(avatar.GetNode());
-    stepping.SetFloat("MoveZ", 1);
     stepping.SetFloat("LocomotionRate", 1);
     for (const auto& [state, speed] :
          {std::pair{"Walk", zombie_clips::avatarWalkSpeed}, {"Run", zombie_clips::avatarRunSpeed}}) {
+        stepping.SetFloat("MoveX", 0);
+        stepping.SetFloat("MoveZ", 1);
         stepping.Play(state);
         for (const HumanBone toe : {LeftToes, RightToes}) {
             EXPECT_LT(WorstSlide(avatar.GetNode(), *stepping.Bone(toe), speed), speed * 0.15f) << state;
         }
     }
+    // A sidestep covers the ground at the same rate, since the rate follows the speed alone.
+    stepping.SetFloat("MoveX", 1);
+    stepping.SetFloat("MoveZ", 0);
+    stepping.Play("Walk");
+    avatar.GetNode().SetRotation(Euler(0, -90, 0));  // so that its right is the way the walk goes
+    EXPECT_LT(WorstSlide(avatar.GetNode(), *stepping.Bone(RightToes), zombie_clips::avatarWalkSpeed),
+              zombie_clips::avatarWalkSpeed * 0.15f);
 
     ZombieEnemy& zombie = Zombie();
     Animator& shambling = AnimatorOf(zombie.GetNode());

@@ -53,8 +53,10 @@ Pose::Foot Stepping(const Gait& gait, Vec3 stance, Vec3 heading, float phase, fl
 /// The body going along `heading` (a unit on the ground plane, or zero) while it faces +z with the pistol up.
 Pose Moving(const Gait& gait, Vec3 heading, float phase, bool running) {
     const float forward = heading.z;
-    const Vec3 step = heading * Vec3{0.7f, 0, 1};  // a sidestep is shorter
-    const Vec3 stance{0.11f + 0.06f * std::abs(heading.x), 0, 0.02f};
+    // Every way at one ground speed, since the rate is set by the speed alone; a sidestep stands wider so as not to
+    // cross the legs.
+    const Vec3 step = heading;
+    const Vec3 stance{0.11f + 0.15f * std::abs(heading.x), 0, 0.02f};
     const float rightLead = Wave(phase + 0.25f);
     const float bounce = running ? 0.05f : 0.022f;
     Pose pose = Stance();
