@@ -19,3 +19,8 @@ void ZombieNavigation::Plan(Vec3 start, Vec3 goal) {}
 float ZombieNavigation::ExtentAlong(const Bounds& box, Vec3 axis) {
     return 0;
 }
+bool ZombieNavigation::TryGetRearCarWaypoint(const ZombieStreet& city, Vec3 start, Vec3 player, Vec3 streetForward,
+                                             bool allowNewDetour, Vec3& goal) {
+    goal = player;
+    return false;
+}

@@ -82,6 +82,8 @@ public:
     std::string riseClip = "Rise";
     std::array<float, 5> walkAnimationSpeeds{0.534f, 0.518f, 0.533f, 0.49f, 1.154f};
 
+    ZombieEnemy();
+
     void Configure(const ZombieEnemyProfile& profile);
     void Initialize(ZombieGameplayManager& owner, const ZombieStageSettings::Difficulty& difficulty);
     void SetAmbush();
@@ -112,6 +114,16 @@ public:
     bool IsHeldBottle(const Collider& collider) const;
     /// The last body state asked for; empty at first.
     const std::string& State() const { return state; }
+    /// Metres along the street within which it leaves the street and makes for the player; rolled once.
+    float DirectPursuitDistance() const { return directPursuitDistance; }
+
+    /// Where the thrower's hand stands, from the head point in its own space, and how far the bottle tilts (degrees
+    /// about its right), at a share of a throw.
+    struct ThrowPose {
+        Vec3 handOffset;
+        float tilt = 0;
+    };
+    ThrowPose ThrowPoseAt(float progress) const;
 
 protected:
     void OnWake() override;
@@ -125,7 +137,16 @@ private:
     void Growl();
     void PlayVoice(const AudioClips& clips, float volume, bool interrupt);
     void KeepFootAboveGround(Animator& body, BodySide foot);
-    void StartAttack();
+    void StartAttack(Vec3 player, float distance);
+    void StartMeleeClip(std::string_view name, Vec2 window, float duration);
+    void Turn(Vec3 direction, float rate, float dt);
+    void ShowHeldItem();
+    void TossHeldItem(Vec3 velocity, bool extinguishOnLanding);
+    void Fire();
+    const ZombieStageSettings& Settings() const;
+    Vec3 PlayerPosition() const;
+    Vec3 Surface(Vec3 point) const;
+    float Paced(float seconds) const;
     void PoseFinger(Vec3 handDirection);
     void PoseThrow(float dt);
     void PoseGun(float dt);
@@ -153,6 +174,7 @@ private:
     Vec3 feedingOffset;
     float feedingStart = 0, kneelStarted = 0;
     std::optional<ZombieArm> rightArm;
+    Handle<Node> leftFoot, rightFoot;
     Handle<Node> heldItem;
     Handle<Collider> bottleCollider;
     Quat bottleInHand, pistolInHand;

@@ -26,6 +26,8 @@ protected:
     void OnFrame() override;
 
 private:
+    void BurnWhoStandsIn();
+
     Handle<ZombieGameplayManager> game;
     float elapsed = 0;
     float nextIgnition = 0;

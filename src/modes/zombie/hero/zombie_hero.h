@@ -35,7 +35,16 @@ public:
         HapticPattern haptic;
     };
 
+    /// How a knife action drives the blade at a share of its time: the knife arm's weight over the animation, and the
+    /// reach from drawn back (0) to driven through the contact point (1).
+    struct KnifeTiming {
+        float weight = 0;
+        float reach = 0;
+    };
+
     static constexpr const char* actionLayerName = "Upper Actions";
+
+    ZombieHero();
 
     Handle<Node> pistol, dagger, bladeTip, laserEmitter;
     Handle<ParticleSystem> muzzle;
@@ -92,6 +101,10 @@ public:
     float ActionProgress() const;
     float WeaponTransition() const;
     float Speed() const { return speed; }
+    float SaluteWeight() const { return saluteWeight; }
+    float ActionWeight() const { return actionWeight; }
+    Vec3 KnifeOffset() const { return knifeOffset; }
+    const std::string& CurrentAction() const { return action; }
 
     void SetBriefingPose(bool active);
     void PlayAction(std::string_view state, float duration);
@@ -109,6 +122,10 @@ public:
     bool BladeTouches(const Collider& target) const;
     void ApplyCombatPose(Quat direction);
     void SolveKnifeArm();
+    /// `contact` is the share of the action at which the blade meets the head.
+    static KnifeTiming KnifeTimingAt(float progress, float contact);
+    /// The hand's rotation on the knife, in the avatar's space.
+    Quat KnifeGrip() const { return knifeGripLocal; }
 
 protected:
     void OnWake() override;
@@ -117,10 +134,16 @@ protected:
     void SetIKGoals(Animator& animator, int layer) override;
 
 private:
+    /// Faces the knifed zombie and sets how far the lunge goes.
+    void AimLunge();
+    void StandForSalute(Animator& animator);
+    void GroundRunningFeet(Animator& animator);
+    /// Which way the blade points across the forearm, square to it.
+    Vec3 BladeSide(Vec3 forearm, Vec3 thrust, Vec3 fallback) const;
     void PoseSaluteArm(float dt);
 
     Handle<Animator> body;
-    Handle<Node> chest, rightHand, head;
+    Handle<Node> chest, hips, rightHand, head;
     std::optional<ZombieArm> knifeArm, supportArm;
     Vec3 bladeInHand;
     Quat bladeFrameInHand;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "modes/zombie/run/zombie_late_order.h"
 
 class GamePrefab;
 class MeshRenderer;
@@ -13,6 +14,8 @@ class ZombieGameplayManager;
 /// mode's hit ray, settles at most one hit, lets its impact play out and goes back to its pool.
 class ZombieProjectile final : public Component {
 public:
+    ZombieProjectile() { lateOrder = ZombieLateOrder::rounds; }
+
     float speed = 95;  // metres a second
     float range = 85;  // metres
     float playerImpactLifetime = 3;
@@ -26,9 +29,11 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void Fly(float dt);
     bool HitsPlayer(float step, Vec3& impact) const;
     void Stop(Vec3 point);
     void ReturnToPool();
+    bool ParticlesAlive() const;
 
     Handle<ZombieGameplayManager> game;
     GamePrefab* pool = nullptr;

@@ -32,6 +32,10 @@ public:
     Quat AimRotation() const { return aimRotation; }
     float Yaw() const { return yaw; }
     float Kick() const { return kick; }
+    float KeyboardYaw() const { return keyboardYaw; }
+    float ShoulderCorrection() const { return shoulderCorrection; }
+    bool IsShaking() const { return shakeTween.IsRunning(); }
+    float ShakeStrength() const { return shakeStrength; }
 
     void Follow(ZombieHero& hero, float heading, bool takeInput, float dt);
     void Recoil(float degrees);
@@ -40,6 +44,10 @@ public:
     void AlignWeapon(Vec3 origin, float dt);
 
 private:
+    void TurnWithKeys(bool takeInput, float dt);
+    /// What the rig follows: the street track, the lunging avatar during a knife action, the body once dead.
+    Vec3 Focus(const ZombieHero& hero) const;
+
     Quat aimRotation;
     float keyboardYaw = 0, yaw = 0, kick = 0;
     float deathBlend = 0;

@@ -31,6 +31,11 @@ public:
     using Phase = IZombieRun::Phase;
     enum class Action { Ready, Firing, Slashing, Reloading };
 
+    /// The camera follows the avatar after the laser, the zombies' arms and the rounds have had their late frames.
+    static constexpr int cameraLateOrder = 1000;
+
+    ZombieGameplayManager() { lateOrder = cameraLateOrder; }
+
     // Set on the scene
     const ZombieStageSettings* settings = nullptr;
     Handle<ZombieHero> hero;
@@ -83,6 +88,14 @@ public:
     const std::vector<Handle<ZombieEnemy>>& Preview() const { return preview; }
     const std::vector<Handle<ZombieRouteSign>>& Signs() const { return signs; }
     const ZombieStageSettings::Difficulty& StreetDifficulty() const { return difficulty; }
+    const ZombieStageSettings::Difficulty& ChosenDifficulty() const { return difficultyTemplate; }
+    int RouteMultiplierBonus() const { return routeMultiplierBonus; }
+    bool IsBlocked() const { return blocked; }
+    float BurnTime() const { return burnTime; }
+    bool KnifePending() const { return contactPending; }
+    bool KnifeEmbedded() const { return knifeEmbedded; }
+    float KnifeReadyAt() const { return knifeReadyAt; }
+    float ActionDuration() const { return actionDuration; }
 
     bool InCombat() const;
     bool CanStartGesture() const;
@@ -151,9 +164,26 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
 private:
+    static float Now();
+    /// Rounds in a full magazine: what the magazine widget holds.
+    int FullMagazine() const;
+    void ChooseDifficulty();
+    /// How far along a street its zombies may stand.
+    float FarPlacement() const;
+    const ZombieEnemyProfile* ProfileOf(ZombieKind kind) const;
+    void PlaceSigns(Vec3 junction, Vec3 forward, Vec3 right);
+    /// How wide the signs may spread and still be seen from where the avatar stands.
+    float VisibleSignWidth(Vec3 junction, Vec3 forward) const;
+    static float SignWidth(const Node& board);
+    void GrantReward(ZombieReward prize, int value);
+    bool IsCurrent(const Handle<ZombieEnemy>& enemy) const;
+    void BurstBottle(ZombieEnemy& holder, Vec3 point);
+    const ZombieBottle& BottleTemplate();
+    void ReportTasks(const TaskTags& tags) const;
     void Walk(float dt);
     void Turn(float dt);
     void Finish();
@@ -199,4 +229,5 @@ private:
     int headshots = 0, knifeKills = 0;
     int routeMultiplierBonus = 0;
     float saluteEnds = 0;
+    Handle<Node> bottleHolder;  // an asleep bottle, whose settings a bottle burst in a hand uses
 };

@@ -42,6 +42,9 @@ protected:
     void OnWake() override;
 
 private:
+    void ShowIcon(Reward reward);
+    void ShowLabel(Reward reward);
+
     Reward prize = Reward::Coins;
     int rewardValue = 0;
     int exitSide = 0;
