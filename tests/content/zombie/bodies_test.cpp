@@ -6,10 +6,17 @@
 #include "content/zombie/models/zombie_looks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "foundation/gyro/gyro_controller.h"
 #include "modes/zombie/enemy/zombie_enemy.h"
 #include "modes/zombie/enemy/zombie_ragdoll.h"
 #include "modes/zombie/hero/zombie_hero.h"
+#include "modes/zombie/hero/zombie_laser.h"
+#include "modes/zombie/hero/zombie_shoulder_camera.h"
+#include "modes/zombie/run/zombie_gameplay_manager.h"
 #include "support/world_test.h"
 
 namespace {
@@ -335,6 +342,103 @@ TEST_F(ZombieBodiesTest, NoArmComesBetweenThePlayerAndTheFace) {
                 for (const Handle<Collider>& arm : arms) {
                     const auto hit = arm->Raycast(ray, 10);
                     EXPECT_TRUE(!hit || hit->distance > toFace) << state.name << " at " << at;
+                }
+            }
+        }
+    }
+}
+
+/// The avatar and a zombie as a run lays them out, with the real camera rig and sight, and the run itself switched
+/// off, so that only the knife's own rules play: the lunge, the arm and the blade's test.
+class ZombieKnifeTest : public ZombieBodiesTest {
+protected:
+    ZombieKnifeTest() {
+        Node& root = world.CreateNode("Run");
+        Node& pivot = root.AddChild("Aim Pivot");
+        Node& view = pivot.AddChild("View");
+        gyro = root.Add<GyroController>([&](GyroController& g) { g.gyroData = &gyroData; });
+        camera = root.Add<ZombieShoulderCamera>([&](ZombieShoulderCamera& c) {
+            c.view = view;
+            c.aimPivot = pivot;
+            c.gyro = gyro;
+        });
+        hero = Avatar();
+        hero->aimController = camera;
+        hero->aimCamera = view.Add<Camera>();
+        game = root.Add<ZombieGameplayManager>([&](ZombieGameplayManager& g) {
+            g.SetEnabled(false);
+            g.settings = &settings;
+            g.hero = hero;
+            g.shoulderCamera = camera;
+        });
+        Node& beam = root.AddChild("Beam");
+        game->laser = root.Add<ZombieLaser>([&](ZombieLaser& l) {
+            l.game = game;
+            l.emitter = hero->laserEmitter;
+            l.beam = beam.Add<LineRenderer>();
+            l.dot = root.AddChild("Dot");
+        });
+        RunFrames(1);
+    }
+
+    /// A biter `distance` ahead of the avatar, facing it, in `state`.
+    ZombieEnemy& Facing(float distance, std::string_view state) {
+        ZombieEnemy& zombie = Zombie();
+        zombie.GetNode().SetPose(anchor.Position() + axis::forward * distance, Euler(0, 180, 0));
+        ZombieEnemyProfile biter{.outfits = ZombieOutfits(ZombieKind::Biter), .approachSpeed = 1.5f};
+        zombie.Configure(biter);
+        zombie.animator->Play(state, 0.3f);
+        RunFrames(1);
+        return zombie;
+    }
+
+    /// Swings the knife at the zombie as the knife rule does, and answers whether the blade touched its head between
+    /// the planned contact and the moment the rule gives up on it.
+    bool Stabs(ZombieEnemy& zombie, const char* side, float swing) {
+        hero->StepIntoStrike(zombie, settings.knifeContact);
+        hero->PlayAction(side, swing);
+        const float giveUp = settings.knifeContact + 0.16f / swing;
+        bool touched = false;
+        while (hero->ActionProgress() < std::min(giveUp, 1.0f)) {
+            // As a run's frame goes: the walk moves the avatar, then the body is posed and the blade tested.
+            hero->UpdateLocomotion(hero->GetNode().Position(), static_cast<float>(frameSeconds));
+            RunFrames(1);
+            Service<Physics>().SyncTransforms();
+            if (hero->ActionProgress() >= settings.knifeContact) touched |= hero->BladeTouches(*zombie.headCollider);
+        }
+        hero->EndAction();
+        RunFor(0.5);
+        return touched;
+    }
+
+    ZombieStageSettings settings;
+    GyroData gyroData;
+    Handle<GyroController> gyro;
+    Handle<ZombieShoulderCamera> camera;
+    Handle<ZombieHero> hero;
+    Handle<ZombieGameplayManager> game;
+};
+
+/// With no rounds left the knife is the only way on, so the posed blade must meet a real zombie's head capsule from
+/// anywhere within the knife's reach, whichever way it swings and whatever the zombie is doing there: standing or
+/// walking up anywhere, and striking only within its own reach.
+TEST_F(ZombieKnifeTest, TheBladeReachesTheHeadOfAZombieAnywhereInReach) {
+    const std::pair<float, std::vector<const char*>> cases[] = {
+        {1.1f, {"Idle", "Idle C", "Walk", "Attack", "Attack B", "Slash"}},
+        {2.2f, {"Idle B", "Walk D", "Walk E"}},
+        {3.1f, {"Idle", "Idle E", "Walk B"}},
+    };
+    for (const auto& [distance, states] : cases) {
+        for (const char* state : states) {
+            for (const char* side : {"Left", "Right"}) {
+                for (const float swing : {0.3f, 0.5f}) {
+                    anchor.SetPosition({});
+                    hero->GetNode().SetPose({}, {});
+                    ZombieEnemy& zombie = Facing(distance, state);
+                    EXPECT_TRUE(Stabs(zombie, side, swing))
+                        << distance << " m, " << state << ", " << side << ", " << swing << " s";
+                    zombie.GetNode().Destroy();
+                    RunFrames(1);
                 }
             }
         }

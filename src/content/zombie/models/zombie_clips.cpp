@@ -190,7 +190,8 @@ AnimationClip Reload() {
                       {reloadSeconds, aim, Ease::InOutSine}});
 }
 
-/// A knife slash from one side across to the other; `side` is 1 when the blade comes from the right.
+/// A knife slash from one side across to the other, at the height of a head; `side` is 1 when the blade comes from
+/// the right.
 AnimationClip Slash(float side) {
     const Pose aim = Aiming(0);
     const auto knife = [side](Vec3 at, Vec3 fingers, float twist) {
@@ -199,19 +200,19 @@ AnimationClip Slash(float side) {
                           Normalized(Vec3{-side, twist, 0})};
     };
     const Pose drawn = aim.With([&](Pose& p) {
-        p.chest = {4, 25 * side, 0};
-        p.rightHand = knife({0.4f, 0.15f, 0.1f}, {0.5f, 0.3f, 0.8f}, 0.2f);
+        p.chest = {0, 25 * side, 0};
+        p.rightHand = knife({0.4f, 0.3f, 0.1f}, {0.5f, 0.3f, 0.8f}, 0.2f);
         p.rightElbow = {1, 0.2f, -0.6f};
         p.leftHand = {{-0.15f, -0.05f, 0.3f}, Normalized(Vec3{0.3f, 0.2f, 1}), axis::right};
     });
     const Pose struck = drawn.With([&](Pose& p) {
-        p.chest = {12, -22 * side, 0};
-        p.rightHand = knife({-0.05f, 0.0f, 0.58f}, {-0.3f, 0.1f, 1}, -0.3f);
+        p.chest = {3, -22 * side, 0};
+        p.rightHand = knife({-0.05f, 0.26f, 0.58f}, {-0.3f, 0.1f, 1}, -0.3f);
         p.rightElbow = {1, -0.4f, 0};
     });
     const Pose followed = struck.With([&](Pose& p) {
-        p.chest = {10, -30 * side, 0};
-        p.rightHand = knife({-0.3f, -0.15f, 0.35f}, {-0.8f, -0.2f, 0.4f}, -0.5f);
+        p.chest = {6, -30 * side, 0};
+        p.rightHand = knife({-0.3f, 0.05f, 0.35f}, {-0.8f, -0.2f, 0.4f}, -0.5f);
     });
     return KeyedClip({{0, aim},
                       {0.18f * slashSeconds, drawn, Ease::OutCubic},

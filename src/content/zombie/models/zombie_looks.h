@@ -21,8 +21,8 @@ struct ZombieLook {
     ZombieKind kind = ZombieKind::Biter;
     Model head, body, legs;
     Vec3 headCenter;  // of the hit capsule, in the head bone's space
-    float headHeight = 0.34f;
-    float headRadius = 0.14f;
+    float headHeight = 0.36f;
+    float headRadius = 0.155f;  // the head is a third of a metre across
 };
 /// Every look of every kind, made on first use.
 const std::vector<ZombieLook>& ZombieLooks();
@@ -35,7 +35,7 @@ inline constexpr Vec3 pistolMuzzle{-0.178f, 0.046f, 0};
 inline constexpr Vec3 pistolEmitter{-0.12f, 0.002f, 0};  // the sight, under the barrel
 /// Blade along -y.
 const Model& Knife();
-inline constexpr Vec3 knifeTip{0, -0.245f, 0};
+inline constexpr Vec3 knifeTip{0, -0.28f, 0};
 const Model& Machete();
 /// Neck along +y.
 const Model& Bottle();
