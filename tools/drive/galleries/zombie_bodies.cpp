@@ -46,13 +46,13 @@ Animator& AddKnifeman(Node& stand) {
 
 /// "Aim" below and an action over it on "Upper Actions", or a base state alone.
 void Pose(Animator& animator, const std::string& state, float share) {
-    const int layer = animator.LayerIndex(ZombieHero::actionLayerName);
-    if (animator.HasState(state, layer)) {
+    const int layer = animator.graph->FindLayer(ZombieHero::actionLayerName);
+    if (layer != AnimationGraph::none && animator.HasState(state, layer)) {
         animator.Play("Aim");
         animator.Play(layer, state, animator.Duration(state, layer) * share);
         animator.SetLayerWeight(layer, 1);
     } else {
-        animator.SetFloat("MoveZ", 1);
+        if (animator.graph->FindParameter("MoveZ") != AnimationGraph::none) animator.SetFloat("MoveZ", 1);
         animator.Play(state, animator.Duration(state) * share);
     }
     animator.speed = 0;
