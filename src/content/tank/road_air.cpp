@@ -2,6 +2,7 @@
 
 #include "content/effects/effect_layers.h"
 #include "content/effects/particle_shapes.h"
+#include "content/effects/weather_layers.h"
 #include "content/models/light_rigs.h"
 #include "content/sounds/sounds.h"
 #include "engine/particles/particle_system.h"
@@ -12,7 +13,6 @@
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/tank/scenery/tank_environment.h"
 #include "modes/tank/scenery/tank_outside_fog.h"
-#include "modes/tank/scenery/tank_quality_particles.h"
 
 using namespace Tulvarin::TankMode;
 
@@ -26,8 +26,7 @@ constexpr LightRigLook overcast{"Overcast",    {64, -30},     Rgb(0xe4eaf2), 0.3
 
 /// Where the weather falls, in the weather rig's axes, which stand on the tank: all that the chase camera sees, from a
 /// little behind the tank to past where the enemies come in.
-constexpr Vec3 weatherCenter{0, 0, 45};
-constexpr Vec3 weatherSize{40, 0, 120};
+constexpr WeatherArea roadArea{{0, 0, 45}, {40, 0, 120}};
 
 // The fog's banks, long enough that a bank as long as this is as thick as the defaults make it.
 constexpr float fogReferenceLength = 180;  // metres
@@ -35,25 +34,9 @@ constexpr float fogLifetime = 12;          // seconds, at most
 constexpr float fogRefillStep = 0.5f;      // seconds
 constexpr Color fogWhite = Rgb(0xf6eee2);
 
-Curve FadeInAndOut() {
-    return Curve::Linear({{0, 0}, {0.2f, 1}, {0.75f, 1}, {1, 0}});
-}
-
-Node& AddWeatherLayer(Node& weather, const char* name, const std::function<void(ParticleSystem&)>& configure) {
-    Node& layer = weather.AddChild(name);
-    layer.Add<ParticleSystem>([&](ParticleSystem& particles) {
-        particles.emission.loop = true;
-        particles.emission.shape = EmitterShape::Box;
-        particles.motion.bounce = 0;
-        configure(particles);
-    });
-    return layer;
-}
-
 /// A box over the road, `height` metres up and `thickness` deep.
 void FillTheView(ParticleSystem& particles, float height, float thickness) {
-    particles.emission.boxCenter = weatherCenter + Vec3{0, height, 0};
-    particles.emission.boxSize = weatherSize + Vec3{0, thickness, 0};
+    FillArea(particles, roadArea, height, thickness);
 }
 
 /// Specks of dust that hang in the sun.
@@ -73,19 +56,19 @@ void BuildClear(Node& weather) {
 void BuildBlowingSand(Node& weather) {
     // The streaks fly along their layer's +z, which the wind turns across the road.
     Node& streaks = AddWeatherLayer(weather, "Streaks", [](ParticleSystem& sand) {
-        sand.emission.rate = 160;
-        sand.emission.speed = {14, 20};
-        sand.emission.boxCenter = {-weatherCenter.z, 1.5f, 0};
-        sand.emission.boxSize = {weatherSize.z, 3, weatherSize.x};
-        sand.lifetime = {1.2f, 2};
-        sand.maxParticles = 320;
-        sand.startColor = Rgb(0xffe0a8).WithAlpha(0.85f);
-        sand.look = {.shape = shapes::Spark(),
-                     .facing = ParticleFacing::Stretched,
-                     .stretch = 0.1f,
-                     .size = {0.15f, 0.3f},
-                     .alphaOverLife = FadeInAndOut()};
-    });
+                        sand.emission.rate = 160;
+                        sand.emission.speed = {14, 20};
+                        sand.emission.boxCenter = {-roadArea.center.z, 1.5f, 0};
+                        sand.emission.boxSize = {roadArea.size.z, 3, roadArea.size.x};
+                        sand.lifetime = {1.2f, 2};
+                        sand.maxParticles = 320;
+                        sand.startColor = Rgb(0xffe0a8).WithAlpha(0.85f);
+                        sand.look = {.shape = shapes::Spark(),
+                                     .facing = ParticleFacing::Stretched,
+                                     .stretch = 0.1f,
+                                     .size = {0.15f, 0.3f},
+                                     .alphaOverLife = FadeInAndOut()};
+                    }).GetNode();
     streaks.SetLocalRotation(Euler(0, 90, 0));
     AddWeatherLayer(weather, "Dust Clouds", [](ParticleSystem& clouds) {
         clouds.emission.rate = 7;
@@ -101,22 +84,7 @@ void BuildBlowingSand(Node& weather) {
 
 /// Ash from fires beyond the horizon, drifting down.
 void BuildFallingAsh(Node& weather) {
-    AddWeatherLayer(weather, "Ash", [](ParticleSystem& ash) {
-        ash.emission.rate = 45;
-        FillTheView(ash, 12, 6);
-        ash.lifetime = {6, 8};
-        ash.maxParticles = 320;
-        ash.startColor = Rgb(0x5c5a5e).WithAlpha(0.85f);
-        ash.look = {.shape = shapes::Scrap(),
-                    .facing = ParticleFacing::Tumbling,
-                    .size = {0.22f, 0.4f},
-                    .alphaOverLife = FadeInAndOut(),
-                    .palette = {colors::white, Rgb(0xc8c0b8), Rgb(0x8a8280)}};
-        ash.motion.gravity = 0.35f;
-        ash.motion.drag = 0.2f;
-        ash.motion.spin = {60, 160};
-        ash.motion.noise = {.strength{0.9f, 0, 0.6f}, .frequency = 0.12f, .scrollSpeed = 0.08f};
-    });
+    AddFallingAsh(weather, roadArea, 45, 320);
 }
 
 struct Weather {
@@ -144,13 +112,7 @@ void AddLights(TankEnvironment& environment, Node& scene) {
 
 void AddWeathers(TankEnvironment& environment, Node& scene, const Node& tank) {
     Node& rigs = scene.AddChild("Weathers", tank.Position());
-    for (const Weather& weather : weathers) {
-        Node& rig = rigs.Instantiate(weather.name, [&](Node& made) {
-            weather.build(made);
-            made.Add<TankQualityParticles>();
-        });
-        rig.SetActive(false);
-    }
+    for (const Weather& weather : weathers) AddWeatherRig(rigs, weather.name, weather.build);
     environment.weathersRoot = rigs;
     environment.CollectChildren();
     for (std::size_t i = 0; i < std::size(weathers); ++i) environment.weatherSounds[i] = weathers[i].loop();

@@ -51,3 +51,11 @@ int SelectEnvironmentVariant(std::span<const Handle<Node>> objects, bool random,
         std::ranges::find_if(objects, [&](const Handle<Node>& object) { return object.Get() == distinct[chosen]; });
     return static_cast<int>(first - objects.begin());
 }
+
+std::vector<Handle<Node>> ChildVariants(const Handle<Node>& root) {
+    std::vector<Handle<Node>> children;
+    if (root) {
+        for (Node* child : root->Children()) children.emplace_back(child);
+    }
+    return children;
+}

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -18,3 +19,6 @@ std::string EnvironmentVariantKey(std::string_view category);
 /// `EnvironmentVariantKey(category)` and saved at once. An object listed twice counts once. Returns the chosen
 /// object's first place in `objects`, or -1 when none is set, which hides nothing and stores nothing.
 int SelectEnvironmentVariant(std::span<const Handle<Node>> objects, bool random, std::string_view category);
+
+/// The children of a parent of variants, in their order, for filling a list of them; none without a parent.
+std::vector<Handle<Node>> ChildVariants(const Handle<Node>& root);

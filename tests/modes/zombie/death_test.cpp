@@ -249,6 +249,8 @@ protected:
         game = &run.Add<ZombieGameplayManager>([&](ZombieGameplayManager& g) {
             g.settings = &settings;
             g.hero = hero;
+            // Only read by the zombies here: a run that played would need the whole scene.
+            g.SetEnabled(false);
         });
     }
 

@@ -18,5 +18,7 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Tank Results", BuildTankResultsGallery);
     scenes.Register("Gallery Tank Models", BuildTankModelsGallery);
     scenes.Register("Gallery Tank Templates", BuildTankTemplatesGallery);
+    scenes.Register("Gallery Zombie City", BuildZombieCityGallery);
+    scenes.Register("Gallery Zombie Air", BuildZombieAirGallery);
     scenes.Register("Gallery Zombie Bodies", BuildZombieBodiesGallery);
 }

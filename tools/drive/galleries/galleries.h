@@ -21,4 +21,6 @@ void BuildTankBriefingGallery(Node& scene);
 void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);
 void BuildTankTemplatesGallery(Node& scene);
+void BuildZombieCityGallery(Node& scene);
+void BuildZombieAirGallery(Node& scene);
 void BuildZombieBodiesGallery(Node& scene);

@@ -7,25 +7,13 @@
 
 namespace Tulvarin::TankMode {
 
-namespace {
-
-std::vector<Handle<Node>> ChildrenOf(const Handle<Node>& root) {
-    std::vector<Handle<Node>> children;
-    if (root) {
-        for (Node* child : root->Children()) children.emplace_back(child);
-    }
-    return children;
-}
-
-}  // namespace
-
 int TankEnvironment::Select(std::span<const Handle<Node>> objects, bool random, std::string_view category) {
     return SelectEnvironmentVariant(objects, random, category);
 }
 
 void TankEnvironment::CollectChildren() {
-    lights = ChildrenOf(lightsRoot);
-    weathers = ChildrenOf(weathersRoot);
+    lights = ChildVariants(lightsRoot);
+    weathers = ChildVariants(weathersRoot);
     MatchWeatherSounds();
 }
 

@@ -31,9 +31,12 @@ public:
     bool IsDetouring() const { return static_cast<bool>(bypassCar); }
 
 private:
+    void GatherBoxes(const ZombieStreet& city, Vec3 start, Vec3 goal);
+    Handle<ZombieStreetObstacle> ChooseBypassCar(const ZombieStreet& city, Vec3 start, Vec3 player, Vec3 side) const;
+
     std::vector<Vec3> path;
     std::vector<Bounds> boxes;
-    float nextPath = 0;
+    double nextPath = 0;  // game time
     Vec3 lastGoal;
     Handle<ZombieStreetObstacle> bypassCar;
     bool crossingBehindCar = false;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
 #include "modes/zombie/run/zombie_cell.h"
 
+class Random;
 class ZombieStreetObstacle;
 
 /// The endless city of a zombie run: a square grid of junctions joined by blocks of sidewalks, buildings, lamps,
@@ -40,6 +44,12 @@ public:
     int previewSeed = 0;
     float previewLotLength = 0, previewSidewalkWidth = 0, previewCarChance = 0;
     std::vector<const Template*> previewPalette;
+    int floorLayer = 0;  // of the pieces' roots, and so of their floor boxes
+    /// Taken in place of a fresh seed when `randomizeEachRun` holds, so that a replay builds the same city.
+    std::optional<std::int32_t> fixedSessionSeed;
+
+    /// The name a parked car's instance takes, by which pre-built pieces are searched for cars.
+    static constexpr const char* carName = "Parked car";
 
     int SessionSeed() const { return sessionSeed; }
     const std::vector<Handle<ZombieStreetObstacle>>& Obstacles() const { return obstacles; }
@@ -65,7 +75,22 @@ protected:
     void OnLateFrame() override;
 
 private:
-    std::map<ZombieCell, Handle<Node>> streets, junctions, approaches;
+    using PieceMap = std::map<ZombieCell, Handle<Node>>;
+
+    void TakeOrDiscardPreview();
+    bool PreviewMatches(float blockLength, float roadWidth) const;
+    void DiscardPreview();
+    void ShowAhead(ZombieCell junction, ZombieCell direction);
+    void BuildJunction(ZombieCell cell);
+    void BuildBlock(ZombieCell from, ZombieCell direction, bool approach);
+    void BuildSide(Node& root, std::int32_t seed, int side, int lots, float lotSpan, float span, bool approach);
+    Node& Fit(const Template& build, const std::string& name, Node& root, Vec3 position, float yaw, Vec3 target,
+              bool uniform) const;
+    static void AddFloor(Node& root, Vec3 size);
+    void AddCarObstacle(Node& car);
+    static void Discard(PieceMap& pieces, const std::set<ZombieCell>& wanted);
+
+    PieceMap streets, junctions, approaches;
     std::set<ZombieCell> activeApproaches, activeStreets, activeJunctions;
     std::vector<Handle<ZombieStreetObstacle>> obstacles;
     int sessionSeed = 0;

@@ -9,8 +9,8 @@
 #include "foundation/audio/vibration.h"
 #include "modes/zombie/enemy/zombie_dropped_weapon.h"
 #include "modes/zombie/enemy/zombie_enemy.h"
-#include "modes/zombie/run/zombie_late_order.h"
 #include "modes/zombie/hero/zombie_shoulder_camera.h"
+#include "modes/zombie/run/zombie_late_order.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "modes/round/mode_bindings.h"
 #include "modes/zombie/enemy/zombie_enemy_profile.h"
 #include "modes/zombie/run/zombie_cell.h"
+#include "modes/zombie/run/zombie_late_order.h"
 #include "modes/zombie/run/zombie_reward.h"
 #include "modes/zombie/run/zombie_stage_settings.h"
 
@@ -32,9 +33,7 @@ public:
     enum class Action { Ready, Firing, Slashing, Reloading };
 
     /// The camera follows the avatar after the laser, the zombies' arms and the rounds have had their late frames.
-    static constexpr int cameraLateOrder = 1000;
-
-    ZombieGameplayManager() { lateOrder = cameraLateOrder; }
+    ZombieGameplayManager() { lateOrder = ZombieLateOrder::camera; }
 
     // Set on the scene
     const ZombieStageSettings* settings = nullptr;
