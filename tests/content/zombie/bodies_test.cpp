@@ -4,6 +4,7 @@
 #include "content/zombie/models/zombie_bodies.h"
 #include "content/zombie/models/zombie_clips.h"
 #include "content/zombie/models/zombie_looks.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -211,6 +212,10 @@ TEST_F(ZombieBodiesTest, ThePistolIsTheHandsOwnChildWithItsBarrelTowardTheFinger
         // The grip sits in the fist.
         EXPECT_LT(Distance(hand->InverseTransformPoint(pistol->Position()), fistCenter), 0.05f);
     }
+    // Each gun flashes from its own muzzle.
+    ASSERT_TRUE(avatar.muzzle && zombie.muzzleFlash);
+    EXPECT_TRUE(avatar.muzzle->GetNode().IsWithin(avatar.pistol->GetChild("Muzzle")));
+    EXPECT_TRUE(zombie.muzzleFlash->GetNode().IsWithin(*zombie.gunMuzzle));
     EXPECT_THAT(avatar.laserEmitter->Forward(), IsNear(avatar.pistol->Rotation() * -axis::right, 1e-4f));
     EXPECT_EQ(avatar.laserEmitter->Parent(), avatar.pistol.Get());
     EXPECT_TRUE(avatar.rightHandMesh);
