@@ -13,6 +13,7 @@ DRIVER = sys.argv[1]
 CROWD = 16  # one is replaced as soon as he falls, so at least 15 are alive
 FIGHT_SECONDS = 30
 WALKER_PAGES = (4, 5)  # of 40 and of 60 walkers
+ZOMBIE_CROWD_PAGE = 7  # of Gallery Zombie Bodies: forty zombies of every kind
 
 
 @contextlib.contextmanager
@@ -72,6 +73,14 @@ def walkers(page, drawn=False):
         return run("wait 10", "stats")
 
 
+def zombie_crowd(drawn=False):
+    """The zombie run's bodies at their busiest: forty zombies of the four kinds, each on its own clip and outfit."""
+    with game(drawn=drawn) as run:
+        run("load Gallery Zombie Bodies", *["key down Space", "key up Space", "wait 0.1"] * ZOMBIE_CROWD_PAGE, "wait 2",
+            "stats")
+        return run("wait 10", "stats")
+
+
 def launch_seconds(first_run=False):
     start = time.perf_counter()
     with game(first_run=first_run) as run:
@@ -106,6 +115,7 @@ launch = median_of(5, launch_seconds)
 first_run = [launch_seconds(first_run=True), scene_seconds("Fortress", first_run=True)]
 drawn = [*tiers, round_stats, tank]
 walking = [median_of(3, lambda: walkers(page)["simMs"]["mean"]) for page in WALKER_PAGES]
+zombies = median_of(3, lambda: zombie_crowd()["simMs"]["mean"])
 
 print("| Figure | Measured | Goal | |\n|---|---|---|---|")
 row("Frames a second at tier 0 / 1 / 2", [1000 / t["frameMs"]["mean"] for t in tiers], [140, 65, 60], at_least=True)
@@ -121,4 +131,5 @@ row("Launch to first frame", [launch], [0.5], "s", 2)
 row("Building and first drawing the menu / fortress / bottle range / tank road", scenes, [0.3] * 4, "s", 2)
 row("Launch / fortress on a machine's first run, with no shader cached", first_run, [0.5, 0.3], "s", 2)
 row("Simulation a frame with 40 / 60 animated, skinned walkers and their IK passes", walking, [0.5, 0.75], "ms", 2)
+row("Simulation a frame with a street of 40 zombies", [zombies], [0.5], "ms", 2)
 row("Peak memory", [max(s["peakRssMiB"] for s in drawn)], [200], "MiB")

@@ -22,4 +22,5 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Zombie Signs", BuildZombieSignsGallery);
     scenes.Register("Gallery Zombie City", BuildZombieCityGallery);
     scenes.Register("Gallery Zombie Air", BuildZombieAirGallery);
+    scenes.Register("Gallery Zombie Bodies", BuildZombieBodiesGallery);
 }

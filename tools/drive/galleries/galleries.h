@@ -25,3 +25,4 @@ void BuildZombieScreenGallery(Node& scene);
 void BuildZombieSignsGallery(Node& scene);
 void BuildZombieCityGallery(Node& scene);
 void BuildZombieAirGallery(Node& scene);
+void BuildZombieBodiesGallery(Node& scene);
