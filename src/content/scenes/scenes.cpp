@@ -12,11 +12,11 @@
 #include "content/tank/road.h"
 #include "content/tank/tank_scene.h"
 #include "content/tank/tank_templates.h"
+#include "content/ui/coins.h"
+#include "content/ui/surround.h"
 #include "content/zombie/screen/zombie_screen.h"
 #include "content/zombie/zombie_effects.h"
 #include "content/zombie/zombie_scene.h"
-#include "content/ui/coins.h"
-#include "content/ui/surround.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {

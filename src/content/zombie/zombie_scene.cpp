@@ -20,6 +20,7 @@
 #include "modes/zombie/hero/zombie_hero.h"
 #include "modes/zombie/hero/zombie_laser.h"
 #include "modes/zombie/hero/zombie_shoulder_camera.h"
+#include "modes/zombie/hud/zombie_hud.h"
 #include "modes/zombie/run/zombie_gameplay_manager.h"
 #include "modes/zombie/scenery/zombie_environment.h"
 
