@@ -109,7 +109,7 @@ TEST_F(MenuPlaythrough, TheOtherModesAreNotAvailableAndLeadBack) {
     Play("tap Next Mode");
     EXPECT_TRUE(IsVisible("Play"));
 
-    Play("tap Zombie\n tap Back");
+    Play("tap Football\n tap Back");
     EXPECT_TRUE(IsVisible("Play") && IsVisible("Easy"));
     Play("tap Football");
     Restart();
