@@ -5,11 +5,14 @@
 
 GameData::GameData() {
     save.variables = {&coins};
-    for (const auto& more :
-         {settings.Variables(), fortress.Variables(), tank.Variables(), dailyMissionRecords.Variables()}) {
+    for (const auto& more : {settings.Variables(), fortress.Variables(), tank.Variables(), zombie.Variables(),
+                             dailyMissionRecords.Variables()}) {
         save.variables.insert(save.variables.end(), more.begin(), more.end());
     }
     entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks, &tank.tasks}};
+
+    zombie.settings.levelSettings = &levelSettings;
+    zombie.settings.vibrationEnabled = &settings.vibration;
 
     personGenerator.titlesFile = ReadAsset("names/titles.txt");
     personGenerator.maleNamesFile = ReadAsset("names/male_names.txt");
@@ -22,6 +25,7 @@ ModeData* GameData::ModeOf(GameType type) {
         case GameType::Sniper:
         case GameType::DailyMission: return &fortress;  // the bottle range trains the fortress's sniper
         case GameType::Tank: return &tank;
+        case GameType::Zombie: return &zombie;
         default: return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 #include "content/data/player_settings.h"
 #include "content/fortress/fortress_data.h"
 #include "content/tank/tank_data.h"
+#include "content/zombie/zombie_data.h"
 #include "engine/scene/system.h"
 #include "foundation/gyro/gyro_data.h"
 #include "foundation/save/entity_manager.h"
@@ -21,6 +22,7 @@ public:
     PlayerSettings settings;
     FortressData fortress{coins};
     TankData tank{coins};
+    ZombieData zombie{coins};
     Records dailyMissionRecords{"DailyMission"};
 
     GameLevelSettingsSO levelSettings;

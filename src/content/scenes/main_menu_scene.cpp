@@ -12,6 +12,9 @@
 #include "content/texts/menu_texts.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
+#include "content/zombie/texts/zombie_menu_texts.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "frontend/credits/ui_credit.h"
 
 namespace {
@@ -96,6 +99,40 @@ UIWindowPopUp& AddTankGuide(Node& windows, MainMenuManager& menu) {
                            {icons::Warning(), words::danger}});
 }
 
+UIWindowPopUp& AddZombieUpgrades(Node& windows, MainMenuManager& menu, Label& badge) {
+    namespace words = texts::zombie::upgrades;
+    using texts::upgrade_window::seconds;
+    ZombieData& data = Data().zombie;
+    return AddUpgradeWindow(windows, menu, badge,
+                            {{"Magazines", icons::Magazine(), words::magazines, data.magazines},
+                             {"Reload Time", icons::Reload(), words::reloadTime, data.reloadSeconds, seconds},
+                             {"Shot Time", icons::Bolt(), words::shotRecovery, data.shotRecovery, seconds},
+                             {"Knife Time", icons::Knife(), words::knifeRecovery, data.knifeRecovery, seconds},
+                             {"Health", icons::Heart(), words::health, data.health}});
+}
+
+UIWindowPopUp& AddZombieRecords(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::record_window;
+    namespace zombieWords = texts::zombie::records;
+    const ZombieRecords& best = Data().zombie.records;
+    return AddRecordWindow(windows, menu,
+                           {{icons::Records(), words::score, best.bestScore},
+                            {icons::ModeZombie(), zombieWords::kills, best.bestKills},
+                            {icons::Flag(), zombieWords::streets, best.bestBlocks},
+                            {icons::Target(), zombieWords::headshots, best.totalHeadshots},
+                            {icons::Knife(), zombieWords::knifeKills, best.totalKnifeKills}});
+}
+
+UIWindowPopUp& AddZombieGuide(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::zombie::guide;
+    return AddGuideWindow(windows, menu,
+                          {{icons::ModeZombie(), words::walk},
+                           {icons::PhoneTurn(), words::aim},
+                           {icons::Hand(), words::shoot},
+                           {icons::Knife(), words::knife},
+                           {icons::Flag(), words::signs}});
+}
+
 /// What every mode's entry shares: its scene, its prices, its difficulties and its tasks.
 void OpenMode(Mode& mode, ModeData& data, const char* scene, Node& windows, MainMenuManager& menu,
               const MenuPage& page) {
@@ -121,13 +158,22 @@ void OpenTank(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& 
     mode.uiInfo = AddTankGuide(windows, menu);
 }
 
+/// Until its scene is in the game the card stays a mode to come, which offers no start that could not load.
+void OpenZombie(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
+    if (!World::Current().scenes.Exists(scenes::zombie)) return;
+    OpenMode(mode, Data().zombie, scenes::zombie, windows, menu, page);
+    mode.uiUpgrade = AddZombieUpgrades(windows, menu, *page.upgradeBadge);
+    mode.uiScore = AddZombieRecords(windows, menu);
+    mode.uiInfo = AddZombieGuide(windows, menu);
+}
+
 void AddModes(Node& scene, MainMenuManager& menu, const MenuPage& page) {
     namespace names = texts::modes;
     using namespace icons;
     const std::array<ModeListing, 4> listings{{
         {GameType::Sniper, names::sniper, sprites::SniperPicture(), ModeSniper(), ModeSniperPale(), OpenFortress},
         {GameType::Tank, names::tank, sprites::TankPicture(), ModeTank(), ModeTankPale(), OpenTank},
-        {GameType::Zombie, names::zombie, sprites::ZombiePicture(), ModeZombie(), ModeZombiePale()},
+        {GameType::Zombie, names::zombie, sprites::ZombiePicture(), ModeZombie(), ModeZombiePale(), OpenZombie},
         {GameType::Football, names::football, sprites::FootballPicture(), ModeFootball(), ModeFootballPale()},
     }};
 

@@ -14,6 +14,9 @@
 #include "content/tank/tank_templates.h"
 #include "content/ui/coins.h"
 #include "content/ui/surround.h"
+#include "content/zombie/screen/zombie_screen.h"
+#include "content/zombie/zombie_effects.h"
+#include "content/zombie/zombie_scene.h"
 #include "engine/scene/world.h"
 
 void RegisterContent(World& world) {
@@ -26,9 +29,12 @@ void RegisterContent(World& world) {
     RegisterBottleTemplate(Data().prefabs);
     RegisterRoadTemplates(Data().prefabs);
     RegisterTankTemplates(Data().prefabs);
+    RegisterZombieTemplates(Data().prefabs);
+    RegisterZombieScreenTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenuScene);
     world.scenes.Register(scenes::fortress, BuildFortressScene);
     world.scenes.Register(scenes::dailyMission, BuildDailyMissionScene);
     world.scenes.Register(scenes::tank, BuildTankScene);
+    world.scenes.Register(scenes::zombie, BuildZombieScene);
 }

@@ -1,5 +1,7 @@
 #include "content/screens/magazine_widget.h"
 
+#include <algorithm>
+
 #include "content/data/game_data.h"
 #include "content/sounds/sounds.h"
 #include "content/sounds/vibrations.h"
@@ -9,32 +11,40 @@
 
 namespace {
 
-constexpr int capacity = 5;
 constexpr Vec2 bodySize{184, 372};
 constexpr Vec2 blockPosition{132, 524};
 constexpr Vec2 droppedPosition{0, -720};  // below the screen
 
 // From the top of the body.
 constexpr float firstSlotDepth = 44;
-constexpr float slotPitch = 48;
+constexpr float widestPitch = 48;
 constexpr float floorDepth = 338;
 constexpr Vec2 cartridgeSize{128, 44};
+constexpr float shortestSpring = 40;  // under the last round
 
 constexpr Vec2 counterPosition{0, -226};
 constexpr Vec2 popupStart{0, 120};
 
-float SlotDepth(int slot) {
-    return firstSlotDepth + slotPitch * static_cast<float>(slot);
-}
+/// Where the rounds of a full magazine stand, from the top of the body.
+struct Slots {
+    int capacity;
+    float pitch;
 
-Placement SlotPlace(int slot) {
-    return At(anchors::top, {0, -SlotDepth(slot)}, cartridgeSize);
-}
+    explicit Slots(int capacity)
+        : capacity(capacity),
+          pitch(capacity <= 1
+                    ? widestPitch
+                    : std::min(widestPitch, (floorDepth - shortestSpring - cartridgeSize.y / 2 - firstSlotDepth) /
+                                                static_cast<float>(capacity - 1))) {}
 
-UIBullet& AddCartridge(Node& body, int slot) {
+    float Depth(int slot) const { return firstSlotDepth + pitch * static_cast<float>(slot); }
+    Placement Place(int slot) const { return At(anchors::top, {0, -Depth(slot)}, cartridgeSize); }
+};
+
+UIBullet& AddCartridge(Node& body, const Slots& slots, int slot) {
     constexpr Vec2 headRest{41, 0};
     constexpr Vec2 caseRest{-19, 0};
-    Node& node = AddElement(body, "Cartridge", SlotPlace(slot));
+    Node& node = AddElement(body, "Cartridge", slots.Place(slot));
     auto& bullet = node.Add<UIBullet>();
     bullet.t = RectOf(node);
     bullet.headImage = AddImage(node, "Head", Centered({46, 44}, headRest), sprites::CartridgeHead());
@@ -51,7 +61,8 @@ UIBullet& AddCartridge(Node& body, int slot) {
     return bullet;
 }
 
-void AddBody(UIMagazine& magazine, Node& block) {
+void AddBody(UIMagazine& magazine, Node& block, const Slots& slots) {
+    const int capacity = slots.capacity;
     Node& body = AddImage(block, "Body", Centered(bodySize), sprites::MagazineBody()).GetNode();
     magazine.magT = RectOf(body);
     magazine.magCG = body.Add<CanvasGroup>();
@@ -60,14 +71,14 @@ void AddBody(UIMagazine& magazine, Node& block) {
     magazine.magInPos = {droppedPosition, {}, {.ease = Ease::OutCubic}};
 
     for (int slot = 0; slot <= capacity; ++slot) {
-        magazine.bulletHolders.emplace_back(RectOf(AddElement(body, "Slot", SlotPlace(slot))));
-        magazine.springScaleY.push_back(floorDepth - SlotDepth(slot) - cartridgeSize.y / 2);
+        magazine.bulletHolders.emplace_back(RectOf(AddElement(body, "Slot", slots.Place(slot))));
+        magazine.springScaleY.push_back(floorDepth - slots.Depth(slot) - cartridgeSize.y / 2);
     }
     const Vec2 springSize{112, magazine.springScaleY[capacity - 1]};
     magazine.springT =
         AddImage(body, "Spring", At(anchors::top, {0, -floorDepth}, springSize, anchors::bottom), sprites::Spring())
             .GetRect();
-    for (int slot = 0; slot < capacity; ++slot) magazine.bullets.emplace_back(AddCartridge(body, slot));
+    for (int slot = 0; slot < capacity; ++slot) magazine.bullets.emplace_back(AddCartridge(body, slots, slot));
 }
 
 }  // namespace
@@ -101,7 +112,7 @@ void AddWonPopup(UIAmmoCounter& widget, Node& block, Vec2 start, Vec2 counter, S
     widget.addMagFromScoreEndVibratePattern = vibrations::MagazineCounted();
 }
 
-UIMagazine& AddMagazineWidget(Node& scene) {
+UIMagazine& AddMagazineWidget(Node& scene, int capacity) {
     Canvas& canvas = AddCanvas(scene, "Magazine", depths::hud);
     auto& magazine = canvas.GetNode().Add<UIMagazine>();
     magazine.canvas = canvas;
@@ -109,7 +120,7 @@ UIMagazine& AddMagazineWidget(Node& scene) {
 
     Node& block = AddElement(canvas.GetNode(), "Magazine Block", At(anchors::bottomLeft, blockPosition, bodySize));
     magazine.pivotT = RectOf(block);
-    AddBody(magazine, block);
+    AddBody(magazine, block, Slots(capacity));
     AddAmmoCounter(magazine, block, counterPosition, icons::Magazine());
     // It shows over the magazine for a moment, and then drops into the counter.
     AddWonPopup(magazine, block, popupStart, counterPosition, icons::Magazine());

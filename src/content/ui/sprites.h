@@ -113,6 +113,7 @@ inline Sprite Helmet() { return sprites::Load("icons/helmet"); }
 inline Sprite Hero() { return sprites::Load("icons/hero"); }
 inline Sprite Home() { return sprites::Load("icons/home"); }
 inline Sprite Info() { return sprites::Load("icons/info"); }
+inline Sprite Knife() { return sprites::Load("icons/knife"); }
 inline Sprite KeyA() { return sprites::Load("icons/key_a"); }
 inline Sprite KeyD() { return sprites::Load("icons/key_d"); }
 inline Sprite KeyLeft() { return sprites::Load("icons/key_left"); }

@@ -30,6 +30,11 @@ protected:
         return hinted;
     }
 
+    /// The zombie card opens only once its scene is in the game.
+    void GiveTheZombieModeAScene() {
+        driver->GetWorld().scenes.Register("Zombie", [](Node&) {});
+    }
+
     static void FinishAllTasks() {
         DailyTaskSO& pool = Data().fortress.tasks;
         for (const TaskSO& task : pool.allTasks) pool.TaskDone(task.conditions, 10000);
@@ -71,8 +76,27 @@ TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuideAndOneThatIsNotAva
     Prefs().SetInt("MainMenu.Unlocked.Sniper", -1);
     EnterMenu();
     EXPECT_TRUE(IsVisible("Unlock") && IsVisible("Guide"));
-    Open("Zombie");
+    Open("Football");
     EXPECT_FALSE(IsVisible("Guide"));
+}
+
+TEST_F(MainMenuSceneTest, TheZombieCardOpensItsWindowsAndSellsItsDifficulties) {
+    Data().coins.SetValue(6000);
+    GiveTheZombieModeAScene();
+    EnterMenu();
+    Open("Zombie");
+    for (const std::string window : {"Upgrades", "Records", "Guide"}) {
+        Open(window);
+        ExpectLabelsFit();
+        Close();
+    }
+    Open("Upgrades");
+    EXPECT_TRUE(IsVisible("Knife Time"));
+    Close();
+
+    Play("tap Normal\nwait 0.3\ntap Unlock\nwait 0.5");
+    EXPECT_EQ(Prefs().GetInt("MainMenu.Unlocked.Zombie", -1), 1);
+    EXPECT_EQ(Data().coins.Value(), 6000 - Data().zombie.unlockPrices[1]);
 }
 
 TEST_F(MainMenuSceneTest, TheGuideButtonPulsesForEachUnlockedDifficultyUntilItsGuideIsRead) {
@@ -144,9 +168,11 @@ TEST_F(CreditsTest, TheCreditsShowTheTargetStoresButtonAndOnlyTheLinksThatAreSet
 }
 
 TEST_F(MainMenuSceneTest, EveryTaskFitsItsRowAtItsLargestTarget) {
+    GiveTheZombieModeAScene();
     EnterMenu();
-    for (const auto& [mode, data] :
-         {std::pair<const char*, ModeData*>{"Sniper", &Data().fortress}, {"Tank", &Data().tank}}) {
+    for (const auto& [mode, data] : {std::pair<const char*, ModeData*>{"Sniper", &Data().fortress},
+                                     {"Tank", &Data().tank},
+                                     {"Zombie", &Data().zombie}}) {
         Open(mode);
         Open("Tasks");
         const UITaskElement& row = driver->FindVisible("Task 1")->GetNode().Get<UITaskElement>();

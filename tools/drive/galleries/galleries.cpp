@@ -18,6 +18,8 @@ void RegisterGalleries(Scenes& scenes) {
     scenes.Register("Gallery Tank Results", BuildTankResultsGallery);
     scenes.Register("Gallery Tank Models", BuildTankModelsGallery);
     scenes.Register("Gallery Tank Templates", BuildTankTemplatesGallery);
+    scenes.Register("Gallery Zombie Screen", BuildZombieScreenGallery);
+    scenes.Register("Gallery Zombie Signs", BuildZombieSignsGallery);
     scenes.Register("Gallery Zombie City", BuildZombieCityGallery);
     scenes.Register("Gallery Zombie Air", BuildZombieAirGallery);
     scenes.Register("Gallery Zombie Bodies", BuildZombieBodiesGallery);

@@ -21,6 +21,8 @@ void BuildTankBriefingGallery(Node& scene);
 void BuildTankResultsGallery(Node& scene);
 void BuildTankModelsGallery(Node& scene);
 void BuildTankTemplatesGallery(Node& scene);
+void BuildZombieScreenGallery(Node& scene);
+void BuildZombieSignsGallery(Node& scene);
 void BuildZombieCityGallery(Node& scene);
 void BuildZombieAirGallery(Node& scene);
 void BuildZombieBodiesGallery(Node& scene);

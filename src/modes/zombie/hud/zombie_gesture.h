@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/pointer_handler.h"
+#include "modes/zombie/hud/zombie_stroke.h"
 
 class ZombieGameplayManager;
 
@@ -27,8 +26,5 @@ protected:
     void OnDisable() override { Cancel(); }
 
 private:
-    Vec2 start;
-    std::optional<int> finger;
-    float pressedAt = 0;
-    bool moved = false;
+    ZombieStroke stroke;
 };

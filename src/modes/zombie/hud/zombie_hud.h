@@ -65,11 +65,17 @@ public:
     void HideForDeath();
     void Finish();
     void SetSide(bool touchOnRight);
+    /// The health number, rounded up, and the bar, whiter the fuller. Both are rewritten only when the number changes.
+    void ShowHealth(float health, float maxHealth);
 
 protected:
     void OnLateFrame() override;
 
 private:
+    void Pulse(const Handle<UIRect>& frame, const Handle<Label>& label, Vec3 restScale, Color restColor,
+               Sequence& pulse);
+    void ShowKnife() const;
+
     Handle<ZombieGameplayManager> game;
     Vec2 knifeLayoutPosition;
     Sequence healthPulse, magazinePulse;

@@ -1,10 +1,16 @@
 #include "modes/zombie/hud/zombie_tutorial.h"
 
-#include <stdexcept>
+#include "engine/ui/canvas.h"
+#include "frontend/windows/main_menu_sound_manager.h"
+#include "modes/zombie/run/zombie_gameplay_manager.h"
 
-// Placeholder bodies, so that the mode links while its parts are built.
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-private-field"
+void ZombieTutorial::Continue() {
+    if (!game || game->State() != ZombieGameplayManager::Phase::Briefing) return;
+    if (MainMenuSoundManager::Instance) MainMenuSoundManager::Instance->PlayClickButtonSound();
+    Show(false);
+    game->Begin();
+}
 
-void ZombieTutorial::Continue() {}
-void ZombieTutorial::Show(bool on) {}
+void ZombieTutorial::Show(bool on) {
+    if (canvas) canvas->SetEnabled(on);
+}
