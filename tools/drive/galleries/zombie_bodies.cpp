@@ -109,7 +109,7 @@ void BuildFronts(Node& page) {
 
 void BuildBacks(Node& page) {
     AddStreet(page);
-    AddLineUp(page, 20);
+    AddLineUp(page, 20);  // turned away from the camera, as the player sees the avatar
 }
 
 void BuildAvatarMoves(Node& page) {
@@ -183,12 +183,11 @@ void BuildStreetFight(Node& page) {
 void BuildZombieBodiesGallery(Node& scene) {
     scene.Instantiate("Ground", BuildSweptGround);
     constexpr StageView lineUp{{0, 2.3f, -8}, {0, 0.9f, 0.2f}, 36};
-    constexpr StageView backs{{0, 2.3f, 9}, {0, 0.9f, 0.2f}, 36};
     constexpr StageView rows{{0, 7, -8}, {0, 0.5f, 4.8f}, 44};
     constexpr StageView shoulder{{0.6f, 2.2f, -3.2f}, {0.1f, 1.1f, 8}, 56};
     constexpr StageView crowd{{0, 6, -7}, {0, 0.5f, 6}, 56};
     AddStage(scene, {{lineUp, BuildFronts},
-                     {backs, BuildBacks},
+                     {lineUp, BuildBacks},
                      {rows, BuildAvatarMoves},
                      {rows, BuildAvatarActions},
                      {rows, BuildZombieMoves},

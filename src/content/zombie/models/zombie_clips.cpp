@@ -55,13 +55,12 @@ Pose Moving(const Gait& gait, Vec3 heading, float phase, bool running) {
     const float forward = heading.z;
     // Every way at one ground speed, since the rate is set by the speed alone; a sidestep stands wider so as not to
     // cross the legs.
-    const Vec3 step = heading;
     const Vec3 stance{0.11f + 0.15f * std::abs(heading.x), 0, 0.02f};
     const float rightLead = Wave(phase + 0.25f);
     const float bounce = running ? 0.05f : 0.022f;
     Pose pose = Stance();
-    pose.rightFoot = Stepping(gait, stance, step, phase, running ? 70 : 25);
-    pose.leftFoot = Stepping(gait, stance * Vec3{-1, 1, 1}, step, phase + 0.5f, running ? 70 : 25);
+    pose.rightFoot = Stepping(gait, stance, heading, phase, running ? 70 : 25);
+    pose.leftFoot = Stepping(gait, stance * Vec3{-1, 1, 1}, heading, phase + 0.5f, running ? 70 : 25);
     pose.leftFoot.yaw = -6;
     pose.hips.y = (running ? 0.86f : 0.875f) - bounce * Length(heading) * Wave(2 * phase + 0.25f);
     pose.hips.x = 0.015f * Wave(phase);
