@@ -206,12 +206,12 @@ TEST_F(CityTest, WithoutRandomSeedsEveryRunHasTheSameCity) {
     ZombieStreet& fresh = MakeCity([](ZombieStreet& street) { street.randomizeEachRun = true; });
     EXPECT_GE(fresh.SessionSeed(), 0);
     const auto seeded = [&] {
-        return &MakeCity([](ZombieStreet& street) {
-            street.randomizeEachRun = true;
-            street.fixedSessionSeed = -7;
-        });
+        ZombieStreet& city = MakeCity([](ZombieStreet& street) { street.randomizeEachRun = true; });
+        city.SetSessionSeed(-7);
+        return city.SessionSeed();
     };
-    EXPECT_EQ(seeded()->SessionSeed(), seeded()->SessionSeed());
+    EXPECT_EQ(seeded(), seeded());
+    EXPECT_GE(seeded(), 0);
 }
 
 TEST_F(CityTest, ClampsTheBlockAndTheRoad) {

@@ -41,6 +41,13 @@ nlohmann::ordered_json DescribeRun() {
             {"ended", run.HasEnded()}};
 }
 
+/// Each run draws a city seed of its own, which the world's generator does not reach.
+void SeedTheCity(std::uint64_t seed) {
+    for (const auto& city : World::Current().FindAll<ZombieStreet>()) {
+        city->SetSessionSeed(static_cast<std::int32_t>(seed ^ (seed >> 32)));
+    }
+}
+
 }  // namespace
 
 DrivenMode DrivenZombie() {
@@ -48,5 +55,6 @@ DrivenMode DrivenZombie() {
             .scene = scenes::zombie,
             .round = Run,
             .describe = DescribeRun,
-            .autoplay = AutoplayZombie};
+            .autoplay = AutoplayZombie,
+            .seed = SeedTheCity};
 }

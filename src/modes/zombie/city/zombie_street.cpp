@@ -58,6 +58,10 @@ Vec3 Flat(ZombieCell step) {
 
 }  // namespace
 
+void ZombieStreet::SetSessionSeed(std::int32_t seed) {
+    sessionSeed = Wrapped(Bits(seed) & 0x7fffffffu);
+}
+
 int ZombieStreet::PieceCount() const {
     return static_cast<int>(streets.size() + junctions.size() + approaches.size());
 }
@@ -66,9 +70,7 @@ int ZombieStreet::PieceCount() const {
 
 void ZombieStreet::OnWake() {
     if (randomizeEachRun) {
-        const std::uint32_t fresh = fixedSessionSeed
-                                        ? Bits(*fixedSessionSeed)
-                                        : static_cast<std::uint32_t>(std::hash<std::string>{}(NewUniqueId()));
+        const auto fresh = static_cast<std::uint32_t>(std::hash<std::string>{}(NewUniqueId()));
         sessionSeed = Wrapped(fresh & 0x7fffffffu);
     } else {
         sessionSeed = citySeed;

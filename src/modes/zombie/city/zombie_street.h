@@ -45,13 +45,14 @@ public:
     float previewLotLength = 0, previewSidewalkWidth = 0, previewCarChance = 0;
     std::vector<const Template*> previewPalette;
     int floorLayer = 0;  // of the pieces' roots, and so of their floor boxes
-    /// Taken in place of a fresh seed when `randomizeEachRun` holds, so that a replay builds the same city.
-    std::optional<std::int32_t> fixedSessionSeed;
 
     /// The name a parked car's instance takes, by which pre-built pieces are searched for cars.
     static constexpr const char* carName = "Parked car";
 
     int SessionSeed() const { return sessionSeed; }
+    /// In place of the fresh seed that `randomizeEachRun` draws, so that a replay builds the same city. Only before
+    /// the first `Show`; its sign bit is cleared as a fresh seed's is.
+    void SetSessionSeed(std::int32_t seed);
     const std::vector<Handle<ZombieStreetObstacle>>& Obstacles() const { return obstacles; }
     float Length() const { return length; }
     float Width() const { return width; }
