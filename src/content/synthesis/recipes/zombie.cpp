@@ -65,7 +65,8 @@ Sound KnifeSwing() {
 /// Wet flesh giving way: narrow bursts that bubble and smear, low enough to stay muffled.
 Sound Squelch(float hertz, float seconds) {
     const Sound smear = Noise(seconds).BandPass(Glide(hertz * 1.4f, hertz * 0.7f, seconds) * Wander(0.8f, 1.2f, 45), 5);
-    const Sound bubbles = Scatter(seconds, 9, [hertz] {
+    // Within the smear, so that none pops out alone after it.
+    const Sound bubbles = Scatter(seconds * 0.6f, 9, [hertz] {
         const float pop = Dice().Range(0.7f, 1.5f) * hertz;
         return Sine(0.025f, Glide(pop, pop * 1.6f, 0.02f)).Decaying(0.002f);
     });
@@ -105,8 +106,10 @@ Sound ZombieHit(float hertz, float seconds, float wetness) {
 /// A throat full of something: a low, rough buzz whose pitch and strength shake, through a narrow mouth, with a wet
 /// rattle beneath. `rasp` (0 to 1) is how much of it is breath rather than tone.
 Sound Throat(float seconds, const Contour& pitch, const Contour& firstFormant, const Contour& secondFormant, float rasp) {
-    const Contour shaky = pitch * Wander(0.9f, 1.1f, 35);
-    const Sound fry = Saw(seconds, shaky) * Wander(0.25f, 1, 60) * Wander(0.5f, 1, 9);
+    const Contour shaky = pitch * Wander(0.9f, 1.1f, 35) * Wander(0.96f, 1.04f, 140);
+    // Cords that no longer close evenly: every other pulse is weaker, which adds a rough octave below.
+    const Sound fry = (Saw(seconds, shaky) + Saw(seconds, shaky * 0.5f) * 0.45f) * Wander(0.25f, 1, 60) *
+                      Wander(0.5f, 1, 9);
     const Sound breath = Noise(seconds) * Wander(0.4f, 1, 25);
     const Sound cords = fry * (1 - rasp) + breath * (0.2f + rasp);
     const Sound mouth = cords.BandPass(firstFormant, 4) + cords.BandPass(secondFormant, 5) * 0.6f +
@@ -225,6 +228,19 @@ Sound Sprinkled(int count, Vec2 gains, const std::function<Sound()>& event) {
     return bed;
 }
 
+/// `count` sounds, one in each of as many equal stretches of the bed, at a random moment in it: a few calls that should
+/// neither bunch up nor leave a long silence.
+Sound Spread(int count, Vec2 gains, const std::function<Sound()>& event) {
+    Sound bed(weatherLength);
+    const float stretch = weatherSeconds / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const Sound one = event();
+        const float at = std::min(stretch * (static_cast<float>(i) + Dice().Range(0.0f, 0.8f)), weatherLength - one.Seconds());
+        bed.MixIn(one, at, Dice().Range(gains.x, gains.y));
+    }
+    return bed;
+}
+
 /// Street wind: a low moving roar between the houses that rises and falls, and whistles a little when it is strong.
 Sound StreetWind(float strength) {
     const Contour gusts = Wander(0.35f, 1, 0.12f) * Wander(0.7f, 1, 0.6f);
@@ -239,12 +255,12 @@ Sound DistantMoan() {
     const float hertz = Dice().Range(85.0f, 130.0f);
     const Contour pitch = Through({{0, hertz}, {seconds * 0.4f, hertz * 1.3f}, {seconds, hertz * 0.8f}});
     const Sound moan = Throat(seconds, pitch, Glide(500, 420, seconds), 850, 0.25f).Faded(seconds * 0.3f, seconds * 0.5f);
-    return moan.LowPass(1100).Echo(0.4f, 0.3f).Reverb(1.6f, 0.4f);
+    return moan.LowPass(1600).Echo(0.4f, 0.3f).Reverb(1.6f, 0.4f);
 }
 
 /// Grey dusk: wind in the empty street and, now and then, a moan from far away.
 Sound DuskWind() {
-    return StreetWind(1) + Sprinkled(11, {0.12f, 0.3f}, DistantMoan);
+    return StreetWind(1) * 0.8f + Spread(10, {0.3f, 0.6f}, DistantMoan);
 }
 
 /// Rain on asphalt and roofs: a steady hiss, with drops ticking nearby.
@@ -269,7 +285,7 @@ Sound Gutter(float hertz) {
 /// Night rain: rain on the street, the gutters running, and a far roll of thunder or two.
 Sound NightRain() {
     const Sound thunder = Sprinkled(2, {0.5f, 0.8f}, [] { return Rumble(400, 5).Faded(0.8f, 3); });
-    return Rain() + Gutter(900) * 0.35f + Gutter(1400).Echo(0.2f, 0.3f) * 0.2f + thunder * 0.5f;
+    return Rain() + Gutter(900) * 0.35f + Gutter(1400) * 0.2f + thunder * 0.5f;
 }
 
 /// A crow's caw: a harsh, nasal cry that falls at its end.
@@ -304,8 +320,8 @@ Sound Drip() {
 Sound FoggyDawn() {
     const Sound air = Noise(weatherLength).LowPass(500).BandPass(220, 0.7f) * Wander(0.6f, 1, 0.2f);
     const Sound drips = Sprinkled(160, {0.15f, 0.6f}, Drip);
-    const Sound crows = Sprinkled(7, {0.3f, 0.7f}, CrowCalls);
-    return air.Level(0.35f) + drips.Level(0.5f) + crows.Level(0.7f);
+    const Sound crows = Spread(8, {0.4f, 0.8f}, CrowCalls);
+    return air.Level(0.2f) + drips.Level(0.5f) + crows.Level(0.7f);
 }
 
 }  // namespace
@@ -323,7 +339,7 @@ std::vector<Recipe> ZombieRecipes() {
         {"zombie_knife_impact_2", [] { return Stab(160, 600, 0.18f, 0.5f); }},
         {"zombie_knife_impact_3", [] { return Stab(250, 1000, 0.09f, 0.2f) + Stab(200, 750, 0.1f, 0).After(0.07f) * 0.5f; }},
         {"zombie_avatar_hit_1", [] { return AvatarHit(170, {600, 1050}, 150); }},
-        {"zombie_avatar_hit_2", [] { return AvatarHit(140, {520, 900}, 125); }},
+        {"zombie_avatar_hit_2", [] { return AvatarHit(160, {540, 950}, 130); }},
         {"zombie_hit_1", [] { return ZombieHit(2000, 0.08f, 0.6f); }},
         {"zombie_hit_2", [] { return ZombieHit(1600, 0.1f, 0.9f); }},
         {"zombie_hit_3", [] { return ZombieHit(2400, 0.06f, 0.4f) + ZombieHit(1500, 0.07f, 0.8f).After(0.03f) * 0.5f; }},
