@@ -42,7 +42,8 @@ std::vector<ReloadStep> ReloadSteps() {
          .buzz = {.name = "ZombieMagazineIn", .pulses = {{.duration = 30, .strength = 200}}}},
         {.progress = 0.82f,
          .sound = Effect("zombie_slide", 0.65f, sounds::steady),
-         .buzz = {.name = "ZombieSlide", .pulses = {{.duration = 16, .strength = 150}, {.delay = 80, .duration = 28, .strength = 235}}}},
+         .buzz = {.name = "ZombieSlide",
+                  .pulses = {{.duration = 16, .strength = 150}, {.delay = 80, .duration = 28, .strength = 235}}}},
     };
 }
 

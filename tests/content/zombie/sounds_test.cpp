@@ -1,7 +1,8 @@
+#include "content/sounds/sounds.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/sounds/sounds.h"
 #include "content/zombie/zombie_sounds.h"
 
 namespace {
@@ -192,11 +193,16 @@ TEST(ZombieSoundsTest, VariantsDifferFromEachOther) {
 }
 
 // A stab is muffled and a growl is low: both keep most of their energy under 2 kHz, where the shot's crack does not.
-TEST(ZombieSoundsTest, StabsAreMuffledAndGrowlsLow) {
-    for (const AudioClip* stab : zombie_sounds::KnifeImpacts()) EXPECT_LT(ShareAbove(*stab, 2000), 0.35) << stab->Name();
+TEST(ZombieSoundsTest, EachSoundSitsWhereItShould) {
+    for (const AudioClip* stab : zombie_sounds::KnifeImpacts())
+        EXPECT_LT(ShareAbove(*stab, 2000), 0.35) << stab->Name();
     for (const AudioClip* growl : zombie_sounds::Growls()) EXPECT_LT(ShareAbove(*growl, 2000), 0.3) << growl->Name();
     EXPECT_GT(ShareAbove(*zombie_sounds::PistolShot(), 2000), ShareAbove(*zombie_sounds::ZombieGunshot(), 2000))
         << "the zombie's gun should be the duller";
+    // On a phone the top octave is only hiss: the shards and the crackle of the flames keep under it.
+    for (const AudioClip* burst : zombie_sounds::BottleBurst().clips) {
+        EXPECT_LT(ShareAbove(*burst, 8000), 0.05) << burst->Name();
+    }
 }
 
 // A shot is heard on every tap: its report is over soon, and a round into a zombie carries on a phone's speaker as
@@ -205,7 +211,8 @@ TEST(ZombieSoundsTest, TheShotIsShortAndTheHitsCarryAgainstIt) {
     const AudioClip& shot = *zombie_sounds::PistolShot();
     EXPECT_LT(shot.Length(), 1.2f);
     const double shotLevel = Decibels(LoudestRms(Above(shot, 500), shot.SampleRate()));
-    const double rifleLevel = Decibels(LoudestRms(Above(*sounds::RifleShot().clip, 500), 44100) * sounds::RifleShot().volume);
+    const double rifleLevel =
+        Decibels(LoudestRms(Above(*sounds::RifleShot().clip, 500), 44100) * sounds::RifleShot().volume);
     EXPECT_NEAR(shotLevel, rifleLevel, 6) << "out of step with the fortress's rifle";
     for (const SoundSettingMulti& hits : {zombie_sounds::ZombieHit(), zombie_sounds::AvatarHit()}) {
         for (const AudioClip* hit : hits.clips) {

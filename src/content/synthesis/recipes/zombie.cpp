@@ -105,15 +105,16 @@ Sound ZombieHit(float hertz, float seconds, float wetness) {
 
 /// A throat full of something: a low, rough buzz whose pitch and strength shake, through a narrow mouth, with a wet
 /// rattle beneath. `rasp` (0 to 1) is how much of it is breath rather than tone.
-Sound Throat(float seconds, const Contour& pitch, const Contour& firstFormant, const Contour& secondFormant, float rasp) {
+Sound Throat(float seconds, const Contour& pitch, const Contour& firstFormant, const Contour& secondFormant,
+             float rasp) {
     const Contour shaky = pitch * Wander(0.9f, 1.1f, 35) * Wander(0.96f, 1.04f, 140);
     // Cords that no longer close evenly: every other pulse is weaker, which adds a rough octave below.
-    const Sound fry = (Saw(seconds, shaky) + Saw(seconds, shaky * 0.5f) * 0.45f) * Wander(0.25f, 1, 60) *
-                      Wander(0.5f, 1, 9);
+    const Sound fry =
+        (Saw(seconds, shaky) + Saw(seconds, shaky * 0.5f) * 0.45f) * Wander(0.25f, 1, 60) * Wander(0.5f, 1, 9);
     const Sound breath = Noise(seconds) * Wander(0.4f, 1, 25);
     const Sound cords = fry * (1 - rasp) + breath * (0.2f + rasp);
     const Sound mouth = cords.BandPass(firstFormant, 4) + cords.BandPass(secondFormant, 5) * 0.6f +
-                        cords.BandPass(2300, 7) * 0.25f + cords.LowPass(260) * 0.35f;
+                        cords.BandPass(2300, 7) * 0.25f + cords.LowPass(260) * 0.2f;
     const Sound gurgle = Scatter(seconds, static_cast<int>(seconds * 30), [] {
         const float pop = Dice().Range(350.0f, 900.0f);
         return Sine(0.02f, Glide(pop, pop * 1.8f, 0.015f)).Decaying(0.002f);
@@ -161,7 +162,8 @@ Sound Roar(float hertz, float seconds) {
 /// The thrower's grunt as the bottle leaves the hand: a strained hum that bursts out and stops.
 Sound EffortGrunt(float hertz, float seconds) {
     const Sound strain = Throat(0.14f, hertz * 0.9f, 380, 900, 0.2f) * 0.45f;
-    const Sound burst = Throat(seconds, Glide(hertz * 1.3f, hertz * 0.8f, seconds), Glide(650, 480, seconds), 1100, 0.3f);
+    const Sound burst =
+        Throat(seconds, Glide(hertz * 1.3f, hertz * 0.8f, seconds), Glide(650, 480, seconds), 1100, 0.3f);
     return (strain + burst.After(0.1f)).LowPass(3500).Reverb(0.35f, 0.08f);
 }
 
@@ -188,7 +190,7 @@ Sound ZombieGunshot() {
     const Sound bark = Noise(0.25f).BandPass(Glide(1100, 520, 0.1f), 1.5f).Decaying(0.003f).Level(0.8f);
     const Sound rattle = Scatter(0.08f, 5, [] { return Steel(Dice().Range(1400.0f, 2600.0f), 0.03f); });
     const Sound report = (crack + blast + bark + Thump(160, 60, 0.2f) * 0.4f).Driven(4.5f).LowPass(4500).Level(1);
-    return (report + rattle.After(0.03f).Level(0.12f) + Rumble(900, 0.6f) * 0.15f)
+    return (report + rattle.After(0.03f).LowPass(4500).Level(0.12f) + Rumble(900, 0.6f) * 0.15f)
         .Echo(0.11f, 0.22f)
         .Reverb(0.7f, 0.15f);
 }
@@ -203,10 +205,10 @@ Sound BottleBurst(float neckHertz, int shardCount, float flameSeconds) {
     const Sound glass = (burst + neck).Driven(2).Level(1) + shards.Level(0.6f).After(0.01f);
     const Sound catching = Noise(flameSeconds).LowPass(Glide(300, 1400, 0.15f), 1.2f).Faded(0.06f, flameSeconds * 0.7f);
     const Sound whoomph = catching.Level(1) + Thump(90, 45, 0.4f) * 0.4f;
-    const Sound crackle =
-        Scatter(flameSeconds, static_cast<int>(flameSeconds * 40), [] { return Snap(Dice().Range(900.0f, 3000.0f), 0.01f); });
+    const Sound crackle = Scatter(flameSeconds, static_cast<int>(flameSeconds * 40),
+                                  [] { return Snap(Dice().Range(900.0f, 3000.0f), 0.01f); });
     const Sound flames = whoomph * 0.7f + crackle.Faded(0.1f, flameSeconds * 0.5f).Level(0.35f);
-    return (glass.LowPass(glassTop) + flames.After(0.04f)).Reverb(0.5f, 0.1f);
+    return (glass + flames.After(0.04f)).LowPass(glassTop).Reverb(0.5f, 0.1f);
 }
 
 // The weathers. Each bed is long enough that nothing in it is heard again for most of a minute, and is made a little
@@ -235,7 +237,8 @@ Sound Spread(int count, Vec2 gains, const std::function<Sound()>& event) {
     const float stretch = weatherSeconds / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const Sound one = event();
-        const float at = std::min(stretch * (static_cast<float>(i) + Dice().Range(0.0f, 0.8f)), weatherLength - one.Seconds());
+        const float at =
+            std::min(stretch * (static_cast<float>(i) + Dice().Range(0.0f, 0.8f)), weatherLength - one.Seconds());
         bed.MixIn(one, at, Dice().Range(gains.x, gains.y));
     }
     return bed;
@@ -254,7 +257,8 @@ Sound DistantMoan() {
     const float seconds = Dice().Range(1.4f, 2.6f);
     const float hertz = Dice().Range(85.0f, 130.0f);
     const Contour pitch = Through({{0, hertz}, {seconds * 0.4f, hertz * 1.3f}, {seconds, hertz * 0.8f}});
-    const Sound moan = Throat(seconds, pitch, Glide(500, 420, seconds), 850, 0.25f).Faded(seconds * 0.3f, seconds * 0.5f);
+    const Sound moan =
+        Throat(seconds, pitch, Glide(500, 420, seconds), 850, 0.25f).Faded(seconds * 0.3f, seconds * 0.5f);
     return moan.LowPass(1600).Echo(0.4f, 0.3f).Reverb(1.6f, 0.4f);
 }
 
@@ -337,12 +341,14 @@ std::vector<Recipe> ZombieRecipes() {
         {"zombie_knife_swing", KnifeSwing},
         {"zombie_knife_impact_1", [] { return Stab(210, 800, 0.12f, 0); }},
         {"zombie_knife_impact_2", [] { return Stab(160, 600, 0.18f, 0.5f); }},
-        {"zombie_knife_impact_3", [] { return Stab(250, 1000, 0.09f, 0.2f) + Stab(200, 750, 0.1f, 0).After(0.07f) * 0.5f; }},
+        {"zombie_knife_impact_3",
+         [] { return Stab(250, 1000, 0.09f, 0.2f) + Stab(200, 750, 0.1f, 0).After(0.07f) * 0.5f; }},
         {"zombie_avatar_hit_1", [] { return AvatarHit(170, {600, 1050}, 150); }},
         {"zombie_avatar_hit_2", [] { return AvatarHit(160, {540, 950}, 130); }},
         {"zombie_hit_1", [] { return ZombieHit(2000, 0.08f, 0.6f); }},
         {"zombie_hit_2", [] { return ZombieHit(1600, 0.1f, 0.9f); }},
-        {"zombie_hit_3", [] { return ZombieHit(2400, 0.06f, 0.4f) + ZombieHit(1500, 0.07f, 0.8f).After(0.03f) * 0.5f; }},
+        {"zombie_hit_3",
+         [] { return ZombieHit(2400, 0.06f, 0.4f) + ZombieHit(1500, 0.07f, 0.8f).After(0.03f) * 0.5f; }},
         {"zombie_growl_1", [] { return Growl(1.4f, 78, {420, 850}, 0.3f); }},
         {"zombie_growl_2", [] { return Growl(1.0f, 95, {500, 950}, 0.45f); }},
         {"zombie_growl_3", [] { return Growl(1.8f, 68, {380, 780}, 0.25f); }},
