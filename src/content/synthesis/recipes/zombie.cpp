@@ -25,32 +25,35 @@ Sound PistolShot() {
     return (report + action).Echo(acrossTheStreet, 0.14f).Reverb(0.45f, 0.08f);
 }
 
+// The gun's handling scrapes and clicks; on a phone what is above this is only hiss.
+constexpr float handlingTop = 7500;  // hertz
+
 /// The hammer falling on nothing: a small dry tick, then the trigger's spring.
 Sound EmptyClick() {
     const Sound trigger = Steel(3100, 0.015f) * 0.35f + Wood(700, 0.02f) * 0.2f;
     const Sound hammer = Steel(1900, 0.035f) + Wood(560, 0.03f) * 0.5f;
-    return (trigger + hammer.After(0.028f)).Driven(1.5f).LowPass(7500);
+    return (trigger + hammer.After(0.028f)).Driven(1.5f).LowPass(handlingTop);
 }
 
 /// The catch pressed and the empty magazine sliding out of the grip.
 Sound MagazineOut() {
     const Sound release = Steel(2300, 0.03f) * 0.7f + Wood(500, 0.03f) * 0.4f;
     const Sound drop = Slide(2400, 1300, 0.11f).After(0.03f) * 0.5f;
-    return (release + drop).Reverb(0.15f, 0.05f);
+    return (release + drop).LowPass(handlingTop).Reverb(0.15f, 0.05f);
 }
 
 /// A full magazine pushed home, seated with the heel of the hand.
 Sound MagazineIn() {
     const Sound push = Slide(1200, 2100, 0.07f) * 0.35f;
     const Sound seat = Steel(1050, 0.07f) + Thump(260, 140, 0.07f) * 0.7f + Wood(440, 0.04f) * 0.4f;
-    return (push + seat.After(0.06f)).Driven(1.5f).Reverb(0.15f, 0.05f);
+    return (push + seat.After(0.06f)).Driven(1.5f).LowPass(handlingTop).Reverb(0.15f, 0.05f);
 }
 
 /// The slide pulled back and let go to chamber the first round.
 Sound SlideRack() {
     const Sound back = Slide(1600, 3200, 0.06f) * 0.45f + Steel(1800, 0.03f).After(0.05f) * 0.5f;
     const Sound home = Steel(1350, 0.11f) + Wood(520, 0.05f) * 0.5f + Snap(4000, 0.01f) * 0.3f;
-    return (back + home.After(0.1f)).Driven(1.8f).Reverb(0.2f, 0.06f);
+    return (back + home.After(0.1f)).Driven(1.8f).LowPass(handlingTop).Reverb(0.2f, 0.06f);
 }
 
 // The knife
