@@ -23,5 +23,6 @@ std::vector<Recipe> CombatRecipes();
 std::vector<Recipe> NatureRecipes();
 std::vector<Recipe> MusicRecipes();
 std::vector<Recipe> TankRecipes();
+std::vector<Recipe> ZombieRecipes();
 
 std::vector<Recipe> AllRecipes();

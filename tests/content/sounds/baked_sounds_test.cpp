@@ -157,13 +157,18 @@ void ExpectNoSeam(const std::vector<double>& wave) {
     EXPECT_NEAR(head / tail, 1, 0.35);
 }
 
+/// The open country's winds and the city's weathers play round and round; everything else plays once.
+bool IsLoop(const AudioClip& clip) {
+    return clip.Name().starts_with("wind") || clip.Name().find("_weather_") != std::string::npos;
+}
+
 TEST(BakedSoundsTest, NoneClipsClicksOrHasASeam) {
     for (const AudioClip& clip : BakedClips()) {
         SCOPED_TRACE(clip.Name());
         const std::vector<double> wave = WaveOf(clip);
         ASSERT_GT(clip.Length(), 0.02f);
         ExpectCleanLevels(wave);
-        clip.Name().starts_with("wind") ? ExpectNoSeam(wave) : ExpectQuietEnds(wave);
+        IsLoop(clip) ? ExpectNoSeam(wave) : ExpectQuietEnds(wave);
     }
 }
 
