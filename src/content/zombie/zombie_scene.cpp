@@ -10,6 +10,7 @@
 #include "content/zombie/screen/zombie_screen.h"
 #include "content/zombie/zombie_data.h"
 #include "content/zombie/zombie_effects.h"
+#include "content/zombie/zombie_sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -76,9 +77,10 @@ ZombieGameplayManager& AddRun(Node& scene) {
     Node& node = scene.AddChild("Run");
     auto& run = node.Add<ZombieGameplayManager>([](ZombieGameplayManager& run) { run.order = runOrder; });
     ZombieData& data = Data().zombie;
-    // The looks of each kind are the bodies' own, and the same for every run.
+    // The looks and the voices of each kind are the bodies' and the sounds' own, and the same for every run.
     for (ZombieEnemyProfile* profile : {&data.biter, &data.machete, &data.thrower, &data.shooter}) {
         if (profile->outfits.empty()) profile->outfits = ZombieOutfits(profile->kind);
+        if (profile->attackVoices.empty()) profile->attackVoices = zombie_sounds::AttackVoices(profile->kind);
     }
     run.settings = &data.settings;
     run.enemyPrefab = BuildZombieEnemy;
