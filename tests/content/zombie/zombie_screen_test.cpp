@@ -145,7 +145,8 @@ TEST_F(WorldTest, AZombieRouteSignStandsOnTheGroundWithABoxAnIconForEachRewardAn
     EXPECT_LT(box.size.x * 1.15f, 2.65f) << "three of them fit the widest spacing";
     const Canvas& canvas = root.GetChild("Board").Get<Canvas>();
     EXPECT_EQ(canvas.space, CanvasSpace::World);
-    EXPECT_NEAR(canvas.GetNode().Position().y - RectOf(canvas.GetNode()).Size().y * 0.005f / 2, 0, 1e-4f)
+    EXPECT_NEAR(canvas.GetNode().Position().y - RectOf(canvas.GetNode()).Size().y * canvas.GetNode().LocalScale().y / 2,
+                0, 1e-4f)
         << "its foot on the ground";
 }
 
