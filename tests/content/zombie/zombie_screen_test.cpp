@@ -132,6 +132,16 @@ TEST_F(ZombieScreenTest, ASecondRewardRestartsThePulseFromRest) {
     EXPECT_EQ(hud->healthLabel->color, restColour);
 }
 
+TEST_F(ZombieScreenTest, AMultiplierSignRingsItsValueWithTheScoresBadge) {
+    ZombieRouteSign& sign = Spawn(BuildZombieRouteSign).Get<ZombieRouteSign>();
+    sign.Set(ZombieReward::Multiplier, ZombieStageSettings{}, 0, 2);
+    sign.UseScoreBadge(*hud->score);
+    const Node& badge = sign.label->GetNode().Parent()->GetChild("Score Multiplier Ring");
+    const float badgeHeight = RectOf(badge).Size().y * badge.WorldScale().y;
+    const float textHeight = sign.label->style.size * sign.label->GetNode().WorldScale().y;
+    EXPECT_GT(badgeHeight, 1.5f * textHeight) << "the ring stands round the value, as round the screen's multiplier";
+}
+
 TEST_F(WorldTest, AZombieRouteSignStandsOnTheGroundWithABoxAnIconForEachRewardAndAnArrow) {
     Node& root = Spawn(BuildZombieRouteSign);
     const ZombieRouteSign& sign = root.Get<ZombieRouteSign>();
