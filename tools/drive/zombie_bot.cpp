@@ -8,9 +8,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "modes/zombie/enemy/zombie_enemy.h"
+#include "modes/round/ui_magazine.h"
 #include "modes/zombie/hero/zombie_hero.h"
 #include "modes/zombie/hero/zombie_laser.h"
 #include "modes/zombie/hero/zombie_shoulder_camera.h"
+#include "modes/zombie/hud/zombie_hud.h"
 #include "modes/zombie/run/zombie_gameplay_manager.h"
 #include "modes/zombie/run/zombie_route_sign.h"
 
@@ -29,17 +31,22 @@ constexpr float rangedUrgency = 8;    // metres: a thrower or shooter counts as 
 constexpr float knifeShare = 0.85f;   // of the knife's reach, within which a swipe is worth it
 constexpr float closeCall = 2.2f;     // metres: nearer than this a biter gets the knife whatever the magazine
 constexpr float signSettling = 0.6f;  // seconds after the crossroads begins, when the signs have appeared
+constexpr float quietDistance = 16;  // metres: with no zombie nearer, a fight is over
+constexpr const char* reloadButtonName = "Reload";
+constexpr float smallestNudge = 0.3f;  // degrees: a player at the keys lets a smaller miss of the aim be
 
 /// What a player of some skill makes of a street, beyond aiming.
 struct Streetcraft {
     explicit Streetcraft(float skill)
         : knifeLiking(Lerp(0.15f, 0.6f, skill)),
           lowHealth(Lerp(0.35f, 0.6f, skill)),
-          patience(Lerp(0.2f, 0.8f, skill)) {}
+          patience(Lerp(0.2f, 0.8f, skill)),
+          reloadBelow(Lerp(0.0f, 0.45f, skill)) {}
 
     float knifeLiking;  // the chance that a biter in reach gets the knife though rounds are left
     float lowHealth;    // the share of health below which a health sign comes first
     float patience;     // the chance that a shot waits for the sight to lie on the head
+    float reloadBelow;  // the share of a full magazine at or below which it reloads between fights
 };
 
 /// Plays a zombie run from a routine of its own, by the finger and the turning of the phone, or by keys and mouse.
@@ -59,6 +66,8 @@ public:
                 co_await Swipe(Side(*near));
             } else if (game->Rounds() == 0 && game->Reserves() > 0) {
                 co_await Tap();  // an empty magazine reloads on a tap
+            } else if (WantsToReload()) {
+                co_await Press(*reloadButton);
             } else if (target && IsOnTarget()) {
                 co_await Tap();
                 target = nullptr;
@@ -158,12 +167,30 @@ private:
 
     void Turn() {
         const float gap = AimGap();
-        if (hand) {
-            const float letGo = hand->keyTiming * game->shoulderCamera->keyboardSpeed;
-            turnKeys.Hold(*driver, std::abs(gap) <= letGo ? 0 : gap > 0 ? 1 : -1);
+        if (hand) return TurnByKeys(gap);
+        driver->SetTurnRate(Clamp(gap * 8, -talent.turnRate, talent.turnRate));
+    }
+
+    /// Holds a key across a wide gap and lets go near the end, a little early or late; a gap too small for that gets
+    /// a short press judged from its size, and is looked at again a moment after.
+    void TurnByKeys(float gap) {
+        const double now = Time().Now();
+        const float speed = game->shoulderCamera->keyboardSpeed;
+        if (now < nudgeEnds) return;
+        const int toward = gap > 0 ? 1 : -1;
+        if (std::abs(gap) > hand->keyTiming * speed) {
+            turnKeys.Hold(*driver, toward);
             return;
         }
-        driver->SetTurnRate(Clamp(gap * 8, -talent.turnRate, talent.turnRate));
+        if (turnKeys.Held() != 0) {
+            turnKeys.Hold(*driver, 0);
+            nextNudge = now + hand->secondLook;
+            return;
+        }
+        if (now < nextNudge || std::abs(gap) < smallestNudge) return;
+        const float press = std::abs(gap) / speed * (1 + hand->sweepError * Bell(random));
+        nudgeEnds = now + std::max(press, 1.0f / 60);
+        turnKeys.Hold(*driver, toward);
     }
 
     /// The sight's line passes the target within its half width; a careful or patient player waits for the laser.
@@ -180,6 +207,20 @@ private:
         if (!ZombieLaser::Cast(laser.Origin(), laser.Direction(), laser.range, hit, true)) return false;
         if (sign) return hit.collider && hit.collider->GetNode().IsWithin(sign->GetNode());
         return hit.collider && target && target->IsHead(*hit.collider);
+    }
+
+    /// Between fights a magazine running low is changed for a full one, though what is left in it is lost.
+    bool WantsToReload() {
+        if (game->Reserves() == 0 || game->CurrentAction() != ZombieGameplayManager::Action::Ready) return false;
+        if (!game->hud || !game->hud->magazine) return false;
+        if (game->Rounds() > game->hud->magazine->Capacity() * craft.reloadBelow) return false;
+        for (const Handle<ZombieEnemy>& zombie : game->Enemies()) {
+            if (zombie && zombie->CanBeShot() && Length(Flattened(zombie->HeadPoint() - Eye())) < quietDistance) {
+                return false;
+            }
+        }
+        reloadButton = driver->FindTouchPoint(reloadButtonName);
+        return reloadButton.has_value();
     }
 
     /// A living zombie close enough for the knife, when the knife is ready and worth it.
@@ -210,6 +251,15 @@ private:
         co_await Seconds(talent.reaction / 3);
     }
 
+    Routine Press(Vec2 at) {
+        driver->Touch(Kind::Down, at, finger);
+        fingerDown = true;
+        co_await Seconds(tapSeconds);
+        driver->Touch(Kind::Up, at, finger);
+        fingerDown = false;
+        co_await Seconds(talent.reaction / 2);
+    }
+
     Routine Swipe(int side) {
         Vec2 at = Thumb();
         driver->Touch(Kind::Down, at, finger);
@@ -227,9 +277,12 @@ private:
 
     Handle<ZombieEnemy> target;
     Handle<ZombieRouteSign> sign;
+    std::optional<Vec2> reloadButton;
     float aimError = 0;  // degrees
     double nextLook = 0;
     double crossroadsSeen = 0;
+    double nudgeEnds = 0;  // a short press of a turning key lasts until then
+    double nextNudge = 0;
     Phase lastPhase = Phase::Briefing;
     HeldKeys turnKeys;
     bool fingerDown = false;
