@@ -47,7 +47,7 @@ Figures RunTrial(const Trial& trial, int seed) {
 
 /// The figures of every seed, each sorted. A process holds one world, so each seed gets a process.
 std::array<std::vector<double>, std::tuple_size_v<Figures>> OverSeeds(const Trial& trial, int seeds = seedCount,
-                                                                        int atOnce = 0) {
+                                                                      int atOnce = 0) {
     const std::size_t bytes = sizeof(Figures) * static_cast<std::size_t>(seeds);
     auto* results =
         static_cast<Figures*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -234,7 +234,6 @@ void ReportTasks() {
     }
 }
 
-
 // The zombie mode
 
 constexpr double longestRun = 900;  // seconds
@@ -352,7 +351,8 @@ void ReportZombieRuns(std::string_view what, GameDifficultyType difficulty, floa
         if (causes[i] > 0) fmt::print("{} {} {}", shown++ > 0 ? "," : "", causes[i], causeNames[i]);
     }
     double hurt = 0;
-    for (int column = BiterDamage; column <= OtherDamage; ++column) hurt += std::accumulate(columns[column].begin(), columns[column].end(), 0.0);
+    for (int column = BiterDamage; column <= OtherDamage; ++column)
+        hurt += std::accumulate(columns[column].begin(), columns[column].end(), 0.0);
     fmt::print(" |");
     for (int column = BiterDamage, shown = 0; column <= OtherDamage; ++column) {
         const double share = std::accumulate(columns[column].begin(), columns[column].end(), 0.0) / std::max(hurt, 1.0);
@@ -376,7 +376,8 @@ Figures RunsToFirstUpgrade(Driver& driver, Controls controls) {
 }
 
 void ReportZombie() {
-    fmt::print("| Trial | Median over {} seeds (least to most) | Deaths | Damage taken |\n|---|---|---|---|\n", zombieSeedCount);
+    fmt::print("| Trial | Median over {} seeds (least to most) | Deaths | Damage taken |\n|---|---|---|---|\n",
+               zombieSeedCount);
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
         for (GameDifficultyType difficulty : allDifficulties) {
             ReportZombieRuns(NameOf(difficulty) + Suffix(controls), difficulty, casualSkill, controls);
@@ -390,8 +391,8 @@ void ReportZombie() {
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
         const auto columns = OverSeeds([=](Driver& driver) { return RunsToFirstUpgrade(driver, controls); },
                                        zombieSeedCount, zombieTrialsAtOnce);
-        fmt::print("| Easy runs that buy the first upgrade{} | {:.0f} runs ({:.0f} to {:.0f}) | | |\n", Suffix(controls),
-                   Median(columns[0]), columns[0].front(), columns[0].back());
+        fmt::print("| Easy runs that buy the first upgrade{} | {:.0f} runs ({:.0f} to {:.0f}) | | |\n",
+                   Suffix(controls), Median(columns[0]), columns[0].front(), columns[0].back());
     }
 }
 

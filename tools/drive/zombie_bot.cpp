@@ -7,8 +7,8 @@
 #include "drive/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
-#include "modes/zombie/enemy/zombie_enemy.h"
 #include "modes/round/ui_magazine.h"
+#include "modes/zombie/enemy/zombie_enemy.h"
 #include "modes/zombie/hero/zombie_hero.h"
 #include "modes/zombie/hero/zombie_laser.h"
 #include "modes/zombie/hero/zombie_shoulder_camera.h"
@@ -31,7 +31,7 @@ constexpr float rangedUrgency = 8;    // metres: a thrower or shooter counts as 
 constexpr float knifeShare = 0.85f;   // of the knife's reach, within which a swipe is worth it
 constexpr float closeCall = 2.2f;     // metres: nearer than this a biter gets the knife whatever the magazine
 constexpr float signSettling = 0.6f;  // seconds after the crossroads begins, when the signs have appeared
-constexpr float quietDistance = 16;  // metres: with no zombie nearer, a fight is over
+constexpr float quietDistance = 16;   // metres: with no zombie nearer, a fight is over
 constexpr const char* reloadButtonName = "Reload";
 constexpr float smallestNudge = 0.3f;  // degrees: a player at the keys lets a smaller miss of the aim be
 
@@ -84,7 +84,13 @@ public:
 
 protected:
     void OnFrame() override {
-        if (!game || !game->IsPlaying()) return;
+        if (!game || !game->IsPlaying()) {
+            // Nothing to aim at: neither the phone nor a key keeps turning.
+            driver->SetTurnRate(0);
+            turnKeys.Hold(*driver, 0);
+            nudgeEnds = 0;
+            return;
+        }
         if (game->State() == Phase::Crossroads && lastPhase != Phase::Crossroads) crossroadsSeen = Time().Now();
         lastPhase = game->State();
         if (Time().Now() >= nextLook) Look();

@@ -84,8 +84,8 @@ void ZombieData::SetUpDifficulties() {
     using Row = ZombieStageSettings::Difficulty;
     // clang-format off
     settings.difficulties = {
-        Row{.enemies = 14, .firstStreetEnemies = 6, .rampStreets = 6, .openingPace = 0.65f, .pace = 0.85f,
-            .throwerChance = 0.07f, .shooterChance = 0.04f, .macheteChance = 0.18f, .damageMultiplier = 1.1f,
+        Row{.enemies = 15, .firstStreetEnemies = 6, .rampStreets = 6, .openingPace = 0.66f, .pace = 0.88f,
+            .throwerChance = 0.07f, .shooterChance = 0.04f, .macheteChance = 0.2f,  .damageMultiplier = 0.95f,
             .speedGrowthPerStreet = 0.015f, .maxSpeedMultiplier = 1.35f, .extraEnemiesPerStreet = 1, .maxEnemies = 22,
             .ambushChance = 0.1f, .sideSpawnChance = 0.45f, .extraEnemiesAtMaxUpgrade = 3,
             .specialChanceAtMaxUpgrade = 0.04f},
@@ -109,7 +109,8 @@ void ZombieData::SetUpDifficulties() {
 }
 
 // Points follow the danger: a biter must come to the hero, a machete reaches further and hits harder, and the two
-// that fight from afar hurt from where they stand.
+// that fight from afar hurt from where they stand. A bottle's damage is one burning, and its fire lights the hero
+// again for as long as he stands in it, so it is the smallest.
 void ZombieData::SetUpProfiles() {
     biter = {.kind = ZombieKind::Biter,
              .approachSpeed = 1.5f,
