@@ -140,12 +140,16 @@ private:
     Handle<ZombieRouteSign> WantedSign() {
         const auto& signs = game->Signs();
         if (signs.empty()) return {};
+        // Health when it runs low, then rounds when they do, else what pays.
+        const bool fewRounds =
+            game->hud && game->hud->magazine && game->Rounds() <= game->hud->magazine->Capacity() * craft.reloadBelow;
         const auto wants = [&](ZombieRouteSign::Reward reward) {
             switch (reward) {
                 case ZombieRouteSign::Reward::Health:
-                    return game->Health() < craft.lowHealth * game->MaxHealth() ? 3 : 0;
-                case ZombieRouteSign::Reward::Magazine: return game->Reserves() == 0 ? 2 : 0;
-                case ZombieRouteSign::Reward::Reload: return game->Rounds() == 0 ? 1 : 0;
+                    return game->Health() < craft.lowHealth * game->MaxHealth() ? 4 : 0;
+                case ZombieRouteSign::Reward::Magazine:
+                    return game->Reserves() == 0 ? 3 : game->Reserves() + 1 < game->MaxMagazines() ? 1 : 0;
+                case ZombieRouteSign::Reward::Reload: return game->Rounds() == 0 || fewRounds ? 2 : 0;
                 case ZombieRouteSign::Reward::Coins:
                 case ZombieRouteSign::Reward::Multiplier: return 1;
             }
