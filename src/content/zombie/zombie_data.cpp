@@ -32,11 +32,12 @@ std::vector<IVariableSO*> ZombieData::Variables() {
 void ZombieData::SetUpTracks() {
     // clang-format off
     // Each level is {value, price}. A biter's bite takes 12 and a heal sign gives 10 to 40, so the first health
-    // level lasts eight bites; a swing never gets shorter than the blade's own motion can show, 0.28 s.
+    // level lasts eight bites; a swing, which the last levels also shorten by the stage's reduction, never gets shorter
+    // than the blade's own motion can show, 0.28 s.
     magazines.levels     = {{4,     0}, {5,    500}, {6,    1200}, {7,    2400}, {8,    4000}, {10,   6500}};
     reloadSeconds.levels = {{1.8f,  0}, {1.6f, 500}, {1.4f, 1200}, {1.2f, 2400}, {1.05f,4000}, {0.9f, 6500}};
     shotRecovery.levels  = {{0.42f, 0}, {0.38f,400}, {0.34f,1000}, {0.3f, 2000}, {0.27f,3500}, {0.24f,6000}};
-    knifeRecovery.levels = {{0.5f,  0}, {0.44f,600}, {0.38f,1500}, {0.33f,3000}, {0.28f,5500}};
+    knifeRecovery.levels = {{0.5f,  0}, {0.45f,600}, {0.4f, 1500}, {0.36f,3000}, {0.33f,5500}};
     health.levels        = {{100,   0}, {120,  600}, {140,  1600}, {165,  3200}, {190,  5500}, {220,  9000}};
     // clang-format on
     magazines.isInt = true;

@@ -2,6 +2,7 @@
 
 #include "content/data/game_data.h"
 #include "engine/storage/preferences.h"
+#include "modes/zombie/run/zombie_run_rules.h"
 #include "support/playthrough_test.h"
 
 namespace {
@@ -49,7 +50,11 @@ TEST_F(ZombieDataTest, TheRunIsHandedEveryTrackRecordAndTaskList) {
     const UpgradeElementSO& knife = *settings.knifeRecovery;
     EXPECT_EQ(knife.GetMaxLevel(), 4);
     EXPECT_FLOAT_EQ(knife.levels.front().value, 0.5f);
-    for (const Upgrade& level : knife.levels) EXPECT_GE(level.value, 0.28f);
+    for (int level = 0; level <= knife.GetMaxLevel(); ++level) {
+        const float swing = ZombieKnifeSwingSeconds(knife.levels[level].value, level, knife.GetMaxLevel(),
+                                                    settings.knifeSwingReductionAtMaxUpgrade);
+        EXPECT_GE(swing, 0.28f) << "the swing at level " << level;
+    }
     for (const int heal : settings.healRewards) EXPECT_LT(heal, settings.health->levels.front().value);
 }
 
