@@ -27,11 +27,10 @@ constexpr float swipeShare = 0.2f;     // of the screen's width, well past what 
 constexpr float sightRange = 34;       // metres: the laser's reach, within which a head can pull the sight
 constexpr float headHalfWidth = 0.1f;  // metres of a head across the line of fire that still catches it
 constexpr float signHalfWidth = 0.5f;
-constexpr float rangedUrgency = 8;    // metres: a thrower or shooter counts as this much nearer
-constexpr float knifeShare = 0.85f;   // of the knife's reach, within which a swipe is worth it
-constexpr float closeCall = 2.2f;     // metres: nearer than this a biter gets the knife whatever the magazine
-constexpr float signSettling = 0.6f;  // seconds after the crossroads begins, when the signs have appeared
-constexpr float quietDistance = 16;   // metres: with no zombie nearer, a fight is over
+constexpr float rangedUrgency = 8;   // metres: a thrower or shooter counts as this much nearer
+constexpr float knifeShare = 0.85f;  // of the knife's reach, within which a swipe is worth it
+constexpr float closeCall = 2.2f;    // metres: nearer than this a biter gets the knife whatever the magazine
+constexpr float quietDistance = 16;  // metres: with no zombie nearer, a fight is over
 constexpr const char* reloadButtonName = "Reload";
 constexpr float smallestNudge = 0.3f;  // degrees: a player at the keys lets a smaller miss of the aim be
 
@@ -61,7 +60,7 @@ public:
         for (;; co_await NextFrame()) {
             if (!game->CanAct()) continue;
             if (game->State() == Phase::Crossroads) {
-                if (Time().Now() >= crossroadsSeen + signSettling && IsOnTarget()) co_await Tap();
+                if (HasAppeared(sign) && IsOnTarget()) co_await Tap();
             } else if (const Handle<ZombieEnemy> near = KnifeTarget()) {
                 co_await Swipe(Side(*near));
             } else if (game->Rounds() == 0 && game->Reserves() > 0) {
@@ -91,8 +90,6 @@ protected:
             nudgeEnds = 0;
             return;
         }
-        if (game->State() == Phase::Crossroads && lastPhase != Phase::Crossroads) crossroadsSeen = Time().Now();
-        lastPhase = game->State();
         if (Time().Now() >= nextLook) Look();
         Turn();
     }
@@ -103,6 +100,10 @@ private:
     static Vec2 Thumb() { return ScreenSize() * Vec2{0.5f, 0.45f}; }
 
     const ZombieHero& Hero() const { return *game->hero; }
+    /// A sign can be shot only once it has grown to its full size, as a player sees.
+    static bool HasAppeared(const Handle<ZombieRouteSign>& sign) {
+        return sign && sign->hitArea && sign->hitArea->IsEnabled();
+    }
     Vec3 Eye() const { return game->laser->Origin(); }
     float AimYaw() const { return YawOf(game->shoulderCamera->AimRotation() * axis::forward); }
 
@@ -290,10 +291,8 @@ private:
     std::optional<Vec2> reloadButton;
     float aimError = 0;  // degrees
     double nextLook = 0;
-    double crossroadsSeen = 0;
     double nudgeEnds = 0;  // a short press of a turning key lasts until then
     double nextNudge = 0;
-    Phase lastPhase = Phase::Briefing;
     HeldKeys turnKeys;
     bool fingerDown = false;
 };
