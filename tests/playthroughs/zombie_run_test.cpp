@@ -116,6 +116,7 @@ TEST_F(ZombieRunTest, AFreshInstallPlaysARunOnEachDifficultyByInputAloneAndIsPai
         kills += Run().Kills();
         streets += Run().Blocks();
         heads += Run().Headshots();
+        EXPECT_GE(Run().Blocks(), 1) << difficulty << " never reached a crossroads.";
         mostStreets = std::max(mostStreets, Run().Blocks());
         ++runs;
         EXPECT_EQ(ZombieTally::Now(), before.After(Run())) << difficulty;
