@@ -121,6 +121,16 @@ void RegisterEffectTemplates(PrefabsSO& prefabs) {
     Register(prefabs, effects::enemyHitLight, BuildLightEnemyHit);
     Register(prefabs, effects::enemyHitDefault, BuildDefaultEnemyHit);
     Register(prefabs, effects::enemyHitFull, BuildFullEnemyHit);
+    constexpr float closeHitScale = 0.28f;
+    const auto close = [](void (*build)(Node&)) {
+        return [build](Node& hit) {
+            hit.SetLocalScale(closeHitScale);
+            build(hit);
+        };
+    };
+    Register(prefabs, effects::closeEnemyHitLight, close(BuildLightEnemyHit));
+    Register(prefabs, effects::closeEnemyHitDefault, close(BuildDefaultEnemyHit));
+    Register(prefabs, effects::closeEnemyHitFull, close(BuildFullEnemyHit));
     Register(prefabs, effects::coverHit, BuildCoverHit);
     Register(prefabs, effects::muzzleFlash, BuildMuzzleFlash);
 }

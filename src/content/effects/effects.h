@@ -9,6 +9,10 @@ namespace effects {
 inline constexpr const char* enemyHitLight = "Bullet Hit Enemy Fun";  // confetti
 inline constexpr const char* enemyHitDefault = "Bullet Hit Enemy Default";
 inline constexpr const char* enemyHitFull = "Bullet Hit Enemy";
+// The same three, sized for a hit seen from a few metres rather than from across a valley.
+inline constexpr const char* closeEnemyHitLight = "Close Bullet Hit Enemy Fun";
+inline constexpr const char* closeEnemyHitDefault = "Close Bullet Hit Enemy Default";
+inline constexpr const char* closeEnemyHitFull = "Close Bullet Hit Enemy";
 inline constexpr const char* coverHit = "Bullet Hit World";
 inline constexpr const char* muzzleFlash = "Muzzle Flash";
 }  // namespace effects

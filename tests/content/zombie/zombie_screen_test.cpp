@@ -132,6 +132,16 @@ TEST_F(ZombieScreenTest, ASecondRewardRestartsThePulseFromRest) {
     EXPECT_EQ(hud->healthLabel->color, restColour);
 }
 
+TEST_F(ZombieScreenTest, AMultiplierSignRingsItsValueWithTheScoresBadge) {
+    ZombieRouteSign& sign = Spawn(BuildZombieRouteSign).Get<ZombieRouteSign>();
+    sign.Set(ZombieReward::Multiplier, ZombieStageSettings{}, 0, 2);
+    sign.UseScoreBadge(*hud->score);
+    const Node& badge = sign.label->GetNode().Parent()->GetChild("Score Multiplier Ring");
+    const float badgeHeight = RectOf(badge).Size().y * badge.WorldScale().y;
+    const float textHeight = sign.label->style.size * sign.label->GetNode().WorldScale().y;
+    EXPECT_GT(badgeHeight, 1.5f * textHeight) << "the ring stands round the value, as round the screen's multiplier";
+}
+
 TEST_F(WorldTest, AZombieRouteSignStandsOnTheGroundWithABoxAnIconForEachRewardAndAnArrow) {
     Node& root = Spawn(BuildZombieRouteSign);
     const ZombieRouteSign& sign = root.Get<ZombieRouteSign>();
@@ -145,7 +155,8 @@ TEST_F(WorldTest, AZombieRouteSignStandsOnTheGroundWithABoxAnIconForEachRewardAn
     EXPECT_LT(box.size.x * 1.15f, 2.65f) << "three of them fit the widest spacing";
     const Canvas& canvas = root.GetChild("Board").Get<Canvas>();
     EXPECT_EQ(canvas.space, CanvasSpace::World);
-    EXPECT_NEAR(canvas.GetNode().Position().y - RectOf(canvas.GetNode()).Size().y * 0.005f / 2, 0, 1e-4f)
+    EXPECT_NEAR(canvas.GetNode().Position().y - RectOf(canvas.GetNode()).Size().y * canvas.GetNode().LocalScale().y / 2,
+                0, 1e-4f)
         << "its foot on the ground";
 }
 

@@ -81,7 +81,9 @@ protected:
                 Node& pistol = weapon("Pistol");
                 std::vector<Handle<SkinnedMeshRenderer>> parts;
                 for (const char* part : {"Head A", "Body A", "Legs A", "Head B", "Body B", "Legs B"}) {
-                    parts.emplace_back(root.AddChild(part).Add<SkinnedMeshRenderer>());
+                    Node& worn = root.AddChild(part);
+                    worn.SetActive(std::string_view(part).ends_with(" A"));  // the template wears the first outfit
+                    parts.emplace_back(worn.Add<SkinnedMeshRenderer>());
                 }
                 root.Add<ZombieEnemy>([&](ZombieEnemy& zombie) {
                     zombie.head = head;
@@ -138,7 +140,7 @@ TEST_F(ZombieEnemyTest, AProfileDressesAndArmsItsZombie) {
         EXPECT_EQ(zombie.kind, kind.kind);
         EXPECT_EQ(zombie.PointsPerKill(), 15);
         for (const auto& part : zombie.outfitParts) {
-            EXPECT_EQ(part->IsEnabled(), part->GetNode().name.ends_with(" B")) << part->GetNode().name;
+            EXPECT_EQ(part->IsActiveAndEnabled(), part->GetNode().name.ends_with(" B")) << part->GetNode().name;
         }
         EXPECT_EQ(zombie.headCollider->radius, 0.12f);
         EXPECT_EQ(zombie.headCollider->height, 0.32f);

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "foundation/variables/variable_so.h"
+#include "modes/zombie/enemy/zombie_dropped_weapon.h"
 #include "modes/zombie/zombie_hero_rig.h"
 
 namespace ZombieHeroTesting {
@@ -125,6 +126,17 @@ TEST_F(HeroTest, AfterDeathTheActionLayerFadesOutAndTheBodyFalls) {
     const Vec3 before = hero->GetNode().Position();
     WalkFrame(axis::forward);
     EXPECT_EQ(hero->GetNode().Position(), before) << "the dead no longer follow the anchor";
+}
+
+TEST_F(HeroTest, AtDeathThePistolFliesOffAtItsWorldVelocityWhicheverWayTheAvatarFaces) {
+    hero->facingYaw = 180;
+    hero->GetNode().SetRotation(Euler(0, 180, 0));
+    hero->Die();
+    ASSERT_NE(hero->pistol->Parent(), nullptr);
+    const Handle<ZombieDroppedWeapon> dropped = hero->pistol->Parent()->Find<ZombieDroppedWeapon>();
+    ASSERT_TRUE(dropped) << "the pistol leaves the hand";
+    EXPECT_EQ(dropped->body->Velocity(), hero->deathWeaponVelocity);
+    EXPECT_EQ(dropped->lifetime, 8);
 }
 
 TEST_F(HeroTest, TheSaluteHidesThePistolAndItsArmFadesOutAfterIt) {

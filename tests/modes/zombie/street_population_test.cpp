@@ -201,4 +201,38 @@ TEST_F(ZombiePlacementTest, ZombiesStandOnTheSidewalkOrOnTheRoadEitherSide) {
     EXPECT_NEAR(static_cast<float>(left) / static_cast<float>(total), 0.5f, 0.05f);
 }
 
+TEST_F(ZombiePlacementTest, EachZombieIsMadeAsSoonAsItIsPlacedAndBeforeItsAmbushIsRolled) {
+    row.ambushChance = 1;  // any biter past the first lies in ambush on a roll under the ramp
+    const ZombieStreetPlan plan = PlanZombieStreet(settings, row, 3, 0, std::nullopt);
+    const ZombiePlacementInput input{.blocks = 3, .reserved = 1, .near = 10, .far = 50.8f};
+    int rolled = 0;
+    for (int run = 0; run < 50; ++run) {
+        Random untouched = random;
+        const std::vector<ZombiePlacement> plain = PlaceZombieStreet(untouched, settings, row, plan, input);
+
+        std::vector<int> made;
+        std::vector<float> ambushRolls;
+        const auto spawn = [&](const ZombiePlacement& zombie) {
+            EXPECT_FALSE(zombie.ambush) << "decided only once the zombie exists";
+            made.push_back(zombie.index);
+            random.Value();  // what a new zombie draws for its own look
+            Random next = random;
+            ambushRolls.push_back(next.Value());
+        };
+        const std::vector<ZombiePlacement> street = PlaceZombieStreet(random, settings, row, plan, input, spawn);
+        ASSERT_EQ(made.size(), street.size());
+        ASSERT_FALSE(street.empty());
+        EXPECT_EQ(street[0].kind, plain[0].kind) << "the first is placed from the same draws either way";
+        EXPECT_EQ(street[0].along, plain[0].along);
+        EXPECT_EQ(street[0].lateral, plain[0].lateral);
+        for (std::size_t i = 0; i < street.size(); ++i) {
+            EXPECT_EQ(made[i], street[i].index);
+            if (street[i].kind != ZombieKind::Biter || street[i].index % 6 == 3) continue;
+            EXPECT_EQ(street[i].ambush, ambushRolls[i] < plan.ramp) << "the roll after the zombie's own draws";
+            ++rolled;
+        }
+    }
+    EXPECT_GT(rolled, 50);
+}
+
 }  // namespace

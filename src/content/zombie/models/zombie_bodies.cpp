@@ -1,6 +1,7 @@
 #include "content/zombie/models/zombie_bodies.h"
 
 #include "content/data/game_data.h"
+#include "content/effects/effects.h"
 #include "content/kits/skeleton.h"
 #include "content/layers.h"
 #include "content/people/humanoid.h"
@@ -84,6 +85,10 @@ CharacterHealth& AddHitEffects(Node& node, const SoundSettingMulti& sound) {
     health.hitSound = sound;
     health.prefab = &Data().prefabs;
     health.violentEffect = &Data().settings.violentEffect;
+    // The street's fights are seen from a few metres.
+    health.funParticle = effects::closeEnemyHitLight;
+    health.defaultParticle = effects::closeEnemyHitDefault;
+    health.hitParticle = effects::closeEnemyHitFull;
     return health;
 }
 

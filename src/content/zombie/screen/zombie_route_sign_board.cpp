@@ -8,17 +8,18 @@
 
 namespace {
 
-// The board stands on a post, its face at the height of the avatar's aim, and is a little narrower than the
-// widest spacing of three signs, so that neighbours never touch.
-constexpr float metresPerUnit = 0.005f;
-constexpr Vec2 canvasSize{420, 560};  // units: the post from the ground and the board over it
-constexpr Vec2 boardSize{420, 330};
+// The board stands high on a post, above the buttons at the side of the screen, and is a little narrower than the
+// widest spacing of three signs, so that neighbours never touch. A unit is a centimetre, so that the copy of the score's
+// ring badge, 66 units high, holds a multiplier's value as the score's own badge does.
+constexpr float metresPerUnit = 0.01f;
+constexpr Vec2 canvasSize{210, 380};  // units: the post from the ground and the board over it
+constexpr Vec2 boardSize{210, 165};
 constexpr float boardDepth = 0.16f;  // metres of the hit box
-constexpr Vec2 iconRest{118, -16};   // beside the value, which reads from the right
-constexpr Vec2 iconSize{130, 130};
-constexpr Vec2 labelRest{-76, -16};
-constexpr Vec2 labelBox{240, 150};
-constexpr float labelSize = 110;
+constexpr Vec2 iconRest{59, -8};   // beside the value, which reads from the right
+constexpr Vec2 iconSize{65, 65};
+constexpr Vec2 labelRest{-38, -8};
+constexpr Vec2 labelBox{120, 75};
+constexpr float labelSize = 55;
 
 float CanvasHeight() {
     return canvasSize.y * metresPerUnit;
@@ -36,11 +37,11 @@ void AddHitBox(Node& root, ZombieRouteSign& sign) {
 }
 
 void AddBoard(Node& canvas, ZombieRouteSign& sign) {
-    AddImage(canvas, "Post", At(anchors::bottom, {0, 0}, {36, canvasSize.y - 40}, anchors::bottom), sprites::Rounded(),
+    AddImage(canvas, "Post", At(anchors::bottom, {0, 0}, {18, canvasSize.y - 20}, anchors::bottom), sprites::Rounded(),
              palette::ink);
     Node& board = AddCard(canvas, "Board", At(anchors::top, {0, -boardSize.y / 2}, boardSize));
 
-    Node& arrow = AddElement(board, "Arrow", At(anchors::top, {0, -62}, {90, 90}));
+    Node& arrow = AddElement(board, "Arrow", At(anchors::top, {0, -31}, {45, 45}));
     AddIcon(arrow, "Up", Stretched(), icons::ArrowRight()).GetNode().SetLocalRotation(Euler(0, 0, 90));
     sign.directionArrow = arrow;
 

@@ -96,8 +96,11 @@ void ZombieEnemy::Configure(const ZombieEnemyProfile& profile) {
     const ZombieEnemyProfile::Outfit& outfit = profile.outfits[Rng().Index(profile.outfits.size())];
     for (const auto& part : outfitParts) {
         if (!part) continue;
+        // The template may hide a part by its object or by its renderer; a worn part is shown both ways.
         const std::string& partName = part->GetNode().name;
-        part->SetEnabled(partName == outfit.head || partName == outfit.body || partName == outfit.legs);
+        const bool worn = partName == outfit.head || partName == outfit.body || partName == outfit.legs;
+        part->GetNode().SetActive(worn);
+        part->SetEnabled(worn);
     }
     if (headCollider) {
         headCollider->center = outfit.headCenter;

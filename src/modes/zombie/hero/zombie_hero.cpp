@@ -163,9 +163,7 @@ void ZombieHero::Die() {
         body->SetFloat("Rate", deathPlaybackSpeed);
         body->CrossFade("Die", blendTime);
     }
-    // Thrown off backwards and up, as the avatar faces.
-    if (pistol)
-        ZombieDroppedWeapon::Toss(pistol.Get(), GetNode().Rotation() * deathWeaponVelocity, thrownPistolSeconds, false);
+    if (pistol) ZombieDroppedWeapon::Toss(pistol.Get(), deathWeaponVelocity, thrownPistolSeconds, false);
 }
 
 // Moving

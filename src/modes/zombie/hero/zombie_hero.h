@@ -86,7 +86,7 @@ public:
     float saluteStanceWidth = 0.24f;
     float saluteBlendSeconds = 0.32f;
     float deathPlaybackSpeed = 1.55f;
-    Vec3 deathWeaponVelocity{0.35f, 3.2f, -0.6f};
+    Vec3 deathWeaponVelocity{0.35f, 3.2f, -0.6f};  // metres a second, in the world, whichever way the avatar faces
 
     Node& Track() const;
     Vec3 ChestPosition() const;

@@ -28,7 +28,8 @@ public:
     float dotSize = 0.065f;
     float opacity = 0.55f;  // the beam's alpha at the emitter
 
-    /// The layers that the hit ray sees. The content leaves out its layer of things that rays pass through.
+    /// The layers that the hit ray sees: all of them, since no layer of this game is one that rays pass through. A
+    /// scene that gives itself such a layer leaves it out here.
     static inline LayerMask rayLayers = LayerMask::All();
 
     Vec3 Origin() const;

@@ -101,8 +101,10 @@ void ZombieHUD::Pause(bool on) {
 }
 
 void ZombieHUD::Fire(int roundsBeforeShot) {
-    if (!magazine || !game || !game->settings || !game->settings->shotRecovery) return;
-    magazine->Shoot(roundsBeforeShot, ejectShareOfRecovery * game->settings->shotRecovery->GetCurrentLevelValue());
+    if (!magazine || !game || !game->settings) return;
+    // Without its track a shot recovers at once, as the run times it, and the cartridge still flies.
+    const UpgradeElementSO* recovery = game->settings->shotRecovery;
+    magazine->Shoot(roundsBeforeShot, ejectShareOfRecovery * (recovery ? recovery->GetCurrentLevelValue() : 0));
 }
 
 void ZombieHUD::StartReload(float duration) {

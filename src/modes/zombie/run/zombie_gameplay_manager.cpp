@@ -170,6 +170,8 @@ void ZombieGameplayManager::OnLateFrame() {
 void ZombieGameplayManager::Walk(float dt) {
     Node& track = hero->Track();
     const Vec3 from = track.Position();
+    // The avatar's own place, which stands off the track while it lunges at a zombie: its legs follow its own motion.
+    const Vec3 avatarBefore = hero->GetNode().Position();
     const Vec3 forward = Forward();
     const Vec3 right = Right();
     const float cone = ZombieBlockingCone(shoulderCamera->yawLimit);
@@ -232,19 +234,19 @@ void ZombieGameplayManager::Walk(float dt) {
         if (settings->dailyTasks) settings->dailyTasks->TaskDone(settings->streetTaskTypes, 1);
         Crossroads();
     }
-    hero->UpdateLocomotion(from, dt);
+    hero->UpdateLocomotion(avatarBefore, dt);
 }
 
 void ZombieGameplayManager::Turn(float dt) {
     Node& track = hero->Track();
-    const Vec3 from = track.Position();
+    const Vec3 avatarBefore = hero->GetNode().Position();
     turnT = std::min(1.0f, turnT + dt * settings->clearStreetRunSpeed * PaceMultiplier() / turnLength);
     const float t = turnT;
     track.SetPosition((1 - t) * (1 - t) * turnStart + 2 * t * (1 - t) * turnControl + t * t * turnEnd);
     const Vec3 tangent = 2 * (1 - t) * (turnControl - turnStart) + 2 * t * (turnEnd - turnControl);
     heading = std::atan2(tangent.x, tangent.z) * radToDeg;
     hero->facingYaw = heading;
-    hero->UpdateLocomotion(from, dt);
+    hero->UpdateLocomotion(avatarBefore, dt);
 
     if (relocatePreview && turnT >= 0.5f) {
         relocatePreview = false;

@@ -90,7 +90,8 @@ ZombieKind ChooseKind(Random& random, const KindRules& rules, int i, float k, in
 
 std::vector<ZombiePlacement> PlaceZombieStreet(Random& random, const ZombieStageSettings& settings,
                                                const ZombieStageSettings::Difficulty& copy,
-                                               const ZombieStreetPlan& plan, const ZombiePlacementInput& input) {
+                                               const ZombieStreetPlan& plan, const ZombiePlacementInput& input,
+                                               const ZombieSpawnStep& spawn) {
     const int count = plan.count;
     std::optional<int> throwerPlace;
     if (input.blocks == 0 && count >= 2 &&
@@ -123,6 +124,7 @@ std::vector<ZombiePlacement> PlaceZombieStreet(Random& random, const ZombieStage
             zombie.kind = ChooseKind(random, rules, i, k, throwers, shooters);
         }
         zombie.along = input.near + (input.far - input.near) * t;
+        if (spawn) spawn(zombie);
 
         if (input.blocks >= 1 && i >= 1 && zombie.kind == ZombieKind::Biter) {
             zombie.ambush = forcedAmbush || random.Value() < plan.ramp * copy.ambushChance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,10 +47,16 @@ struct ZombiePlacementInput {
     bool hasShooter = true;
 };
 
-/// Draws the street's zombies from `input.reserved` on, in the order the draws must come in.
+/// Called as each zombie's place and kind are known, before its ambush is decided: whatever a new zombie draws of
+/// the generator comes between the two, as the street's own draws are ordered.
+using ZombieSpawnStep = std::function<void(const ZombiePlacement&)>;
+
+/// Draws the street's zombies from `input.reserved` on, in the order the draws must come in, and has `spawn` make
+/// each one as soon as it is placed.
 std::vector<ZombiePlacement> PlaceZombieStreet(Random& random, const ZombieStageSettings& settings,
                                                const ZombieStageSettings::Difficulty& copy,
-                                               const ZombieStreetPlan& plan, const ZombiePlacementInput& input);
+                                               const ZombieStreetPlan& plan, const ZombiePlacementInput& input,
+                                               const ZombieSpawnStep& spawn = {});
 
 /// The farthest a street's zombies stand from its starting junction: short of where the avatar stops.
 float ZombieFarPlacement(const ZombieStageSettings& settings, float roadWidth);

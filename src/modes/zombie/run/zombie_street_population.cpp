@@ -27,6 +27,13 @@ void ZombieGameplayManager::PrepareStreet(ZombieCell streetCell, ZombieCell stre
     const Vec3 right{along.z, 0, -along.x};
     const Vec2 span = ZombieStreetSpan(*settings, difficulty.roadWidth, Dot(entry - start, along), firstSpawnDistance);
 
+    // Each zombie is made as soon as it is placed, so that what it draws comes before the next one's rolls.
+    std::vector<Handle<ZombieEnemy>> made;
+    const auto spawn = [&](const ZombiePlacement& placement) {
+        const ZombieEnemyProfile* profile = ProfileOf(placement.kind);
+        made.push_back(profile ? Spawn(*profile, start + along * placement.along + right * placement.lateral, -along)
+                               : Handle<ZombieEnemy>{});
+    };
     const std::vector<ZombiePlacement> placements = PlaceZombieStreet(Rng(), *settings, difficulty, plan,
                                                                       {.blocks = blocks,
                                                                        .reserved = reserved,
@@ -34,13 +41,12 @@ void ZombieGameplayManager::PrepareStreet(ZombieCell streetCell, ZombieCell stre
                                                                        .far = span.y,
                                                                        .roadWidth = difficulty.roadWidth,
                                                                        .sidewalkWidth = city->sidewalkWidth,
-                                                                       .hasShooter = shooter != nullptr});
-    for (const ZombiePlacement& placement : placements) {
-        const ZombieEnemyProfile* profile = ProfileOf(placement.kind);
-        if (!profile) continue;
-        const Handle<ZombieEnemy> zombie =
-            Spawn(*profile, start + along * placement.along + right * placement.lateral, -along);
-        if (placement.ambush) zombie->SetAmbush();
+                                                                       .hasShooter = shooter != nullptr},
+                                                                      spawn);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Handle<ZombieEnemy>& zombie = made[i];
+        if (!zombie) continue;
+        if (placements[i].ambush) zombie->SetAmbush();
         destination.push_back(zombie);
     }
 }
