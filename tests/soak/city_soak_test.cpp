@@ -87,21 +87,24 @@ TEST_P(CitySoak, TwentyTurnsLeaveTheCityAsManyPiecesAndObstaclesAsOneAndTheMemor
     Data().zombie.health.level.SetValue(Data().zombie.health.GetMaxLevel());
     Play(fmt::format("start Zombie {}\ntap Continue", NameOf(allDifficulties[GetParam() % allDifficulties.size()])));
 
+    // The heap grows over the first streets, as the pools of bodies and hits fill to the crowds of a ramped street,
+    // and is flat from then on: it is weighed from the middle.
     const City early = MeasureAfter(1);
+    const City middle = MeasureAfter(turns / 2);
     const City late = MeasureAfter(turns);
     // Each block has cars of its own, so their number changes as the city does; but every one that stands is
     // registered, once, and no other.
-    for (const City& city : {early, late}) {
+    for (const City& city : {early, middle, late}) {
         EXPECT_EQ(static_cast<int>(city.obstacles), city.cars);
         EXPECT_EQ(city.distinctObstacles, city.obstacles);
+        EXPECT_EQ(city.pieces, early.pieces);
+        EXPECT_EQ(city.roots, early.roots);
     }
-    EXPECT_EQ(late.pieces, early.pieces);
-    EXPECT_EQ(late.roots, early.roots);
     // The street's own dead and the preview's biters are all that stand about a crossroads; a few of the hits' and
     // bodies' pooled effects may still be in their pools.
     EXPECT_LE(late.footprint.nodes, early.footprint.nodes * 11 / 10);
-    EXPECT_LT(late.footprint.heapKiB, early.footprint.heapKiB + heapSlackKiB);
-    for (const auto& [after, city] : {std::pair(1, early), std::pair(turns, late)}) {
+    EXPECT_LT(late.footprint.heapKiB, middle.footprint.heapKiB + heapSlackKiB);
+    for (const auto& [after, city] : {std::pair(1, early), std::pair(turns / 2, middle), std::pair(turns, late)}) {
         Tally(fmt::format("city pieces after {} turns", after), city.pieces);
         Tally(fmt::format("parked cars after {} turns", after), static_cast<double>(city.obstacles));
         Tally(fmt::format("nodes after {} turns", after), city.footprint.nodes);
