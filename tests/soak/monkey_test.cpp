@@ -1,9 +1,11 @@
 #include "drive/monkey.h"
 
 #include "content/data/game_data.h"
+#include "drive/zombie_bot.h"
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/score_system.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
+#include "modes/zombie/run/zombie_gameplay_manager.h"
 #include "soak/soak_test.h"
 
 namespace {
@@ -32,6 +34,9 @@ protected:
         results.See(round && round->HasEnded());
         runs.See(run && run->State() != Tulvarin::TankMode::TankGameState::Briefing);
         runEnds.See(run && run->HasEnded());
+        const auto walk = CurrentZombieRun();
+        walks.See(walk && walk->State() != ZombieGameplayManager::Phase::Briefing);
+        walkEnds.See(walk && walk->HasEnded());
         const int killed = round ? ScoreSystem::instance->KilledEnemy() : 0;
         kills += std::max(0, killed - std::exchange(lastKilled, killed));
 
@@ -44,6 +49,8 @@ protected:
     Onsets offers;
     Onsets runs;  // the tank's
     Onsets runEnds;
+    Onsets walks;  // the zombie runs
+    Onsets walkEnds;
     int purchases = 0;
     int kills = 0;
 
@@ -52,17 +59,17 @@ private:
     int lastKilled = 0;
 };
 
-// Five minutes a seed, one of them in the tank, so twelve hours in the long form.
+// Six minutes a seed, one of them in the tank and one in the zombie run, so fifteen hours in the long form.
 TEST_P(MonkeySoak, NoInputBreaksTheGameOrCutsItOffFromTheMenu) {
     if (const bool isNewcomer = GetParam() % 4 == 0; !isNewcomer) SaveAVeteran();
-    for (const double seconds : {170, 70, 60}) {
+    const std::string difficulty = NameOf(allDifficulties[GetParam() % allDifficulties.size()]);
+    // The last two spells begin on a briefing: the tank's, once its road has enemies to meet, and the zombie run's.
+    const std::pair<double, std::string_view> spells[] = {{170, ""}, {70, ""}, {60, "Tank"}, {60, "Zombie"}};
+    for (const auto& [seconds, mode] : spells) {
         Launch();
         driver->afterFrame = [this] { Watch(); };
-        // The last spell begins on the tank's briefing, once its road has enemies to meet.
-        if (seconds == 60) {
-            if (!HasTheRoadsEnemies()) continue;
-            Play(fmt::format("start Tank {}", NameOf(allDifficulties[GetParam() % allDifficulties.size()])));
-        }
+        if (mode == "Tank" && !HasTheRoadsEnemies()) continue;
+        if (!mode.empty()) Play(fmt::format("start {} {}", mode, difficulty));
         RunMonkey(*driver, seconds);
         GoToTheMenu();
         Tally("seconds of monkey", seconds);
@@ -75,6 +82,8 @@ TEST_P(MonkeySoak, NoInputBreaksTheGameOrCutsItOffFromTheMenu) {
     Tally("kills", kills);
     Tally("tank runs begun", runs.count);
     Tally("tank runs driven to their end", runEnds.count);
+    Tally("zombie runs begun", walks.count);
+    Tally("zombie runs walked to their end", walkEnds.count);
 }
 
 INSTANTIATE_SOAK(MonkeySoak, 4, 150);

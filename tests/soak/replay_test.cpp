@@ -4,7 +4,7 @@
 namespace {
 
 /// Each mode's run, from its briefing to its results.
-constexpr std::string_view runs[] = {"start Sniper Expert", "start Tank Expert"};
+constexpr std::string_view runs[] = {"start Sniper Expert", "start Tank Expert", "start Zombie Expert"};
 
 class ReplaySoak : public SoakTest {
 protected:

@@ -6,8 +6,9 @@ namespace {
 /// The parameter is the number of scene changes.
 class SceneChangeSoak : public SoakTest {
 protected:
-    /// The tank's road stays empty, and logs as much, until its enemies have templates.
-    static int KindsOfRound() { return HasTheRoadsEnemies() ? 3 : 2; }
+    /// The fortress's round, the daily mission, the zombie run and the tank's road, which stays empty, and logs as
+    /// much, until its enemies have templates.
+    static int KindsOfRound() { return HasTheRoadsEnemies() ? 4 : 3; }
 
     /// Into each kind of round and out again, with some shooting and a drawn frame in each.
     void ChangeScenes(int changes) {
@@ -15,6 +16,8 @@ protected:
             Play("clock 15000\n wait 1.1");  // the daily mission opens again
             const int round = trip % KindsOfRound();
             if (round == 2) {
+                Play("start Zombie Easy");
+            } else if (round == 3) {
                 Play("start Tank Easy");
             } else {
                 EnterARound(round == 0 ? "Play" : "Daily Mission");
@@ -49,6 +52,7 @@ TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTenChangesIntoEachKindOfRound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(48));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(204));
+// After the warm-up, the same number of visits to each kind of round.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(208));
 
 }  // namespace
