@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the long forms of the soak tests, one seed a process, and prints what they got through.
 #
-#   tools/soak.sh [NAME...]    NAME is Monkey, Kill, Damage, SceneChange, Replay, Arena or Road; the default is all
+#   tools/soak.sh [NAME...]    NAME is Monkey, Kill, Damage, SceneChange, Replay, Arena, Road or City; the default is all
 #
 # PRESET is the build to use (sanitize, or release, which is several times as fast). JOBS limits the processes.
 set -euo pipefail
@@ -28,7 +28,7 @@ run_test() {
 export -f run_test
 export tests logs
 
-[ $# -gt 0 ] || set -- Monkey Kill Damage SceneChange Replay Arena Road
+[ $# -gt 0 ] || set -- Monkey Kill Damage SceneChange Replay Arena Road City
 status=0
 for name; do
     seeds=$(list_tests "$name")

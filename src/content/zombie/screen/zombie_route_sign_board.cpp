@@ -9,13 +9,13 @@
 namespace {
 
 // The board stands high on a post, above the buttons at the side of the screen, and is a little narrower than the
-// widest spacing of three signs, so that neighbours never touch. A unit is a centimetre, so that the copy of the score's
-// ring badge, 66 units high, holds a multiplier's value as the score's own badge does.
+// widest spacing of three signs, so that neighbours never touch. A unit is a centimetre, so that the copy of the
+// score's ring badge, 66 units high, holds a multiplier's value as the score's own badge does.
 constexpr float metresPerUnit = 0.01f;
 constexpr Vec2 canvasSize{210, 380};  // units: the post from the ground and the board over it
 constexpr Vec2 boardSize{210, 165};
 constexpr float boardDepth = 0.16f;  // metres of the hit box
-constexpr Vec2 iconRest{59, -8};   // beside the value, which reads from the right
+constexpr Vec2 iconRest{59, -8};     // beside the value, which reads from the right
 constexpr Vec2 iconSize{65, 65};
 constexpr Vec2 labelRest{-38, -8};
 constexpr Vec2 labelBox{120, 75};
