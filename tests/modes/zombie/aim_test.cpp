@@ -26,6 +26,7 @@ TEST_F(HeroTest, ThePhonesHeadingIsSignedSubtractedFromTheKeysAndHeldWithinTheLi
     }
 
     gyroData.yawDegrees = 350;
+    camera->keyboardRamp = 0;  // the steady speed; the ramp from rest has its own test
     Service<Input>().Push(Key::D, true);
     RunFrames(1);
     camera->Follow(*hero, 0, true, 0.5f);
@@ -34,6 +35,39 @@ TEST_F(HeroTest, ThePhonesHeadingIsSignedSubtractedFromTheKeysAndHeldWithinTheLi
     camera->Follow(*hero, 0, false, 1);
     EXPECT_NEAR(camera->Yaw(), 0, 1e-3f) << "without input the aim goes back to the street";
     EXPECT_NEAR(camera->KeyboardYaw(), 35, 1e-3f);
+}
+
+TEST_F(HeroTest, AKeyTapTurnsTheAimByAboutADegreeAndAHeldKeyAtTheFullSpeed) {
+    gyroData.yawDegrees = 0;
+    const float frame = 1.0f / 60;  // seconds
+    const auto hold = [&](Key key, float seconds) {
+        Service<Input>().Push(key, true);
+        RunFrames(1);
+        const float before = camera->KeyboardYaw();
+        for (float t = 0; t < seconds - 1e-4f; t += frame) camera->Follow(*hero, 0, true, frame);
+        Service<Input>().Push(key, false);
+        RunFrames(1);
+        camera->Follow(*hero, 0, true, frame);
+        return camera->KeyboardYaw() - before;
+    };
+    // A quick tap moves a head's width at a few metres, not the width of the screen.
+    const float tap = hold(Key::D, 0.08f);
+    EXPECT_GT(tap, 0.5f);
+    EXPECT_LT(tap, 2.5f);
+    EXPECT_NEAR(hold(Key::Left, 0.05f), -70 * 0.05f * 0.05f / (2 * camera->keyboardRamp), 0.3f);
+    const float held = hold(Key::A, 1);
+    EXPECT_NEAR(held, -camera->keyboardSpeed * (1 - camera->keyboardRamp / 2), 1.5f);
+    // A slow frame turns no further than the same time in quick ones.
+    Service<Input>().Push(Key::D, true);
+    RunFrames(1);
+    const float start = camera->KeyboardYaw();
+    camera->Follow(*hero, 0, true, 0.1f);
+    EXPECT_NEAR(camera->KeyboardYaw() - start, 70 * 0.1f * 0.1f / (2 * camera->keyboardRamp), 1e-3f);
+    Service<Input>().Push(Key::D, false);
+    RunFrames(1);
+    camera->Follow(*hero, 0, true, frame);
+    camera->keyboardRamp = 0;
+    EXPECT_NEAR(hold(Key::Right, 0.5f), camera->keyboardSpeed * 0.5f, 1e-2f) << "without a ramp the keys turn steadily";
 }
 
 TEST_F(HeroTest, TheAimYawNeverLeavesTheLimitWhateverThePhoneAndTheKeysDo) {

@@ -47,10 +47,24 @@ void ZombieShoulderCamera::Follow(ZombieHero& hero, float heading, bool takeInpu
 
 void ZombieShoulderCamera::TurnWithKeys(bool takeInput, float dt) {
     const Input* input = World::Current().FindService<Input>();
-    if (!input || !takeInput) return;
-    const float right = input->IsHeld(Key::Right) || input->IsHeld(Key::D) ? 1.0f : 0.0f;
-    const float left = input->IsHeld(Key::Left) || input->IsHeld(Key::A) ? 1.0f : 0.0f;
-    keyboardYaw = Clamp(keyboardYaw + keyboardSpeed * (right - left) * dt, -yawLimit, yawLimit);
+    if (!input || !takeInput) {
+        keyDirection = 0;  // a key still held when the aim comes back starts slowly again
+        return;
+    }
+    const int right = input->IsHeld(Key::Right) || input->IsHeld(Key::D) ? 1 : 0;
+    const int left = input->IsHeld(Key::Left) || input->IsHeld(Key::A) ? 1 : 0;
+    const int direction = right - left;
+    const float heldBefore = direction == keyDirection ? keyHeldFor : 0;
+    keyHeldFor = heldBefore + dt;
+    keyDirection = direction;
+    const float turn = keyboardSpeed * (RampedTime(keyHeldFor) - RampedTime(heldBefore));
+    keyboardYaw = Clamp(keyboardYaw + turn * static_cast<float>(direction), -yawLimit, yawLimit);
+}
+
+float ZombieShoulderCamera::RampedTime(float held) const {
+    // The speed grows evenly over the ramp, so a long frame turns no further than the same time in short ones.
+    if (held >= keyboardRamp) return held - keyboardRamp / 2;
+    return held * held / (2 * keyboardRamp);
 }
 
 Vec3 ZombieShoulderCamera::Focus(const ZombieHero& hero) const {

@@ -24,6 +24,7 @@ public:
     float deathBlendSpeed = 1.8f;   // per second
     float smooth = 14;              // per second
     float keyboardSpeed = 70;       // degrees a second
+    float keyboardRamp = 0.12f;     // seconds from rest to the full speed, so that a tap turns by about a degree
     float shakeDistance = 0.09f;    // metres at strength 1
     float shakeDuration = 0.26f;    // seconds
     float shakeFrequency = 16;      // shakes a second
@@ -45,11 +46,15 @@ public:
 
 private:
     void TurnWithKeys(bool takeInput, float dt);
+    /// Seconds at the full speed that turn as far as the keys held this long.
+    float RampedTime(float held) const;
     /// What the rig follows: the street track, the lunging avatar during a knife action, the body once dead.
     Vec3 Focus(const ZombieHero& hero) const;
 
     Quat aimRotation;
     float keyboardYaw = 0, yaw = 0, kick = 0;
+    int keyDirection = 0;  // 1 is to the right
+    float keyHeldFor = 0;  // seconds the keys have turned one way
     float deathBlend = 0;
     float shoulderCorrection = 0;
     Vec3 followPoint;
