@@ -135,7 +135,7 @@ const CityWeather cityWeathers[] = {
       {25, 120}},
      // Under the clouds the street lights' orange comes back from the wet asphalt.
      {Rgb(0x161a2c), Rgb(0x8a6a58), Rgb(0xc07a3c), 1.1f},
-     0.03f,
+     0.022f,
      BuildNightRain},
     {"Cold Dawn",
      {"Cold Dawn",
@@ -148,7 +148,7 @@ const CityWeather cityWeathers[] = {
       Rgb(0xc4ccd6),
       {20, 110}},
      {Rgb(0x8ea4c4), Rgb(0xd6d8dc), Rgb(0x8c8e98), 1.05f},
-     0.045f,
+     0.03f,
      BuildColdDawn},
 };
 
