@@ -30,7 +30,11 @@ namespace {
 /// The run readies its street before the rest of the scene's first frames, and after the screen's widgets clear.
 constexpr int runOrder = -50;
 /// Wide enough, in a tall window, to show the avatar's feet below the line of fire.
-constexpr float fieldOfView = 60;
+constexpr float fieldOfView = 64;
+// Higher and further back than over the shoulder itself, and looking down a little more, so that a tall narrow screen
+// shows the street round the survivor's feet, where the zombies come to bite, and not his back alone.
+constexpr Vec3 shoulder{0.3f, 3.4f, -5.8f};
+constexpr float viewPitch = 9;  // degrees down
 
 struct Rig {
     ZombieShoulderCamera& camera;
@@ -53,6 +57,8 @@ Rig AddShoulderCamera(Node& scene) {
     rig.view = viewNode;
     rig.aimPivot = pivot;
     rig.gyro = gyro;
+    rig.shoulder = shoulder;
+    rig.neutralPitch = viewPitch;
     return {rig, view, graphics};
 }
 

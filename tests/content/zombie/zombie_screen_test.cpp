@@ -10,6 +10,7 @@
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_end.h"
 #include "modes/round/ui_game_pause_menu.h"
+#include "modes/round/ui_hit_pulse.h"
 #include "modes/round/ui_missile.h"
 #include "modes/shared/missile.h"
 #include "modes/zombie/hud/zombie_gesture.h"
@@ -110,6 +111,24 @@ TEST_F(ZombieScreenTest, HealthRoundsUpAndIsRewrittenOnlyWhenItsNumberChanges) {
     EXPECT_EQ(hud->healthFill->color, (Color{1, 0.5f, 0.5f, 1})) << "redder as it empties";
     hud->ShowHealth(120, 100);
     EXPECT_EQ(hud->healthFill->color, (Color{1, 1, 1, 1})) << "the colour keeps within white";
+}
+
+TEST_F(ZombieScreenTest, TheRimFlashesRedWhenTheShownHealthFallsAndNotWhenItRises) {
+    ASSERT_TRUE(hud->hitPulse && hud->hitPulse->edge);
+    const Image& rim = *hud->hitPulse->edge;
+    hud->ShowHealth(100, 100);
+    RunFor(0.05);
+    EXPECT_LT(rim.color.a, 0.05f) << "the first number shown is no blow";
+
+    hud->ShowHealth(80, 100);
+    RunFor(0.05);
+    EXPECT_GT(rim.color.a, 0.4f);
+
+    RunFor(2);
+    const float settled = rim.color.a;
+    hud->ShowHealth(90, 100);
+    RunFor(0.05);
+    EXPECT_LE(rim.color.a, settled + 1e-4f) << "a heal";
 }
 
 TEST_F(ZombieScreenTest, ASecondRewardRestartsThePulseFromRest) {

@@ -129,6 +129,7 @@ void AddSharedWidgets(Node& scene, Node& controls, ZombieHUD& hud, GraphicManage
     hud.missile = missile;
 
     hud.pauseMenu = AddPauseMenu(scene, controls, graphics);
+    hud.hitPulse = AddHitPulse(scene);
     hud.results = AddResultsScreen(scene, Data().zombie, ResultsFor::Fortress);
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/windows/main_menu_sound_manager.h"
 #include "modes/round/ui_end.h"
 #include "modes/round/ui_game_pause_menu.h"
+#include "modes/round/ui_hit_pulse.h"
 #include "modes/round/ui_magazine.h"
 #include "modes/round/ui_missile.h"
 #include "modes/round/ui_score.h"
@@ -189,10 +190,12 @@ void ZombieHUD::ShowKnife() const {
 void ZombieHUD::ShowHealth(float health, float maxHealth) {
     const int shown = static_cast<int>(std::ceil(health));
     if (shown == displayedHealth) return;
+    const bool fell = displayedHealth >= 0 && shown < displayedHealth;
     displayedHealth = shown;
     if (healthLabel) healthLabel->text = std::to_string(shown);
-    if (!healthFill) return;
     const float fill = maxHealth > 0 ? health / maxHealth : 0;
+    if (fell && hitPulse) hitPulse->ShowHit(fill);
+    if (!healthFill) return;
     healthFill->fillAmount = fill;
     const float f = std::clamp(fill, 0.0f, 1.0f);
     healthFill->color = {1, f, f, 1};

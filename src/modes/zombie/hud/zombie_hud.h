@@ -11,6 +11,7 @@ class IntSO;
 class Label;
 class UIEnd;
 class UIGamePauseMenu;
+class UIHitPulse;
 class UIMagazine;
 class UIMissile;
 class UIRect;
@@ -36,6 +37,7 @@ public:
     Handle<Image> knifeFill, knifeIcon;  // optional
     Handle<UIRect> knifeIndicator;       // optional
     Handle<Label> healthLabel;
+    Handle<UIHitPulse> hitPulse;  // optional: the screen's rim flashes red whenever the shown health falls
     Handle<Node> routePrompt;
     Handle<UIRect> healthRewardFrame, magazineRewardFrame;
     Handle<Label> magazineRewardLabel;
