@@ -145,7 +145,9 @@ TEST_F(ZombieRunTest, AFreshInstallPlaysARunOnEachDifficultyByInputAloneAndIsPai
     Launch();
     EXPECT_EQ(ZombieTally::Now(), records);
     EXPECT_EQ(Data().coins.Value(), coins);
-    for (const Upgrade& upgrade : upgrades) EXPECT_EQ(upgrade.track.GetLevel(), upgrade.level) << upgrade.button;
+    // The relaunched game has data of its own: the tracks are found again.
+    EXPECT_EQ(Data().zombie.health.GetLevel(), upgrades[0].level);
+    EXPECT_EQ(Data().zombie.magazines.GetLevel(), upgrades[1].level);
 }
 
 TEST_F(ZombieRunTest, ARunPausesByItsButtonStandsStillResumesAndLeavingFromThePausePaysNothing) {
