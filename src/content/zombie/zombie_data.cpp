@@ -85,7 +85,7 @@ void ZombieData::SetUpDifficulties() {
     using Row = ZombieStageSettings::Difficulty;
     // clang-format off
     settings.difficulties = {
-        Row{.enemies = 16, .firstStreetEnemies = 6, .rampStreets = 6, .openingPace = 0.68f, .pace = 0.9f,
+        Row{.enemies = 16, .firstStreetEnemies = 4, .rampStreets = 6, .openingPace = 0.55f, .pace = 0.9f,
             .throwerChance = 0.08f, .shooterChance = 0.05f, .macheteChance = 0.22f, .damageMultiplier = 0.98f,
             .speedGrowthPerStreet = 0.03f,  .maxSpeedMultiplier = 1.35f, .extraEnemiesPerStreet = 1, .maxEnemies = 22,
             .ambushChance = 0.1f, .sideSpawnChance = 0.45f, .extraEnemiesAtMaxUpgrade = 3,
