@@ -5,6 +5,7 @@
 #include "content/kits/skeleton.h"
 #include "content/layers.h"
 #include "content/people/humanoid.h"
+#include "content/people/ragdoll.h"
 #include "content/sounds/sounds.h"
 #include "content/zombie/models/zombie_clips.h"
 #include "content/zombie/models/zombie_looks.h"
@@ -153,29 +154,6 @@ void BuildAvatar(Node& avatar, Node& streetAnchor) {
 
 // The zombie
 
-/// A capsule on a bone's y axis, and how it hangs from the part before it.
-struct RagdollPart {
-    int bone = Hips;
-    int parent = Skeleton::noParent;
-    float mass = 1;
-    float radius = 0.1f;
-    float bottom = 0;
-    float top = 0;
-    Vec3 minAngles;
-    Vec3 maxAngles;
-
-    RagdollPart OnTheLeft() const {
-        return {LeftOf(bone),
-                LeftOf(parent),
-                mass,
-                radius,
-                bottom,
-                top,
-                {minAngles.x, -maxAngles.y, -maxAngles.z},
-                {maxAngles.x, -minAngles.y, -minAngles.z}};
-    }
-};
-
 // The head's capsule is the outfit's and is set apart, since it alone takes a head shot.
 constexpr RagdollPart trunkParts[] = {
     {Hips, Skeleton::noParent, 11, 0.15f, -0.14f, 0.17f},
@@ -188,24 +166,17 @@ constexpr RagdollPart limbParts[] = {
     {RightArm, Spine1, 2.5f, 0.065f, -0.29f, 0, {-120, -60, -50}, {45, 60, 70}},
     {RightForeArm, RightArm, 2.5f, 0.06f, -0.39f, 0, {-135, 0, 0}, {0, 0, 0}},
 };
-constexpr float ragdollLimpness = 0.65f;
-constexpr float ragdollMaxSpin = 30;  // radians a second: a head shot spins the head hard
+/// Limper than the house's people, and a head shot may spin the head hard.
+constexpr RagdollFeel ragdollFeel{.limpness = 0.65f, .maxSpin = 30};
 
-RigidBody& AddRagdollBody(ZombieRagdoll& ragdoll, const std::vector<Handle<Node>>& bones, const RagdollPart& part) {
-    Node& node = *bones[part.bone];
-    node.layer = layers::debris;
-    RigidBody& body = AddKinematicBody(node, part.mass);
-    body.angularDamping = ragdollLimpness;
-    body.maxAngularSpeed = ragdollMaxSpin;
-    ragdoll.bodies.emplace_back(body);
-    if (part.parent != Skeleton::noParent) {
-        AddJoint(node, bones[part.parent]->Get<RigidBody>(), part.minAngles, part.maxAngles);
-    }
-    return body;
+/// The part's body, hung from its parent's. Its collider, enabled, is its hit zone while the zombie lives.
+void AddBoneBody(ZombieRagdoll& ragdoll, const std::vector<Handle<Node>>& bones, const RagdollPart& part) {
+    ragdoll.bodies.emplace_back(AddRagdollBody(bones, part, ragdollFeel));
+    JoinRagdollPart(bones, part);
 }
 
 void AddRagdollPart(ZombieRagdoll& ragdoll, const std::vector<Handle<Node>>& bones, const RagdollPart& part) {
-    AddRagdollBody(ragdoll, bones, part);
+    AddBoneBody(ragdoll, bones, part);
     Collider& collider = AddCapsuleCollider(*bones[part.bone], part.radius, part.top - part.bottom,
                                             {0, (part.bottom + part.top) / 2, 0});
     ragdoll.parts.emplace_back(collider);
@@ -213,7 +184,7 @@ void AddRagdollPart(ZombieRagdoll& ragdoll, const std::vector<Handle<Node>>& bon
 
 CapsuleCollider& AddZombieRagdoll(ZombieRagdoll& ragdoll, const std::vector<Handle<Node>>& bones) {
     for (const RagdollPart& part : trunkParts) AddRagdollPart(ragdoll, bones, part);
-    AddRagdollBody(ragdoll, bones, headPart);
+    AddBoneBody(ragdoll, bones, headPart);
     const ZombieEnemyProfile::Outfit outfit = ZombieOutfits(ZombieKind::Biter).front();
     CapsuleCollider& head = AddCapsuleCollider(*bones[Head], outfit.headRadius, outfit.headHeight, outfit.headCenter);
     ragdoll.parts.emplace_back(head);
