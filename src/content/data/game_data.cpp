@@ -6,7 +6,7 @@
 GameData::GameData() {
     save.variables = {&coins};
     for (const auto& more : {settings.Variables(), fortress.Variables(), tank.Variables(), zombie.Variables(),
-                             dailyMissionRecords.Variables()}) {
+                             football.Variables(), dailyMissionRecords.Variables()}) {
         save.variables.insert(save.variables.end(), more.begin(), more.end());
     }
     entities = {.prefabEntity = &prefabs, .SaveEntity = &save, .startInGameStart = {&fortress.tasks, &tank.tasks}};
@@ -26,6 +26,7 @@ ModeData* GameData::ModeOf(GameType type) {
         case GameType::DailyMission: return &fortress;  // the bottle range trains the fortress's sniper
         case GameType::Tank: return &tank;
         case GameType::Zombie: return &zombie;
+        case GameType::Football: return &football;
         default: return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/data/player_settings.h"
+#include "content/football/football_data.h"
 #include "content/fortress/fortress_data.h"
 #include "content/tank/tank_data.h"
 #include "content/zombie/zombie_data.h"
@@ -23,6 +24,7 @@ public:
     FortressData fortress{coins};
     TankData tank{coins};
     ZombieData zombie{coins};
+    FootballData football{coins};
     Records dailyMissionRecords{"DailyMission"};
 
     GameLevelSettingsSO levelSettings;

@@ -2,6 +2,7 @@
 
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
+#include "content/football/football_scene.h"
 #include "content/fortress/arena/arena.h"
 #include "content/fortress/arena/projectiles.h"
 #include "content/fortress/daily_mission_scene.h"
@@ -37,4 +38,5 @@ void RegisterContent(World& world) {
     world.scenes.Register(scenes::dailyMission, BuildDailyMissionScene);
     world.scenes.Register(scenes::tank, BuildTankScene);
     world.scenes.Register(scenes::zombie, BuildZombieScene);
+    world.scenes.Register(scenes::football, BuildFootballScene);
 }

@@ -1,0 +1,23 @@
+#include "content/football/football_data.h"
+
+// Placeholder bodies, until the tracks, tasks and rows are set.
+
+FootballData::FootballData(IntSO& coins) : ModeData(coins, "Football") {
+    records.mostPasses = &values.mostPasses;
+    records.fewestPassesToGoal = &values.fewestPassesToGoal;
+    records.longestGoalStreak = &values.longestGoalStreak;
+    records.fastestGoal = &values.fastestGoal;
+    SetUpTracks();
+    SetUpTasks();
+    SetUpDifficulties();
+}
+
+std::vector<IVariableSO*> FootballData::Variables() {
+    std::vector<IVariableSO*> all = values.Variables();
+    for (StoredTrack* track : Tracks()) all.push_back(&track->level);
+    return all;
+}
+
+void FootballData::SetUpTracks() {}
+void FootballData::SetUpTasks() {}
+void FootballData::SetUpDifficulties() {}
