@@ -15,8 +15,8 @@ using namespace stadium_faces;
 namespace pitch_surface {
 namespace {
 
-constexpr Color lightStripe = Rgb(0x6cc24a);
-constexpr Color darkStripe = Rgb(0x4fa83e);
+constexpr Color lightStripe = Rgb(0x62b447);
+constexpr Color darkStripe = Rgb(0x4a9a3c);
 constexpr Color worn = Rgb(0xa8b85a);  // the goalmouths, trodden to earth at the edges
 constexpr Color chalk = Rgb(0xf6f8ef);
 constexpr Color netWhite = Rgb(0xf2f4f6);
@@ -53,7 +53,7 @@ Color TurfColor(Vec3 centre) {
     const float patches = PerlinNoise(centre.x / 13 + 4.1f, centre.z / 13 - 2.3f) - 0.5f;
     color = Lerp(color, worn, 0.45f * goalmouth + std::max(0.0f, patches) * 0.18f);
     const float grain = std::sin(centre.x * 12.9f + centre.z * 78.2f);
-    return color.Shaded(1 + 0.025f * grain + 0.05f * patches);
+    return color.Shaded(1 + 0.035f * grain + 0.06f * patches);
 }
 
 void AddArc(Form& form, Vec2 centre, float radius, float fromDegrees, float toDegrees) {

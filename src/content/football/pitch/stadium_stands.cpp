@@ -39,7 +39,7 @@ constexpr float wallHeight = 1.5f;
 constexpr int rows = 16;
 constexpr float tread = 0.85f;
 constexpr float rise = 0.48f;
-constexpr float seatSpacing = 0.64f;
+constexpr float seatSpacing = 0.58f;
 constexpr float aisleEvery = 14;  // metres along a stand
 constexpr float aisleHalf = 0.6f;
 constexpr float backWall = 3.2f;
@@ -83,22 +83,25 @@ void AddFront(Form& form, float left, float right, float bottom, float top, floa
 
 /// A fan on a step, a body and a head in a few faces, seen from the pitch and from above.
 void AddFan(Form& form, Random& random, const Crowd& crowd, Vec3 seat, bool standing) {
-    const float width = random.Range(0.38f, 0.48f);
-    const float height = standing ? random.Range(0.95f, 1.1f) : random.Range(0.5f, 0.62f);
+    const float width = random.Range(0.44f, 0.54f);
+    const float height = standing ? random.Range(0.72f, 0.82f) : random.Range(0.42f, 0.5f);
     const float x = seat.x + random.Range(-0.05f, 0.05f);
     const Color shirt = Pick(random, crowd.shirts).Shaded(random.Range(0.9f, 1.05f));
     const float front = seat.z + 0.3f;
-    AddFront(form, x - width / 2, x + width / 2, seat.y, seat.y + height, front, shirt);
-    AddFlat(form, {x - width / 2, front}, {x + width / 2, front + 0.25f}, seat.y + height, shirt.Shaded(1.08f));
+    // Those on their feet show their legs under the shirt.
+    const float waist = standing ? seat.y + height * 0.4f : seat.y;
+    if (standing) AddFront(form, x - width * 0.4f, x + width * 0.4f, seat.y, waist, front + 0.04f, Rgb(0x2a3142));
+    AddFront(form, x - width / 2, x + width / 2, waist, seat.y + height, front, shirt);
+    AddFlat(form, {x - width / 2, front}, {x + width / 2, front + 0.25f}, seat.y + height, shirt.Shaded(1.12f));
 
     const float headX = x + random.Range(-0.04f, 0.04f);
     const float neck = seat.y + height + 0.02f;
-    AddFront(form, headX - 0.1f, headX + 0.1f, neck, neck + 0.22f, front + 0.05f, Pick(random, skins));
-    AddFlat(form, {headX - 0.1f, front + 0.05f}, {headX + 0.1f, front + 0.25f}, neck + 0.22f, Pick(random, hair));
+    AddFront(form, headX - 0.11f, headX + 0.11f, neck, neck + 0.2f, front + 0.05f, Pick(random, skins));
+    AddFlat(form, {headX - 0.11f, front + 0.05f}, {headX + 0.11f, front + 0.27f}, neck + 0.2f, Pick(random, hair));
 
     if (random.Chance(crowd.scarves)) {
         const Color scarf = Pick(random, std::array{red, green, white});
-        AddFront(form, x - 0.4f, x + 0.4f, neck + 0.34f, neck + 0.45f, front - 0.05f, scarf);
+        AddFront(form, x - 0.42f, x + 0.42f, neck + 0.3f, neck + 0.42f, front - 0.05f, scarf);
     }
 }
 
