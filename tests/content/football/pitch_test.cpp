@@ -3,9 +3,11 @@
 #include "content/football/pitch/football_pitch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
-#include "support/world_test.h"
+#include "support/drawing_test.h"
 
 namespace {
 
@@ -90,6 +92,24 @@ TEST_F(FootballPitchTest, TheAimLineLiesFlatInTheWorldAndFadesTowardItsEnd) {
     EXPECT_GE(line->PositionCount(), 2);
     EXPECT_NEAR(line->startWidth, 0.18f, 0.03f);
     EXPECT_LT(line->endColor.a, line->startColor.a);
+}
+
+using FootballStadiumDrawingTest = DrawingTest;
+
+// The whole match must stay within about 120 draws on a phone, so the stadium is drawn in a few merged pieces.
+TEST_F(FootballStadiumDrawingTest, TheStadiumSeenFromTheMatchCameraTakesAFewDraws) {
+    Spawn([](Node& scene) {
+        AddFootballPitch(scene);
+        AddFootballAimLine(scene);
+    });
+    auto& camera = SpawnWith<Camera>([](Camera& view) { view.fieldOfView = 58; });
+    for (const Vec3& spot : {Vec3{0, 0, 20}, Vec3{30, 0, 50}, Vec3{-25, 0, -10}}) {
+        const Vec3 eye = spot + Vec3{0, 15, -9};
+        camera.GetNode().SetPose(eye, LookRotation(spot + Vec3{0, 0, 8} - eye));
+        graphics.Draw();
+        EXPECT_LE(graphics.stats.draws, 16) << spot.x << ", " << spot.z;
+        EXPECT_LT(graphics.stats.triangles, 60000) << spot.x << ", " << spot.z;
+    }
 }
 
 }  // namespace

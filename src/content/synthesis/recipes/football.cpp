@@ -85,12 +85,14 @@ Sound Kick(float hertz, float weight) {
     return (blow + hollow * 0.45f + slap.Level(0.8f)).Driven(2).LowPass(7000).Reverb(0.35f, 0.06f);
 }
 
-/// The ball landing on grass: a soft, low thump and the brush of the blades.
+/// The ball landing on grass: a soft thump, the hollow of the ball in the middle where a phone carries it, and the
+/// brush of the blades.
 Sound TurfBounce(float hertz, float seconds) {
     const Sound thump = Thump(hertz, hertz * 0.45f, seconds);
-    const Sound body = Noise(seconds).BandPass(Glide(700, 350, seconds / 2), 1).Decaying(0.002f);
+    const Sound hollow = Thump(hertz * 3.4f, hertz * 2.2f, seconds * 0.7f);
+    const Sound body = Noise(seconds).BandPass(Glide(750, 380, seconds / 2), 1).Decaying(0.002f);
     const Sound blades = Noise(0.06f).BandPass(3000, 1).Decaying(0.002f);
-    return (thump + body.Level(0.6f) + blades.Level(0.15f)).LowPass(3500);
+    return (thump * 0.7f + hollow * 0.6f + body.Level(0.7f) + blades.Level(0.15f)).LowPass(3500);
 }
 
 /// The ball on the frame: the knock of the hit and a hollow steel tube ringing on after it.
