@@ -65,8 +65,8 @@ TEST_F(FootballRunnersTest, TheFirstKickOfACornerOrAThrowInCatchesNobodyOffside)
 
 TEST_F(FootballRunnersTest, AnOpponentAwayFromTheBallWaitsForItsReactionAndOneBesideItGoesAtOnce) {
     Kick({0, 0, 0}, axis::forward);
-    FootballPlayer& far = Opponent({10, 0, 0});
-    FootballPlayer& near = Opponent({0, 0, 2});  // within 2.8 × 0.75 = 2.1 m on the Easy row
+    FootballPlayer& far = Opponent({0, 0, -10});
+    FootballPlayer& near = Opponent({0, 0, -2});  // within 2.8 × 0.75 = 2.1 m on the Easy row
     match->defenderStartsAt = FootballGameplayManager::Now() + 0.5f;
 
     const Vec3 ground = Flattened(match->ball->Position());
@@ -76,12 +76,12 @@ TEST_F(FootballRunnersTest, AnOpponentAwayFromTheBallWaitsForItsReactionAndOneBe
         match->runners.MoveRunner(near, ground, false, 1.0f / 60);
     };
     for (int i = 0; i < 10; ++i) step();
-    EXPECT_THAT(At(far), IsNear(Vec3{10, 0, 0}, 1e-5f));
-    EXPECT_GT(Distance(At(near), Vec3{0, 0, 2}), 0.05f);
+    EXPECT_THAT(At(far), IsNear(Vec3{0, 0, -10}, 1e-5f));
+    EXPECT_GT(Distance(At(near), Vec3{0, 0, -2}), 0.05f);
 
     RunFor(0.5);
     for (int i = 0; i < 10; ++i) step();
-    EXPECT_GT(Distance(At(far), Vec3{10, 0, 0}), 0.05f) << "it has reacted";
+    EXPECT_GT(Distance(At(far), Vec3{0, 0, -10}), 0.05f) << "it has reacted";
 }
 
 TEST_F(FootballRunnersTest, TheKeepersSaveFollowsWhereAndHowTheBallArrives) {
@@ -104,6 +104,7 @@ TEST_F(FootballRunnersTest, TheKeepersSaveFollowsWhereAndHowTheBallArrives) {
 TEST_F(FootballRunnersTest, AKeeperFacingALowHardShotBlocksItOnce) {
     Kick({0, 0, 40}, axis::forward);
     FootballPlayer& keeper = Add(FootballPlayer::Role::EnemyKeeper, {0, 0, 48});
+    keeper.GetNode().SetRotation(LookRotation(-axis::forward));
     match->defendingKeeper = keeper;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -113,6 +114,7 @@ TEST_F(FootballRunnersTest, AKeeperFacingALowHardShotBlocksItOnce) {
         },
         3));
     EXPECT_TRUE(keeper.Challenging());
+    EXPECT_EQ(keeper.AnimationState(), "Block");
     EXPECT_LT(Distance(Flattened(match->ball->Position()), At(keeper)), 4.3f) << "not before the ball is near";
 }
 

@@ -107,18 +107,26 @@ TEST_F(FootballSupportTest, AnArrivedSupporterStandingOffsideStartsMovingAgain) 
 }
 
 TEST_F(FootballSupportTest, OfTwoSpotsTooCloseTheAimedReceiverOrElseTheLowerIdentifierKeepsItsOwn) {
-    FootballPlayer& first = Mate({0, 0, 0});
-    FootballPlayer& second = Mate({2.3f, 0, 0});
-    ASSERT_LT(first.GetNode().Id(), second.GetNode().Id());
-    EXPECT_FALSE(match->supportPlan.ConflictingSupportSlot(first));
-    EXPECT_TRUE(match->supportPlan.ConflictingSupportSlot(second));
+    OpenTheLine();
+    const Vec3 anchor{0, 0, -10};
+    for (const bool aimed : {false, true}) {
+        FootballPlayer& lower = Mate({-2, 0, 0});
+        FootballPlayer& higher = Mate({2.3f - 2, 0, 0});
+        ASSERT_LT(lower.GetNode().Id(), higher.GetNode().Id());
+        match->supportSlots.Clear();
+        match->supportSlots[lower] = At(lower);
+        match->supportSlots[higher] = At(higher);
+        match->heldPassOption = aimed ? PlayerHandle(higher) : PlayerHandle();
+        match->nextSupport = 0;
 
-    match->heldPassOption = second;
-    EXPECT_TRUE(match->supportPlan.ConflictingSupportSlot(first));
-    EXPECT_FALSE(match->supportPlan.ConflictingSupportSlot(second));
-
-    second.SupportTarget = {2.4f, 0, 0};
-    EXPECT_FALSE(match->supportPlan.ConflictingSupportSlot(first)) << "2.4 m apart leaves room for both";
+        match->supportPlan.RefreshSupport(anchor);
+        FootballPlayer& keeps = aimed ? higher : lower;
+        FootballPlayer& yields = aimed ? lower : higher;
+        EXPECT_THAT(keeps.SupportTarget, IsNear(At(keeps), 1e-6f)) << "aimed " << aimed;
+        EXPECT_GE(Distance(yields.SupportTarget, keeps.SupportTarget), 2.4f) << "aimed " << aimed;
+        lower.GetNode().SetActive(false);
+        higher.GetNode().SetActive(false);
+    }
 }
 
 TEST_F(FootballSupportTest, ARunPastTheHolderBendsRoundHimOnTheRunnersOwnSide) {

@@ -49,7 +49,7 @@ public:
     Vec3 SupportTarget;
 
     bool Friendly() const { return static_cast<int>(role) < 2; }
-    bool Goalkeeper() const { return (static_cast<int>(role) & ~2) == 1; }
+    bool Goalkeeper() const { return (static_cast<int>(role) & ~4) == 1; }
     bool Available() const;
     bool Challenging() const;
 
