@@ -16,6 +16,8 @@ class FootballPlayer final : public Component {
 public:
     enum class Role { Teammate, Keeper, Stationary, Chaser, Anticipator, EnemyKeeper };
 
+    FootballPlayer();
+
     // Tuning, set on the template
     Role role = Role::Teammate;
     float speed = 4.2f;  // m/s
@@ -90,6 +92,8 @@ private:
     bool RecoverChallenge();
     void Slide(float delta);
     void TurnToward(Vec3 direction, float delta);
+    /// Clip seconds that a challenge clip plays for.
+    float ChallengeSeconds(const std::string& state) const;
     Handle<Node> NearestFoot(Vec3 point) const;
 
     float movementSpeed = 0;
