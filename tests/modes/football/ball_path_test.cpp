@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/scalar.h"
 #include "modes/football/match/football_ball_path.h"

@@ -74,8 +74,8 @@ bool FootballBallFlight::DeflectOffFrame(Vec3 previous, Vec3 next, float dt) {
     const Vec3 from = contact + normal * reboundClearance;
     ball.SetPosition(from);
     const Vec3 rebound = m.postRestitution * (velocity - 2 * along * normal);
-    m.path = FootballBallPath(from, rebound, m.ballHeight, m.gravity, m.bounce, m.turfSpeedRetention,
-                              rollingDeceleration);
+    m.path =
+        FootballBallPath(from, rebound, m.ballHeight, m.gravity, m.bounce, m.turfSpeedRetention, rollingDeceleration);
     m.travelled = m.flightTime = 0;
     m.heading = Normalized(Flattened(rebound));
     m.homeRunner = m.rules.PickRunner(true);
@@ -103,8 +103,8 @@ void FootballBallFlight::AdvanceAfterGoal(float duration) {
         }
         if (m.ballInGoalNet) {
             // The back of the net bellies inward at mid-height.
-            const float back = lineZ + m.goalNetDepth - m.goalNetSag * std::sin(Clamp01(p.y / m.goalHeight) * pi) -
-                               m.ballHeight;
+            const float back =
+                lineZ + m.goalNetDepth - m.goalNetSag * std::sin(Clamp01(p.y / m.goalHeight) * pi) - m.ballHeight;
             float hit = 0;
             if (p.z > back) {
                 hit = std::abs(v.z);

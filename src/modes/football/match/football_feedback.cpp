@@ -38,7 +38,9 @@ void FootballFeedback::Pulse(float strength) {
     if (!m.vibrationEnabled || !m.vibrationEnabled->Value()) return;
     const float s = Clamp01(strength);
     // The preset kind names the pattern, for a motor that plays only presets; the pulse is what a plain motor plays.
-    const char* kind = s < 0.33f ? "Football Light Impact" : s < 0.7f ? "Football Medium Impact" : "Football Heavy Impact";
+    const char* kind = s < 0.33f  ? "Football Light Impact"
+                       : s < 0.7f ? "Football Medium Impact"
+                                  : "Football Heavy Impact";
     const HapticPulse pulse{.delay = 0,
                             .duration = static_cast<int>(std::nearbyint(14 + 51 * s)),
                             .strength = static_cast<int>(std::nearbyint(45 + 200 * s))};

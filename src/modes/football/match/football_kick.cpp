@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr float shotAngle = 25;             // degrees from the goal within which a kick is a shot
-constexpr float clipTail = 0.18f;           // seconds a kick clip plays on after the contact
-constexpr float windupTurnSpeed = 1440;     // degrees a second, at the least, of the kicker's last turn
-constexpr float shortestWindup = 0.02f;     // clip seconds
-constexpr float turnoverGlide = 0.22f;      // seconds for an intercepted ball to glide into the winner's control
-constexpr float receiveGlide = 0.18f;       // the same for a received ball
-constexpr float passOptionReach = 2.2f;     // metres from the aimed track within which a teammate can take a pass
+constexpr float shotAngle = 25;          // degrees from the goal within which a kick is a shot
+constexpr float clipTail = 0.18f;        // seconds a kick clip plays on after the contact
+constexpr float windupTurnSpeed = 1440;  // degrees a second, at the least, of the kicker's last turn
+constexpr float shortestWindup = 0.02f;  // clip seconds
+constexpr float turnoverGlide = 0.22f;   // seconds for an intercepted ball to glide into the winner's control
+constexpr float receiveGlide = 0.18f;    // the same for a received ball
+constexpr float passOptionReach = 2.2f;  // metres from the aimed track within which a teammate can take a pass
 constexpr int passOptionSamples = 24;
 
 float LevelValue(const UpgradeElementSO* track) {
@@ -67,8 +67,7 @@ void FootballKick::ReleaseKick() {
 
     const Vec3 position = owner.GetNode().Position();
     const float range = m.Range();
-    const bool shot =
-        Distance(position, m.Goal()) <= range + 1 && Angle(m.heading, m.Goal() - position) < shotAngle;
+    const bool shot = Distance(position, m.Goal()) <= range + 1 && Angle(m.heading, m.Goal() - position) < shotAngle;
     std::string clip = "Kick";
     float contact = owner.passContact;
     if (m.throwing) {
@@ -157,8 +156,11 @@ FootballBallPath FootballKick::BuildPath(float degrees) const {
     const float range = m.Range();
     const float scale = std::sqrt(range / m.referenceKickRange);  // longer ranges kick faster and higher
     const float lift = m.throwing ? m.throwArc : scale * m.kickLift;
-    return {m.start, m.heading, range, degrees, m.ballHeight, scale * m.ballSpeed * m.ballSpeedMultiplier,
-            lift,    m.gravity, m.bounce, m.turfSpeedRetention};
+    return {m.start,      m.heading,
+            range,        degrees,
+            m.ballHeight, scale * m.ballSpeed * m.ballSpeedMultiplier,
+            lift,         m.gravity,
+            m.bounce,     m.turfSpeedRetention};
 }
 
 PlayerHandle FootballKick::AimedPassOption() const {
@@ -203,8 +205,8 @@ void FootballKick::LaunchBall() {
         m.feedback.BallHaptic(Length(m.path.Velocity(0)), m.fullKickHapticSpeed);
     }
     float cost = 0;
-    const Vec3 anchor = m.homeRunner ? m.rules.InterceptPoint(*m.homeRunner, true, cost)
-                                     : m.path.Position(m.path.Duration());
+    const Vec3 anchor =
+        m.homeRunner ? m.rules.InterceptPoint(*m.homeRunner, true, cost) : m.path.Position(m.path.Duration());
     m.supportPlan.PlanSupport(m.ClampField(anchor), nullptr);
     m.assignments.SetDefensiveShape();
 }
