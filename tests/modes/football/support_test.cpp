@@ -129,6 +129,43 @@ TEST_F(FootballSupportTest, OfTwoSpotsTooCloseTheAimedReceiverOrElseTheLowerIden
     }
 }
 
+TEST_F(FootballSupportTest, ASupporterWhoseLaneStaysBlockedMovesToMoreSpaceUnlessTheHeldKickIsAimedAtHim) {
+    OpenTheLine();
+    const Vec3 anchor{0, 0, 0};
+    FootballPlayer& holder = Mate(anchor);
+    match->owner = holder;
+    FootballPlayer& outlet = Mate({0, 0, 12});
+    Opponent({0, 0, 6});  // in the lane
+    match->supportSlots[outlet] = At(outlet);
+    FootballSupportTiming& clock = match->rules.SupportClock(outlet);
+    clock.arrived = true;
+    clock.roamAt = 100;  // so only the blocked lane can move him
+
+    const auto review = [&] {
+        match->nextSupport = 0;
+        match->supportPlan.RefreshSupport(anchor);
+    };
+    review();
+    EXPECT_EQ(clock.blockedSince, FootballGameplayManager::Now());
+    EXPECT_THAT(clock.blockedWait, testing::AllOf(testing::Ge(1.6f), testing::Le(2.3f)));
+
+    RunFor(1.5);
+    review();
+    EXPECT_THAT(outlet.SupportTarget, IsNear(At(outlet), 1e-6f)) << "not blocked for long enough yet";
+
+    RunFor(1);
+    match->holding = true;
+    match->heldPassOption = outlet;
+    review();
+    EXPECT_THAT(outlet.SupportTarget, IsNear(At(outlet), 1e-6f)) << "the aimed receiver keeps his spot";
+
+    match->holding = false;
+    review();
+    EXPECT_GT(Distance(outlet.SupportTarget, At(outlet)), 1);
+    EXPECT_FALSE(match->supportPlan.PassingLaneBlocked(anchor, outlet.SupportTarget));
+    EXPECT_FALSE(clock.arrived) << "he runs again";
+}
+
 TEST_F(FootballSupportTest, ARunPastTheHolderBendsRoundHimOnTheRunnersOwnSide) {
     const float clearance = 3.2f;
     // Running up the pitch a metre to the holder's left: out to 1.5 clearances on the left, a clearance ahead.
