@@ -166,6 +166,26 @@ TEST_F(FootballSupportTest, ASupporterWhoseLaneStaysBlockedMovesToMoreSpaceUnles
     EXPECT_FALSE(clock.arrived) << "he runs again";
 }
 
+TEST_F(FootballSupportTest, ASupporterJogsNearItsSpotAndSprintsToOneFarAwayWhenBehindThePlay) {
+    const Vec3 anchor{0, 0, 0};
+    const float jog = 2.6f, sprint = 8 * (1 + 0.65f * 0.35f);  // no running upgrade yet
+    struct Case {
+        Vec3 at, spot;
+        float pace;
+    };
+    const Case cases[] = {
+        {{0, 0, -5}, {0, 0, -3.5f}, jog},  // near its spot
+        {{0, 0, -5}, {0, 0, 5}, sprint},   // a quarter of the range behind the holder, far from its spot
+        {{0, 0, 8}, {10, 0, 8}, jog},      // far from its spot, but level with the play and near the holder
+        {{0, 0, -5}, {0, 0, -1}, jog + 0.5f * (8 * (1 + 0.65f * 0.175f) - jog)},  // half urgent at 4 m
+    };
+    for (const Case& c : cases) {
+        FootballPlayer& p = Mate(c.at);
+        p.SupportTarget = c.spot;
+        EXPECT_NEAR(match->supportRun.SupportPace(p, anchor), c.pace, 1e-4f) << c.at.z << " to " << c.spot.z;
+    }
+}
+
 TEST_F(FootballSupportTest, ARunPastTheHolderBendsRoundHimOnTheRunnersOwnSide) {
     const float clearance = 3.2f;
     // Running up the pitch a metre to the holder's left: out to 1.5 clearances on the left, a clearance ahead.
