@@ -41,6 +41,30 @@ TEST_F(FootballRunnersTest, TheAimedReceiverIsTheTeammateNearestTheTrackBeyondTw
     EXPECT_EQ(match->rules.PickRunner(true).Get(), &tooClose);
 }
 
+TEST_F(FootballRunnersTest, IransRunIsHandedOnOnlyOnceTheBallHasGoneByTheRunner) {
+    OpenTheLine();
+    FootballPlayer& kicker = Mate({0, 0, -1});
+    match->owner = kicker;
+    FootballPlayer& runner = Mate({4, 0, 4});
+    FootballPlayer& better = Mate({0, 0, 12});
+    Kick({0, 0, 0}, axis::forward);
+    match->homeRunner = runner;
+
+    FlyFor(0.2f);
+    ASSERT_EQ(match->rules.PickRunner(true).Get(), &better);
+    match->runners.ReviewReceiver();
+    EXPECT_EQ(match->homeRunner.Get(), &runner) << "the ball has yet to reach him";
+
+    FlyFor(0.8f);
+    match->runners.ReviewReceiver();
+    EXPECT_EQ(match->homeRunner.Get(), &runner) << "no second look within 0.16 s";
+    RunFor(0.2);
+    match->runners.ReviewReceiver();
+    EXPECT_EQ(match->homeRunner.Get(), &better);
+    EXPECT_FALSE(match->supportSlots.Contains(PlayerHandle(better))) << "the support is planned round him";
+    EXPECT_TRUE(match->supportSlots.Contains(PlayerHandle(runner)));
+}
+
 TEST_F(FootballRunnersTest, TheFirstKickOfACornerOrAThrowInCatchesNobodyOffside) {
     Opponent({0, 0, 10});
     Opponent({5, 0, 20});

@@ -176,7 +176,7 @@ TEST_F(FootballSupportTest, ASupporterJogsNearItsSpotAndSprintsToOneFarAwayWhenB
     const Case cases[] = {
         {{0, 0, -5}, {0, 0, -3.5f}, jog},  // near its spot
         {{0, 0, -5}, {0, 0, 5}, sprint},   // a quarter of the range behind the holder, far from its spot
-        {{0, 0, 8}, {10, 0, 8}, jog},      // far from its spot, but level with the play and near the holder
+        {{0, 0, 8}, {10, 0, 8}, jog},      // far from its spot, but ahead of the play and near the holder
         {{0, 0, -5}, {0, 0, -1}, jog + 0.5f * (8 * (1 + 0.65f * 0.175f) - jog)},  // half urgent at 4 m
     };
     for (const Case& c : cases) {
