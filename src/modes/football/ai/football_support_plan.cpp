@@ -20,12 +20,13 @@ float Fraction(float value) {
     return value - std::floor(value);
 }
 
-}  // namespace
-
-Vec3 FootballSupportPlan::Turn(Vec3 v, float degrees) {
+/// `v` turned about the vertical by `degrees`; positive turns +z toward +x.
+Vec3 Turn(Vec3 v, float degrees) {
     const float c = std::cos(degrees * degToRad), s = std::sin(degrees * degToRad);
     return {v.x * c + v.z * s, v.y, v.z * c - v.x * s};
 }
+
+}  // namespace
 
 FootballSupportPlan::Slot FootballSupportPlan::SlotShape(int k, int n) const {
     const float share = m.supportRangeFraction;

@@ -27,9 +27,6 @@ public:
     /// Whether p must give way to a teammate whose spot is too near its own.
     bool ConflictingSupportSlot(const FootballPlayer& p) const;
 
-    /// `v` turned about the vertical by `degrees`; positive turns +z toward +x.
-    static Vec3 Turn(Vec3 v, float degrees);
-
 private:
     struct Slot {
         float angle;  // degrees from the plan's forward
