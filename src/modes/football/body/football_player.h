@@ -16,6 +16,8 @@ class FootballPlayer final : public Component {
 public:
     enum class Role { Teammate, Keeper, Stationary, Chaser, Anticipator, EnemyKeeper };
 
+    FootballPlayer();
+
     // Tuning, set on the template
     Role role = Role::Teammate;
     float speed = 4.2f;  // m/s
@@ -47,7 +49,7 @@ public:
     Vec3 SupportTarget;
 
     bool Friendly() const { return static_cast<int>(role) < 2; }
-    bool Goalkeeper() const { return (static_cast<int>(role) & ~2) == 1; }
+    bool Goalkeeper() const { return (static_cast<int>(role) & ~4) == 1; }  // Keeper or EnemyKeeper
     bool Available() const;
     bool Challenging() const;
 
@@ -76,6 +78,7 @@ public:
 
     // Read by tests and the driver
     float MovementSpeed() const { return movementSpeed; }
+    float RecoverUntil() const { return recoverUntil; }
     const std::optional<std::string>& AnimationState() const { return animationState; }
     bool WaitingToThrow() const { return waitingToThrow; }
     const FootballContactShapes& Shapes() const { return shapes; }
@@ -90,6 +93,8 @@ private:
     bool RecoverChallenge();
     void Slide(float delta);
     void TurnToward(Vec3 direction, float delta);
+    /// Clip seconds that a challenge clip plays for.
+    float ChallengeSeconds(const std::string& state) const;
     Handle<Node> NearestFoot(Vec3 point) const;
 
     float movementSpeed = 0;
