@@ -50,6 +50,14 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
     return hits;
 }
 
+void Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, std::vector<RaycastHit>& hits,
+                            QueryFilter filter) const {
+    hits.clear();
+    VisitHits(ray, radius, maxDistance, filter, [&](const RaycastHit& hit) {
+        hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &RaycastHit::distance), hit);
+    });
+}
+
 std::vector<Handle<Collider>> Physics::OverlapSphere(Vec3 center, float radius, QueryFilter filter) const {
     std::vector<Handle<Collider>> found;
     for (Collider* collider : colliders) {

@@ -40,6 +40,9 @@ public:
     /// One hit a collider, nearest first. What the sphere starts inside is hit at distance 0.
     std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance,
                                           QueryFilter filter = {}) const;
+    /// The same into `hits`, which it empties first, so that a caller that sweeps often can keep one buffer.
+    void SphereCastAll(const Ray& ray, float radius, float maxDistance, std::vector<RaycastHit>& hits,
+                       QueryFilter filter = {}) const;
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter = {}) const {
         return SphereCastAll(ray, 0, maxDistance, filter);
     }

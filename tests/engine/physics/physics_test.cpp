@@ -57,6 +57,16 @@ TEST_F(PhysicsTest, ASweepReportsEveryShapeNearestFirstToAMillimetre) {
     }
     EXPECT_THAT(hits[2].normal, IsNear(Vec3{-0.6f, 0, -0.8f}, 1e-3f));
     EXPECT_THAT(hits[2].point, IsNear(Vec3{0.06f, 0, 19.68f}, 1e-3f));
+
+    std::vector<RaycastHit> buffer(5);  // what a buffer held before goes
+    physics.SphereCastAll({{}, {0, 0, 3}}, 0.1f, 100, buffer);
+    ASSERT_THAT(buffer, SizeIs(4));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(buffer[i].collider.Get(), expected[i].first);
+        EXPECT_EQ(buffer[i].distance, hits[i].distance);
+    }
+    physics.SphereCastAll({{}, {0, 0, 3}}, 0.1f, 100, buffer, LayerMask{});
+    EXPECT_THAT(buffer, IsEmpty());
 }
 
 TEST_F(PhysicsTest, QueriesSeeThisFramesPoseAndChooseByLayerAndTrigger) {

@@ -19,7 +19,13 @@ public:
     void LaunchBall();
     /// After every frame's updates: the ball in the hands, the glides, the wind-up, the launch and the camera.
     void LateFrame();
+    /// The bend that the kick under way was released with.
+    float CommittedBend() const { return committedBend; }
 
 private:
+    /// The path of a kick from `start` along `heading`, bent by `degrees`.
+    FootballBallPath BuildPath(float degrees) const;
+
     FootballGameplayManager& m;
+    float committedBend = 0;  // degrees, the bend at the release
 };
