@@ -38,7 +38,7 @@ protected:
     }
 
     /// Made and set up, in the briefing.
-    FootballGameplayManager& SetUp(const std::function<void(FootballGameplayManager&)>& configure = {}) {
+    FootballGameplayManager& Begin(const std::function<void(FootballGameplayManager&)>& configure = {}) {
         FootballGameplayManager& match = Make(configure);
         RunFrames(1);
         return match;

@@ -15,7 +15,7 @@ TEST_F(FootballMatchFlowTest, TheBallCountIsTheNumberOfAttacksAndFullTimeFollows
     for (const float count : {1.0f, 0.0f, -2.0f}) {
         SCOPED_TRACE(count);
         SetBalls(count);
-        FootballGameplayManager& match = SetUp();
+        FootballGameplayManager& match = Begin();
         EXPECT_EQ(match.State(), Phase::Briefing) << "the first attack is placed under the briefing";
         match.StartGame();
         ASSERT_EQ(match.State(), Phase::Possession);
@@ -30,7 +30,7 @@ TEST_F(FootballMatchFlowTest, TheBallCountIsTheNumberOfAttacksAndFullTimeFollows
     }
 
     SetBalls(2.5f);  // rounds to 2, half to even
-    FootballGameplayManager& two = SetUp();
+    FootballGameplayManager& two = Begin();
     two.StartGame();
     EXPECT_EQ(two.remaining, 1);
     EndAttack(two);
@@ -63,7 +63,7 @@ TEST_F(FootballMatchFlowTest, TheSquadsComeInOrderAndTheGoalFrameIsSizedToThePit
     Node& pitch = world.CreateNode("Pitch");
     Node& post = pitch.AddChild("Post", {-1, 0, 52.5f});
     Node& bar = pitch.AddChild("Crossbar", {0, 0, 52.5f});
-    FootballGameplayManager& match = SetUp([&](FootballGameplayManager& m) {
+    FootballGameplayManager& match = Begin([&](FootballGameplayManager& m) {
         m.pitchModel = pitch;
         m.pitch = {34, 105};
         m.teammates = 0;
@@ -89,7 +89,7 @@ TEST_F(FootballMatchFlowTest, OnlyTheBriefingStartsTheGameAndItBringsBackTheHUDT
     Node& shown = world.CreateNode("Score");
     Node& hidden = world.CreateNode("Hint");
     hidden.SetActive(false);
-    FootballGameplayManager& match = SetUp([&](FootballGameplayManager& m) { m.matchOnlyHUD = {shown, {}, hidden}; });
+    FootballGameplayManager& match = Begin([&](FootballGameplayManager& m) { m.matchOnlyHUD = {shown, {}, hidden}; });
     EXPECT_FALSE(shown.IsActiveSelf()) << "hidden under the briefing";
 
     match.StartGame();
@@ -114,7 +114,7 @@ TEST_F(FootballMatchFlowTest, FullTimeReportsTheFinishOnceAndTheWinOnlyForAWin) 
                      {.name = "Other", .difficulty = TaskDifficultyType::Hard, .conditions = {&other}}};
     for (TaskSO& task : pool.allTasks) task.numberNeedMinMax = {99, 99};
     const auto play = [&](int goals, int conceded) {
-        FootballGameplayManager& match = SetUp([&](FootballGameplayManager& m) {
+        FootballGameplayManager& match = Begin([&](FootballGameplayManager& m) {
             m.tasks = &pool;
             m.finishTasks = {&finish};
             m.winTasks = {&win};
@@ -139,7 +139,7 @@ TEST_F(FootballMatchFlowTest, FullTimeReportsTheFinishOnceAndTheWinOnlyForAWin) 
 }
 
 TEST_F(FootballMatchFlowTest, TheReportNamesEveryCountAboveNoneInItsOrder) {
-    FootballGameplayManager& match = SetUp();
+    FootballGameplayManager& match = Begin();
     EXPECT_EQ(match.BuildMatchReport(), "مسابقه به پایان رسید.");
 
     match.completedPasses = 3;
@@ -154,7 +154,7 @@ TEST_F(FootballMatchFlowTest, TheReportNamesEveryCountAboveNoneInItsOrder) {
 }
 
 TEST_F(FootballMatchFlowTest, AMissileCostsItsPriceAndOnlyWhileIranHoldsTheBall) {
-    FootballGameplayManager& match = SetUp();
+    FootballGameplayManager& match = Begin();
     coins.SetValue(match.missilePrice);
     EXPECT_FALSE(match.SpendMissile()) << "under the briefing";
     match.StartGame();
@@ -172,7 +172,7 @@ TEST_F(FootballMatchFlowTest, AMissileCostsItsPriceAndOnlyWhileIranHoldsTheBall)
 }
 
 TEST_F(FootballMatchFlowTest, TheMissileKnocksDownOnlyOpponentsWithinItsRadius) {
-    FootballGameplayManager& match = SetUp([](FootballGameplayManager& m) { m.teammates = 1; });
+    FootballGameplayManager& match = Begin([](FootballGameplayManager& m) { m.teammates = 1; });
     match.StartGame();
     const Vec3 impact{0, 0, 20};
     const auto at = [&](Role role, int nth, Vec3 offset) -> FootballPlayer& {

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(FootballRoundStartTest, TheRouletteWeighsEachSpotAndTheBiasFavoursSpotsFarFromTheGoal) {
-    FootballGameplayManager& match = SetUp([](FootballGameplayManager& m) {
+    FootballGameplayManager& match = Begin([](FootballGameplayManager& m) {
         m.centreWeight = m.cornerWeight = m.throwInWeight = m.keeperWeight = m.quarterWeight = 0;
     });
     EXPECT_EQ(Tally(match, 200)[0], 200) << "with no weight at all, the centre spot";
@@ -48,7 +48,7 @@ TEST_F(FootballRoundStartTest, TheRouletteWeighsEachSpotAndTheBiasFavoursSpotsFa
 }
 
 TEST_F(FootballRoundStartTest, TheSpotsLieOnTheirMarksAndTheTakersFaceIntoThePitch) {
-    FootballGameplayManager& match = SetUp();
+    FootballGameplayManager& match = Begin();
     const FootballRoundStart& start = match.roundStart;
     bool left = false, right = false;
     for (int i = 0; i < 200; ++i) {
@@ -87,7 +87,7 @@ TEST_F(FootballRoundStartTest, TheRestartSetsTheRoundsStateAndGivesTheBallToItsT
          {Case{Kind::Corner, true, Role::Teammate}, Case{Kind::ThrowIn, true, Role::Teammate},
           Case{Kind::KeeperRestart, false, Role::Keeper}, Case{Kind::CentreSpot, false, Role::Teammate}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        FootballGameplayManager& match = SetUp([&](FootballGameplayManager& m) { OnlyWeight(m, c.kind); });
+        FootballGameplayManager& match = Begin([&](FootballGameplayManager& m) { OnlyWeight(m, c.kind); });
         EXPECT_EQ(match.restartChoice, c.kind);
         EXPECT_EQ(match.IsSetPieceSetup(), c.exempt);
         EXPECT_EQ(match.cornerDefenceActive, c.kind == Kind::Corner);
@@ -105,7 +105,7 @@ TEST_F(FootballRoundStartTest, TheRestartSetsTheRoundsStateAndGivesTheBallToItsT
 }
 
 TEST_F(FootballRoundStartTest, ARandomSpotKeepsClearOfEveryoneUnlessFortyDrawsFindNone) {
-    FootballGameplayManager& match = SetUp();
+    FootballGameplayManager& match = Begin();
     for (std::size_t i = 0; i < match.players.size(); ++i) {
         match.players[i]->GetNode().SetPosition(
             {static_cast<float>(i % 5) * 6 - 12, 0, static_cast<float>(i / 5) * 6 - 12});
