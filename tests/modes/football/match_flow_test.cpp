@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "frontend/tasks/daily_task_so.h"
 #include "modes/football/match_fixture.h"
 
@@ -136,6 +137,14 @@ TEST_F(FootballMatchFlowTest, FullTimeReportsTheFinishOnceAndTheWinOnlyForAWin) 
     EXPECT_EQ(pool.GetTask(1)->currentNumber, 1);
     play(0, 3);
     EXPECT_EQ(pool.GetTask(1)->currentNumber, 1) << "a loss";
+}
+
+TEST_F(FootballMatchFlowTest, TheBestScoreReachesTheDiskAtFullTime) {
+    FootballGameplayManager& match = Begin();
+    best.SetValue(400);  // as a goal sets it
+    ASSERT_TRUE(Prefs().HasUnsavedChanges());
+    match.FinishMatch();
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
 }
 
 TEST_F(FootballMatchFlowTest, TheReportNamesEveryCountAboveNoneInItsOrder) {
