@@ -189,4 +189,35 @@ TEST_F(FootballKickTest, ImpactsCloserThan90MillisecondsGiveOnePulseOfTheKindOfI
     EXPECT_THAT(haptics.played.Take(), testing::IsEmpty());
 }
 
+TEST_F(FootballKickTest, TheAimedPassOptionIsTheTeammateNearestTheTrackAheadOfTheBall) {
+    AddPlayer(FootballPlayer::Role::Teammate, {0, 0, 12});  // too close ahead of the ball
+    FootballPlayer& onTrack = AddPlayer(FootballPlayer::Role::Teammate, {0.3f, 0, 22});
+    AddPlayer(FootballPlayer::Role::Teammate, {1.5f, 0, 26});
+    AddPlayer(FootballPlayer::Role::Teammate, {5, 0, 20});  // too far aside
+    AddPlayer(FootballPlayer::Role::Chaser, {0, 0, 18});
+    ASSERT_TRUE(match->BeginKick());
+    EXPECT_EQ(match->heldPassOption.Get(), &onTrack);
+    Hold(*match->owner, 90);
+    EXPECT_FALSE(match->kick.AimedPassOption()) << "nobody stands along the aim";
+}
+
+TEST_F(FootballKickTest, TheCameraFollowsTheFlyingBallFromFurtherBackAlongTheAim) {
+    match->camera.BeginPossessionCamera(false, {-1, 0, 0});
+    EXPECT_NEAR(match->baseYaw, 270, 1e-4f);
+    match->camera.BeginPossessionCamera(false, {0.05f, 0, 0});
+    EXPECT_EQ(match->baseYaw, 0) << "too short a direction to turn by";
+    EXPECT_EQ(match->camera.ReceiveCameraProgress(), 1);
+
+    Node& pivot = world.CreateNode("Camera");
+    match->matchCamera = pivot;
+    match->phase = FootballPhase::Flight;
+    match->targetDirection = DirectionOfYaw(90);
+    ball->SetPosition({3, 0.5f, 30});
+    for (int i = 0; i < 240; ++i) match->camera.MoveMatchCamera(1.0f / 60);
+    EXPECT_NEAR(match->cameraZoom, match->flightZoom, 1e-4f);
+    const Vec3 offset = Vec3{-9, 15, 0} * match->flightZoom;  // (0, 15, -9) turned to look along +x
+    EXPECT_THAT(pivot.Position(), IsNear(Vec3(3, 0.5f, 30) + offset, 1e-3f));
+    EXPECT_THAT(pivot.Forward(), IsNear(Normalized(Vec3{8, 0, 0} - offset), 1e-3f));
+}
+
 }  // namespace
