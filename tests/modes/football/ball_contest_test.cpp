@@ -109,7 +109,9 @@ TEST_F(FootballBallContestTest, TheFirstPlayerTheBallTouchesWinsItAndAnOffsideTo
     EXPECT_NEAR(match->receiveUntil, FootballGameplayManager::Now() + 0.18f, 1e-6f);
 
     // Once the ball has stopped its kicker may collect it, which is no pass.
+    EXPECT_EQ(match->owner.Get(), &offside);
     offside.GetNode().SetActive(false);
+    match->owner = kicker;
     match->phase = FootballPhase::Flight;
     ball->SetPosition({0, match->ballHeight, 20.25f});
     match->contest.ContestBall({0, match->ballHeight, 20.25f}, {0, 0, 20.25f}, true, 0.015f);

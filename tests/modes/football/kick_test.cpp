@@ -133,13 +133,31 @@ TEST_F(FootballKickTest, WithinTheRangeAndAimedAtTheGoalTheKickerShootsAndHandsT
     }
 }
 
-TEST_F(FootballKickTest, AReleasedCurlKeepsItsBendThroughAWindupInWhichTheGestureWasDropped) {
-    ASSERT_TRUE(match->BeginKick());
-    match->SetSwipe(0.25f);
-    match->ReleaseKick();
-    match->CancelGesture();  // what a time scale of 0 does to the gesture
-    EXPECT_EQ(match->bend, 0);
-    match->kick.LaunchBall();
+TEST_F(FootballKickTest, AHeldKickGoesByItselfAndKeepsItsBendThroughAPausedWindup) {
+    UpgradeElementSO curveTime;
+    curveTime.levels = {{0.5f, 0}};
+    match->curveTime = &curveTime;
+    // A frame as the manager runs it: its step, then its step after the updates.
+    const auto step = [&] {
+        RunFrames(1);
+        match->flow.Frame(Time().Delta());
+        match->kick.LateFrame();
+    };
+    input->OnPointerDown(Finger(PointerEvent::Kind::Down, 400));
+    input->OnPointerDrag(Finger(PointerEvent::Kind::Move, 400 + 270));
+    int frames = 0;
+    for (; match->phase == FootballPhase::Possession && frames < 100; ++frames) step();
+    EXPECT_EQ(match->phase, FootballPhase::Windup);
+    EXPECT_EQ(frames, 30) << "released once held for the curve time";
+
+    Time().scale = 0;
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_EQ(match->bend, 0) << "a pause drops the gesture";
+    EXPECT_EQ(match->phase, FootballPhase::Windup) << "and holds the wind-up";
+    Time().scale = 1;
+    for (int i = 0; i < 30 && match->phase == FootballPhase::Windup; ++i) step();
+    ASSERT_EQ(match->phase, FootballPhase::Flight);
+    EXPECT_EQ(match->kick.CommittedBend(), largestBend);
     EXPECT_NEAR(match->path.curvature, 2 * largestBend * degToRad / range, 1e-6f);
     const Vec3 end = match->path.GroundPosition(range) - match->path.origin;
     EXPECT_NEAR(SignedAngle(axis::forward, end, axis::up), largestBend, 1e-2f) << "to the kicker's right";
