@@ -71,6 +71,54 @@ TEST_F(FootballBallContestTest, TheFirstTouchTakesTheBallTheLineWinsATieAndANear
     }
 }
 
+TEST_F(FootballBallContestTest, TheFirstPlayerTheBallTouchesWinsItAndAnOffsideTouchEndsTheAttack) {
+    // The ball rolls a metre along x = 0 in one sub-step, through everybody standing on it.
+    const auto contest = [&]() {
+        match->phase = FootballPhase::Flight;
+        ball->SetPosition({0, match->ballHeight, 21});
+        match->contest.ContestBall({0, match->ballHeight, 20}, {0, 0, 21}, false, 0.015f);
+    };
+    FootballPlayer& kicker = AddPlayer(FootballPlayer::Role::Teammate, {0, 0, 20.2f});
+    FootballPlayer& far = AddPlayer(FootballPlayer::Role::Chaser, {0, 0, 20.75f});
+    FootballPlayer& near = AddPlayer(FootballPlayer::Role::Anticipator, {0, 0, 20.5f});
+    match->owner = kicker;
+    contest();
+    EXPECT_EQ(match->turnoverWinner.Get(), &near) << "the earlier of two opponents, whatever the list's order";
+    EXPECT_EQ(match->interceptions, 1);
+    EXPECT_EQ(match->conceded, 1);
+    EXPECT_EQ(match->phase, FootballPhase::Restart);
+    EXPECT_THAT(ball->Position(), IsNear(match->receiveFrom, 1e-6f));
+    EXPECT_GT(match->receiveFrom.z, 20.2f) << "it passed through the kicker";
+    EXPECT_LT(match->receiveFrom.z, 20.5f);
+
+    near.GetNode().SetActive(false);
+    far.GetNode().SetActive(false);
+    FootballPlayer& offside = AddPlayer(FootballPlayer::Role::Teammate, {0, 0, 20.6f});
+    match->homeRunner = offside;
+    match->offsideAtKick = {offside};
+    contest();
+    EXPECT_EQ(match->offsides, 1);
+    EXPECT_EQ(match->conceded, 2);
+    EXPECT_EQ(match->completedPasses, 0);
+
+    match->offsideAtKick.clear();
+    contest();
+    EXPECT_EQ(match->completedPasses, 1) << "the home runner takes a pass";
+    EXPECT_EQ(match->attackPasses, 1);
+    EXPECT_EQ(match->conceded, 2);
+    EXPECT_NEAR(match->receiveUntil, FootballGameplayManager::Now() + 0.18f, 1e-6f);
+
+    // Once the ball has stopped its kicker may collect it, which is no pass.
+    EXPECT_EQ(match->owner.Get(), &offside);
+    offside.GetNode().SetActive(false);
+    match->owner = kicker;
+    match->phase = FootballPhase::Flight;
+    ball->SetPosition({0, match->ballHeight, 20.25f});
+    match->contest.ContestBall({0, match->ballHeight, 20.25f}, {0, 0, 20.25f}, true, 0.015f);
+    EXPECT_THAT(match->receiveFrom, IsNear(Vec3(0, match->ballHeight, 20.25f), 1e-6f));
+    EXPECT_EQ(match->completedPasses, 1);
+}
+
 TEST_F(FootballBallContestTest, GoalsRaiseTheStreakReportItsTasksAndKeepTheBestScore) {
     TaskTypeSO two, three, four;
     DailyTaskSO pool("Football");

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "modes/football/body_rig.h"
 #include "modes/football/match/football_gameplay_manager.h"
-#include "support/world_test.h"
 
 /// A match manager that is never woken, so that a test drives its parts by hand; a ball; a goal at +z with posts and
-/// a crossbar under the pitch; and bare footballers.
-class FootballBallTest : public WorldTest {
+/// a crossbar under the pitch; and rigged footballers that face +z.
+class FootballBallTest : public FootballBodyTest {
 protected:
     static constexpr float lineZ = 52.5f;  // the attacked goal line
     static constexpr float frameThickness = 0.12f;
@@ -29,8 +29,8 @@ protected:
     }
 
     FootballPlayer& AddPlayer(FootballPlayer::Role role, Vec3 position) {
-        Node& node = world.CreateNode("Footballer", position);
-        FootballPlayer& player = node.Add<FootballPlayer>([&](FootballPlayer& p) { p.role = role; });
+        FootballPlayer& player = SpawnPlayer(role, /*rigged=*/true);
+        player.GetNode().SetPosition(position);
         match->players.emplace_back(player);
         return player;
     }

@@ -133,13 +133,31 @@ TEST_F(FootballKickTest, WithinTheRangeAndAimedAtTheGoalTheKickerShootsAndHandsT
     }
 }
 
-TEST_F(FootballKickTest, AReleasedCurlKeepsItsBendThroughAWindupInWhichTheGestureWasDropped) {
-    ASSERT_TRUE(match->BeginKick());
-    match->SetSwipe(0.25f);
-    match->ReleaseKick();
-    match->CancelGesture();  // what a time scale of 0 does to the gesture
-    EXPECT_EQ(match->bend, 0);
-    match->kick.LaunchBall();
+TEST_F(FootballKickTest, AHeldKickGoesByItselfAndKeepsItsBendThroughAPausedWindup) {
+    UpgradeElementSO curveTime;
+    curveTime.levels = {{0.5f, 0}};
+    match->curveTime = &curveTime;
+    // A frame as the manager runs it: its step, then its step after the updates.
+    const auto step = [&] {
+        RunFrames(1);
+        match->flow.Frame(Time().Delta());
+        match->kick.LateFrame();
+    };
+    input->OnPointerDown(Finger(PointerEvent::Kind::Down, 400));
+    input->OnPointerDrag(Finger(PointerEvent::Kind::Move, 400 + 270));
+    int frames = 0;
+    for (; match->phase == FootballPhase::Possession && frames < 100; ++frames) step();
+    EXPECT_EQ(match->phase, FootballPhase::Windup);
+    EXPECT_EQ(frames, 30) << "released once held for the curve time";
+
+    Time().scale = 0;
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_EQ(match->bend, 0) << "a pause drops the gesture";
+    EXPECT_EQ(match->phase, FootballPhase::Windup) << "and holds the wind-up";
+    Time().scale = 1;
+    for (int i = 0; i < 30 && match->phase == FootballPhase::Windup; ++i) step();
+    ASSERT_EQ(match->phase, FootballPhase::Flight);
+    EXPECT_EQ(match->kick.CommittedBend(), largestBend);
     EXPECT_NEAR(match->path.curvature, 2 * largestBend * degToRad / range, 1e-6f);
     const Vec3 end = match->path.GroundPosition(range) - match->path.origin;
     EXPECT_NEAR(SignedAngle(axis::forward, end, axis::up), largestBend, 1e-2f) << "to the kicker's right";
@@ -187,6 +205,37 @@ TEST_F(FootballKickTest, ImpactsCloserThan90MillisecondsGiveOnePulseOfTheKindOfI
     match->feedback.Pulse(1);
     match->feedback.PlayBallImpact(nullptr, 8);
     EXPECT_THAT(haptics.played.Take(), testing::IsEmpty());
+}
+
+TEST_F(FootballKickTest, TheAimedPassOptionIsTheTeammateNearestTheTrackAheadOfTheBall) {
+    AddPlayer(FootballPlayer::Role::Teammate, {0, 0, 12});  // too close ahead of the ball
+    FootballPlayer& onTrack = AddPlayer(FootballPlayer::Role::Teammate, {0.3f, 0, 22});
+    AddPlayer(FootballPlayer::Role::Teammate, {1.5f, 0, 26});
+    AddPlayer(FootballPlayer::Role::Teammate, {5, 0, 20});  // too far aside
+    AddPlayer(FootballPlayer::Role::Chaser, {0, 0, 18});
+    ASSERT_TRUE(match->BeginKick());
+    EXPECT_EQ(match->heldPassOption.Get(), &onTrack);
+    Hold(*match->owner, 90);
+    EXPECT_FALSE(match->kick.AimedPassOption()) << "nobody stands along the aim";
+}
+
+TEST_F(FootballKickTest, TheCameraFollowsTheFlyingBallFromFurtherBackAlongTheAim) {
+    match->camera.BeginPossessionCamera(false, {-1, 0, 0});
+    EXPECT_NEAR(match->baseYaw, 270, 1e-4f);
+    match->camera.BeginPossessionCamera(false, {0.05f, 0, 0});
+    EXPECT_EQ(match->baseYaw, 0) << "too short a direction to turn by";
+    EXPECT_EQ(match->camera.ReceiveCameraProgress(), 1);
+
+    Node& pivot = world.CreateNode("Camera");
+    match->matchCamera = pivot;
+    match->phase = FootballPhase::Flight;
+    match->targetDirection = DirectionOfYaw(90);
+    ball->SetPosition({3, 0.5f, 30});
+    for (int i = 0; i < 240; ++i) match->camera.MoveMatchCamera(1.0f / 60);
+    EXPECT_NEAR(match->cameraZoom, match->flightZoom, 1e-4f);
+    const Vec3 offset = Vec3{-9, 15, 0} * match->flightZoom;  // (0, 15, -9) turned to look along +x
+    EXPECT_THAT(pivot.Position(), IsNear(Vec3(3, 0.5f, 30) + offset, 1e-3f));
+    EXPECT_THAT(pivot.Forward(), IsNear(Normalized(Vec3{8, 0, 0} - offset), 1e-3f));
 }
 
 }  // namespace
