@@ -1,5 +1,7 @@
 #include "content/football/football_data.h"
 
+#include "content/football/models/football_kits.h"
+
 // Placeholder bodies, until the tracks, tasks and rows are set.
 
 FootballData::FootballData(IntSO& coins) : ModeData(coins, "Football") {
@@ -7,6 +9,10 @@ FootballData::FootballData(IntSO& coins) : ModeData(coins, "Football") {
     records.fewestPassesToGoal = &values.fewestPassesToGoal;
     records.longestGoalStreak = &values.longestGoalStreak;
     records.fastestGoal = &values.fastestGoal;
+    FillFootballKit(kit);
+    for (int difficulty = 0; difficulty < std::ssize(opponents); ++difficulty) {
+        FillFootballOpponent(opponents[difficulty], difficulty);
+    }
     SetUpTracks();
     SetUpTasks();
     SetUpDifficulties();
