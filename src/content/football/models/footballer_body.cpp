@@ -182,7 +182,7 @@ Form Footballer(Detail detail) {
 }  // namespace
 
 Vec2 TorsoPoint(float degrees, float height) {
-    return {0.25f - degrees / 360, InBand(torso, InverseLerp(hemHeight, collarHeight, height))};
+    return {Repeat(0.25f - degrees / 360, 1), InBand(torso, InverseLerp(hemHeight, collarHeight, height))};
 }
 
 const Model& Skin() {

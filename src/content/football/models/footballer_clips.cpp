@@ -166,7 +166,7 @@ Pose Running(float phase) {
     Pose pose = Standing();
     pose.rightFoot = RunningRightFoot(runStride, phase, axis::forward);
     pose.leftFoot = RunningRightFoot(runStride, phase + 0.5f, axis::forward).Mirrored();
-    pose.hips = {0.012f * Wave(phase), 0.86f - 0.04f * Wave(2 * phase + 0.2f), 0};
+    pose.hips = {0.012f * Wave(phase), 0.84f - 0.03f * std::cos(4 * pi * (phase - runStride.contact / 2)), 0};
     pose.hipsTurn = {9, -10 * rightLead, 2 * Wave(phase)};
     pose.chest = {6 + 2 * Wave(2 * phase - 0.1f), 18 * rightLead, -2 * Wave(phase)};
     pose.gaze = {-4, 2 * rightLead, 0};
