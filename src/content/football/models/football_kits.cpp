@@ -229,7 +229,7 @@ std::shared_ptr<Material> KitMaterial(const KitDesign& kit) {
         }
     }
     return std::make_shared<Material>(
-        Material{.smoothness = 0.12f, .texture = Texture(std::move(bitmap), TextureWrap::Repeat)});
+        Material{.texture = Texture(std::move(bitmap), TextureWrap::Repeat)});
 }
 
 // The lettering on the back

@@ -1,5 +1,6 @@
 #include "content/football/models/footballer_body.h"
 
+#include "content/kits/forms.h"
 #include "content/people/body.h"
 #include "content/people/humanoid.h"
 
@@ -25,6 +26,7 @@ constexpr float shortsHem = 0.57f;
 constexpr float waistHeight = 0.94f;
 constexpr float ankleHeight = 0.25f;
 constexpr float legX = 0.115f;
+constexpr float headRadius = 0.17f;  // of the people's heads, whose corners are filled out
 
 constexpr float texels = 256;            // across the kit's texture, for the margin below
 constexpr float margin = 1.5f / texels;  // kept from each band's edges, so that filtering stays within it
@@ -176,7 +178,14 @@ Form Footballer(Detail detail) {
                       .bulk = 0.94f,
                       .hasRolledSleeves = true,
                       .frown = 0.25f};
-    return Body(looks, detail);
+    // Cropped short on top, which the people's heads leave bare for a hat, and seen first from the stand.
+    Form hairCut = forms::Loft({{{0, 0.245f, -0.005f}, {0.171f, 0.167f}},
+                                {{0, 0.29f, -0.01f}, {0.165f, 0.158f}},
+                                {{0, 0.315f, -0.025f}, {0.1f, 0.09f}}});
+    if (detail == Detail::Far) {
+        hairCut += forms::Loft({{{0, 0.085f, -0.07f}, {0.168f, 0.1f}}, {{0, 0.25f, -0.015f}, {0.182f, 0.16f}}}, 6);
+    }
+    return Body(looks, detail) + WornOn(Head, Squared(hairCut, headRadius).Painted(hair));
 }
 
 }  // namespace

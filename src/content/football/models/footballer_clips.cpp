@@ -42,7 +42,7 @@ constexpr Stride sideStride{.length = sidestepStrideSpeed * sidestepSeconds, .co
 
 // Hands, from the chest along the model's axes; each is the right one, and its mirror the left.
 
-constexpr Pose::Hand hanging{{0.25f, -0.5f, 0.03f}, {0.1f, -1, 0}, {-1, 0, 0.1f}};
+constexpr Pose::Hand hanging{{0.27f, -0.5f, -0.01f}, {0.1f, -1, 0}, {-1, 0, 0.1f}};
 constexpr Pose::Hand onHip{{0.21f, -0.37f, -0.03f}, {-0.3f, -0.6f, 0.7f}, {-1, 0, -0.2f}};
 constexpr Pose::Hand outFront{{0.27f, -0.34f, 0.3f}, {0.1f, 0.6f, 0.8f}, {-0.3f, -0.5f, 0.8f}};
 constexpr Pose::Hand overhead{{0.13f, 0.58f, -0.1f}, {0, 0.6f, -0.8f}, {-1, 0, 0}};
@@ -217,21 +217,23 @@ AnimationClip Pass() {
         p.chest = {8, -8, 0};
         p.gaze = {22, 0, 0};
         p.leftFoot = {{-0.15f, 0, 0.14f}, -8};
-        p.rightFoot = {{0.14f, 0.12f, -0.32f}, 60, 55};
+        p.rightFoot = {{0.13f, 0.24f, -0.44f}, 55, 75};
         p.leftHand = balancing.Mirrored().Moved({0, 0, 0.08f});
         p.rightHand = hanging.Moved({0.06f, 0.05f, -0.12f});
     });
     const Pose struck = set.With([](Pose& p) {
         p.hipsTurn = {10, -14, 0};
         p.chest = {12, 6, 0};
-        p.rightFoot = {{0.02f, 0.07f, 0.2f}, 80, 0};
+        p.rightFoot = {{0.02f, 0.08f, 0.24f}, 80, 0};
         p.rightHand = hanging.Moved({0.08f, 0.05f, 0.1f});
     });
     const Pose followed = struck.With([](Pose& p) {
         p.hipsTurn = {6, -20, 0};
         p.chest = {8, 10, 0};
         p.gaze = {12, -4, 0};
-        p.rightFoot = {{-0.06f, 0.2f, 0.44f}, 70, 0};
+        p.rightFoot = {{-0.08f, 0.32f, 0.56f}, 70, 10};
+        p.leftFoot.heel = 25;
+        p.rightHand = hanging.Moved({0.12f, 0.1f, -0.15f});
     });
     return KeyedClip(
         {{0, set}, {passContact, struck, Ease::InQuad}, {passContact + followThrough, followed, Ease::OutCubic}});
@@ -499,8 +501,8 @@ Pose DiveStretched() {
         p.gaze = {0, 0, -74};
         p.leftFoot = {{-0.72f, 0.12f, 0.02f}, -20, 50};
         p.rightFoot = {{-0.6f, 0.4f, 0.12f}, 0, 30};
-        p.rightHand = {{0.52f, 0.16f, 0.06f}, {1, 0.25f, 0}, {0, 0, 1}};
-        p.leftHand = {{0.5f, 0.02f, -0.06f}, {1, 0.1f, 0}, {0, 0, 1}};
+        p.rightHand = {{0.64f, 0.1f, 0.08f}, {1, 0.15f, 0}, {0, 0, 1}};
+        p.leftHand = {{0.62f, 0.26f, -0.02f}, {1, 0.25f, 0}, {0, 0, 1}};
         p.rightElbow = {0, 1, 0};
         p.leftElbow = {0, -1, 0};
     });
