@@ -5,8 +5,10 @@
 #include "content/football/models/football_kits.h"
 #include "content/football/models/footballer_body.h"
 #include "content/football/models/footballer_clips.h"
+#include "content/models/light_rigs.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "support/world_test.h"
+#include "support/drawing_test.h"
 
 namespace {
 
@@ -260,6 +262,35 @@ TEST_F(FootballerTest, ShirtsAreLetteredOnTheBackAndEveryOpponentIsDressed) {
     }
     EXPECT_EQ(teams.size(), 4u);
     EXPECT_TRUE(teams.contains("آمریکا"));
+}
+
+using FootballerDrawingTest = DrawingTest;
+
+TEST_F(FootballerDrawingTest, TheLetteringShowsOverADarkKit) {
+    FootballTeamKit kit;
+    FillFootballKit(kit);
+    AddLightRig(world.SceneRoot(), TimeOfDay::Noon);
+    Node& player = Spawn(FootballerTemplate(Role::Stationary));
+    auto& skin = *player.FindInChildren<SkinnedMeshRenderer>();
+    skin.sharedMaterials = {kit.usa};
+    auto& camera = SpawnWith<Camera>([](Camera& made) { made.fieldOfView = 9; });
+    camera.GetNode().SetPose({0, 1.2f, -4}, {});
+
+    // How much of the picture is the white of the lettering, and how much the navy of the shirt.
+    const auto seen = [&] {
+        const Bitmap picture = graphics.Capture();
+        std::pair<int, int> counts;
+        for (const Pixel& pixel : picture.pixels) {
+            counts.first += std::min({pixel.r, pixel.g, pixel.b}) > 170;
+            counts.second += pixel.b > 40 && pixel.b > pixel.r + 20 && pixel.b > pixel.g + 20;
+        }
+        return counts;
+    };
+    const auto [plainWhite, plainNavy] = seen();
+    skin.overrides.SetTexture(FootballTeamKit::Print, kit.usaPlayers[7].lettering);
+    const auto [white, navy] = seen();  // the first frame that draws the lettering
+    EXPECT_GT(white, plainWhite + 100) << "the white number is lost in the navy shirt";
+    EXPECT_GT(navy, plainNavy / 2) << "the shirt lost its colour where nothing is printed";
 }
 
 }  // namespace
