@@ -228,8 +228,7 @@ std::shared_ptr<Material> KitMaterial(const KitDesign& kit) {
             bitmap.At(x, y) = Pixel::From(KitColorAt(kit, u, v));
         }
     }
-    return std::make_shared<Material>(
-        Material{.texture = Texture(std::move(bitmap), TextureWrap::Repeat)});
+    return std::make_shared<Material>(Material{.texture = Texture(std::move(bitmap), TextureWrap::Repeat)});
 }
 
 // The lettering on the back
