@@ -188,11 +188,14 @@ void WorldPass::DrawSurface(Frame& frame, const MeshBatch& batch, unsigned featu
         program.Set("coverage", material.shading == Shading::Additive ? 0.0f : 1.0f);
         program.Set("onTop", material.alwaysOnTop ? 1.0f : 0.0f);
     }
+    // Both are made before either is bound, since a texture is bound as it is made.
+    const GlTexture& picture = cache.Get(material.texture);
+    const GlTexture& print = cache.Get(material.print);
     if (features & Textured) {
-        cache.Get(material.texture).Bind(WorldShaders::textureUnit);
+        picture.Bind(WorldShaders::textureUnit);
         program.Set("textureScaleOffset", Vec4(material.textureTiling, material.textureOffset));
     }
-    if (features & Printed) cache.Get(material.print).Bind(WorldShaders::printUnit);
+    if (features & Printed) print.Bind(WorldShaders::printUnit);
     frame.stats.CountDraw(DrawInstances(program, batch));
 }
 

@@ -202,14 +202,18 @@ void main() {
     result = vec4(shade.rgb, screenPoint.z);
 #endif
     float opacity = shade.a;
-#if PRINTED
-    vec4 printed = texture(print, printPoint);
-    result.rgb = haze + (result.rgb - haze) * (printed.rgb + paint * (1.0 - printed.a));
-#endif
 #if TEXTURED
     vec4 texel = texture(picture, texturePoint);
-    result.rgb = mix(haze, result.rgb, texel.rgb / max(texel.a, 0.001));
+    vec3 under = texel.rgb / max(texel.a, 0.001);  // the print lies over the texture, which tints what is under it
     opacity *= texel.a;
+#else
+    vec3 under = vec3(1);
+#endif
+#if PRINTED
+    vec4 printed = texture(print, printPoint);
+    result.rgb = haze + (result.rgb - haze) * (printed.rgb + paint * under * (1.0 - printed.a));
+#elif TEXTURED
+    result.rgb = mix(haze, result.rgb, under);
 #endif
     result.rgb = Graded(result.rgb);
 #if RICH || UNLIT
