@@ -1,9 +1,9 @@
 #include "content/football/screen/football_screen.h"
 
 #include "content/data/game_data.h"
+#include "content/football/screen/football_briefing_pictures.h"
 #include "content/football/texts/football_screen_texts.h"
 #include "content/fortress/arena/projectiles.h"
-#include "content/fortress/briefing_pictures.h"
 #include "content/fortress/briefings.h"
 #include "content/screens/missile_button.h"
 #include "content/screens/results_screen.h"
@@ -102,9 +102,9 @@ Button& AddRecenterButton(Node& hud, FootballGameplayManager& match) {
     return button;
 }
 
-/// A banner across the middle, which grows out of nothing to tell how an attack ended.
+/// A banner under the scoreboard, which grows out of nothing to tell how an attack ended.
 void AddEventCard(Node& hud, FootballMatchHUD& screen, FootballGameplayManager& match) {
-    Node& card = AddPanel(hud, "Event Card", At(anchors::center, {0, 380}, {820, 170}));
+    Node& card = AddPanel(hud, "Event Card", At(anchors::top, {0, -430}, {820, 170}));
     screen.card = RectOf(card);
     screen.message =
         AddText(card, "Message", Stretched(40, 16, 40, 16), "", lettering::display.Sized(80).In(palette::gold));
@@ -130,33 +130,17 @@ Node& AddHud(Node& scene, FootballMatchHUD& screen, FootballGameplayManager& mat
     return hud;
 }
 
-void DrawKick(Node& field) {
-    AddIcon(field, "Ball", Centered({96, 96}, {0, 50}), icons::ModeFootball());
-    Node& hand = AddIcon(field, "Hand", Centered({90, 90}, {0, -50}), icons::Hand()).GetNode();
-    TweenUniformScale(hand, {1.0f, 0.86f, motion::Breathe(0.4f)});
-    AddIcon(field, "Left", Centered({56, 56}, {-110, -50}), icons::ArrowLeft());
-    AddIcon(field, "Right", Centered({56, 56}, {110, -50}), icons::ArrowRight());
-}
-
-void DrawPass(Node& field) {
-    for (const float x : {-120.0f, 120.0f}) AddIcon(field, "Teammate", Centered({80, 80}, {x, -40}), icons::Hero());
-    Node& ball = AddIcon(field, "Ball", Centered({56, 56}, {-120, 10}), icons::ModeFootball()).GetNode();
-    TweenLocalPosition(ball, {Vec3{-120, 10, 0}, Vec3{120, 10, 0}, motion::Breathe(0.8f)});
-    AddIcon(field, "Goal", Centered({80, 80}, {0, 60}), icons::Target());
-}
-
 void AddFootballBriefing(Node& scene, FootballGameplayManager& match) {
     namespace lines = texts::football::briefing;
-    const Sprite ball = icons::ModeFootball();
     UITutorial& briefing = AddBriefing(
         scene, lines::title,
-        {{[ball](Node& field) { DrawTurning(field, ball); },
+        {{DrawFootballAiming,
           lines::aim,
           lines::aimDetail,
           lines::aimKeys,
           {icons::KeyRight(), icons::KeyLeft(), icons::KeyD(), icons::KeyA()}},
-         {DrawKick, lines::kick, lines::kickDetail, lines::kickKeys, {icons::MouseDrag(), icons::Mouse()}},
-         {DrawPass, lines::pass, lines::passDetail}});
+         {DrawFootballKick, lines::kick, lines::kickDetail, lines::kickKeys, {icons::MouseDrag(), icons::Mouse()}},
+         {DrawFootballPassing, lines::pass, lines::passDetail}});
     auto& tutorial = briefing.GetNode().Add<FootballUITutorial>();
     tutorial.canvas = briefing.canvas;
     tutorial.match = match;
@@ -164,28 +148,35 @@ void AddFootballBriefing(Node& scene, FootballGameplayManager& match) {
     match.tutorial = tutorial;
 }
 
-/// The final score over the results screen, as the scoreboard showed it.
-void AddEndPanel(Node& scene, FootballMatchHUD& screen, FootballGameplayManager& match) {
-    Node& canvas = AddCanvas(scene, "Full Time", depths::screen + 1).GetNode();
-    Node& panel = AddPanel(canvas, "End Panel", At(anchors::top, {0, -150}, {720, 190}), words::fullTime);
-    AddFlag(panel, "Home Flag", FromRight(44, flagSize * 1.1f, -10), IranFlag());
-    screen.finalAwayFlag = AddFlag(panel, "Away Flag", FromLeft(44, flagSize * 1.1f, -10), icons::Flag());
-    Node& well = AddWell(panel, "Score", Centered({300, 110}, {0, -10}));
+/// The final score crowns the results in place of their medallion, as the scoreboard showed it.
+void AddEndPanel(UIEnd& results, FootballMatchHUD& screen, FootballGameplayManager& match) {
+    Node& top = results.GetNode().GetChild("Panel");
+    top.GetChild("Medallion").SetActive(false);
+    Node& panel = AddCard(top, "End Panel", At(anchors::top, {0, 30}, {660, 170}));
+    AddText(panel, "Full Time", At(anchors::top, {0, -6}, {300, 50}), words::fullTime,
+            lettering::caption.Sized(36).In(palette::gold));
+    AddFlag(panel, "Home Flag", FromRight(36, flagSize * 1.15f, -12), IranFlag());
+    screen.finalAwayFlag = AddFlag(panel, "Away Flag", FromLeft(36, flagSize * 1.15f, -12), icons::Flag());
+    Node& well = AddWell(panel, "Score", Centered({300, 100}, {0, -16}));
     const Lettering digits = lettering::number.Sized(72);
-    screen.finalHome = AddText(well, "Home", At(anchors::right, {-62, 0}, {110, 104}), "0", digits);
-    AddText(well, "Dash", Centered({44, 104}), words::dash, digits.In(palette::quietText));
-    screen.finalAway = AddText(well, "Away", At(anchors::left, {62, 0}, {110, 104}), "0", digits);
-    match.endPanel = canvas;
-    canvas.SetActive(false);
+    screen.finalHome = AddText(well, "Home", At(anchors::right, {-62, 0}, {110, 96}), "0", digits);
+    AddText(well, "Dash", Centered({44, 96}), words::dash, digits.In(palette::quietText));
+    screen.finalAway = AddText(well, "Away", At(anchors::left, {62, 0}, {110, 96}), "0", digits);
+    match.endPanel = panel;
+    panel.SetActive(false);
 }
 
-void AddResults(Node& scene, FootballGameplayManager& match) {
+/// The shared results, with a footballer's motto.
+UIEnd& AddResults(Node& scene, FootballGameplayManager& match) {
     UIEnd& results = AddResultsScreen(scene, Data().football, ResultsFor::Fortress);
     results.footballMatch = match;
-    if (results.shahidLabel) results.shahidLabel->GetNode().SetActive(false);
+    results.shahidLabel->GetNode().SetActive(false);
+    results.sayLines.sayLabel1->GetNode().Get<Label>().text = words::mottoStart;
+    results.sayLines.sayLabel3->GetNode().Get<Label>().text = words::mottoEnd;
     results.bestScoreString = words::newBest;
-    results.normalScoreString = words::wellPlayed;
+    results.normalScoreString = words::mottoMiddle;
     match.footballEnd = results;
+    return results;
 }
 
 }  // namespace
@@ -207,8 +198,7 @@ void AddFootballScreen(Node& scene, FootballGameplayManager& match, GraphicManag
 
     match.matchOnlyHUD = {controls, hud};
     AddFootballBriefing(scene, match);
-    AddEndPanel(scene, screen, match);
-    AddResults(scene, match);
+    AddEndPanel(AddResults(scene, match), screen, match);
 }
 
 void RegisterFootballScreenTemplates(PrefabsSO& prefabs) {

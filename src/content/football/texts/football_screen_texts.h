@@ -9,7 +9,7 @@ inline constexpr const char* aimDetail = "خط روی چمن راه توپ را 
 inline constexpr const char* aimKeys = "یا با";
 
 inline constexpr const char* kick = "انگشتت را بگذار و بردار تا ضربه بزنی";
-inline constexpr const char* kickDetail = "پیش از برداشتن، به چپ یا راست بکش تا توپ پیچ بخورد.";
+inline constexpr const char* kickDetail = "به کناری بکش تا توپ پیچ بخورد.";
 inline constexpr const char* kickKeys = "یا با";
 
 inline constexpr const char* pass = "به هم‌تیمی‌هایت پاس بده";
@@ -21,7 +21,9 @@ inline constexpr const char* iran = "ایران";
 inline constexpr const char* fullTime = "پایان بازی";
 inline constexpr const char* points = "امتیاز";
 inline constexpr const char* dash = "–";
-// The results screen's line under the score: for a new best score, and for any other.
-inline constexpr const char* newBest = "رکورد تازه!";
-inline constexpr const char* wellPlayed = "خسته نباشی!";
+// The results screen's motto ("we charge, we score, we win"), whose middle word becomes "a record" after a new best score.
+inline constexpr const char* mottoStart = "می‌تازیم";
+inline constexpr const char* mottoMiddle = "گل می‌زنیم";
+inline constexpr const char* newBest = "رکورد می‌زنیم";
+inline constexpr const char* mottoEnd = "می‌بریم";
 }  // namespace texts::football::screen
