@@ -172,7 +172,7 @@ UIWindowPopUp& AddFootballGuide(Node& windows, MainMenuManager& menu) {
                           {{icons::ModeFootball(), words::attacks},
                            {icons::PhoneTurn(), words::aim},
                            {icons::Hand(), words::kick},
-                           {icons::Hero(), words::pass},
+                           {icons::Next(), words::pass},
                            {icons::Star(), words::goal}});
 }
 
@@ -210,7 +210,7 @@ void OpenZombie(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage
     mode.uiInfo = AddZombieGuide(windows, menu);
 }
 
-/// Each difficulty button shows its opponent: the flag at its right, the difficulty and the country's name beside it.
+/// Each difficulty button shows its opponent under the difficulty's name: its flag, and the country's name beside it.
 /// The chosen one's way of playing shows in a plate over the picture, which stands and falls with the buttons.
 void AddOpponentCards(UIDifficultyPanel& panel, const std::array<FootballOpponentSO, 4>& opponents) {
     Node& row = panel.GetNode();
@@ -220,12 +220,12 @@ void AddOpponentCards(UIDifficultyPanel& panel, const std::array<FootballOpponen
     for (std::size_t index = 0; index < panel.difficulties.size() && index < opponents.size(); ++index) {
         UIClickOnSelectDifficulty& button = *panel.difficulties[index];
         Node& node = button.GetNode();
-        RectOf(button.nameText->GetNode()).Place(Stretched(12, 50, 78, 2));
+        RectOf(button.nameText->GetNode()).Place(Stretched(10, 52, 10, 2));
         button.nameText->style.size = 38;
         auto& card = node.Add<UIFootballDifficulty>();
         card.opponent = &opponents[index];
-        card.flag = AddImage(node, "Flag", FromRight(12, {58, 40}, 6), {});
-        card.country = AddText(node, "Country", Stretched(12, 6, 78, 64), "", lettering::caption);
+        card.flag = AddImage(node, "Flag", At(anchors::bottomRight, {-34, 32}, {46, 32}), {});
+        card.country = AddText(node, "Country", Stretched(8, 6, 62, 62), "", lettering::caption);
         card.description = style;
     }
 }

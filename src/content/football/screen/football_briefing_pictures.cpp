@@ -103,8 +103,8 @@ void DrawFootballKick(Node& field) {
     Node& ring = AddFigure(field, sprites::Ring(), {96, -40}, 64, palette::gold);
     const TweenTiming press = Keyed({{0.05f, 0}, {0.12f, 1}, {release - 0.03f, 1}, {release + 0.03f, 0}});
     TweenUniformScale(ring, {0.0f, 1, press});
-    Node& hand = AddIcon(field, "Hand", At(anchors::center, {70, -40}, {84, 84}, {0.42f, 0.92f}), icons::Hand())
-                     .GetNode();
+    Node& hand =
+        AddIcon(field, "Hand", At(anchors::center, {70, -40}, {84, 84}, {0.42f, 0.92f}), icons::Hand()).GetNode();
     TweenAnchoredPosition(RectOf(hand), {Vec2{70, -40}, Vec2{124, -40}, Keyed({{0.15f, 0}, {release, 1}, {1, 1}})});
     AddFigure(field, icons::ArrowRight(), {136, -4}, 34);
 

@@ -123,7 +123,10 @@ Node& AddHud(Node& scene, FootballMatchHUD& screen, FootballGameplayManager& mat
         Mirrored(RectOf(board), {edge + boardSize.x / 2, boardTop}),
         Mirrored(RectOf(points), {edge + pointsSize.x / 2, pointsTop}),
         // In the other top corner, where no thumb rests.
-        {RectOf(recenter), anchors::topRight, {-edge - cornerButton.x / 2, boardTop}, anchors::topLeft,
+        {RectOf(recenter),
+         anchors::topRight,
+         {-edge - cornerButton.x / 2, boardTop},
+         anchors::topLeft,
          {edge + cornerButton.x / 2, boardTop}},
     };
     AddEventCard(hud, screen, match);

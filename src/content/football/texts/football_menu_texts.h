@@ -14,15 +14,11 @@ inline constexpr const char* metresPerSecond = "(متر بر ثانیه)";
 
 namespace texts::football::guide {
 inline constexpr const char* attacks =
-    "هر بازی چند حمله است. هر حمله از جایی تازه شروع می‌شود: وسط زمین، کرنر، اوت یا توپ دروازه‌بان.";
+    "هر بازی چند حمله است، هر بار از جایی تازه: وسط زمین، کرنر، اوت یا توپ دروازه‌بان.";
 inline constexpr const char* aim = "گوشی را بچرخان تا نشانه بگیری. روی رایانه با A و D یا کلیدهای چپ و راست بچرخ.";
-inline constexpr const char* kick =
-    "انگشتت را بگذار و بردار تا ضربه بزنی. پیش از برداشتن به چپ یا راست بکش تا توپ پیچ بخورد.";
+inline constexpr const char* kick = "انگشت بگذار و بردار تا ضربه بزنی؛ به کناری بکش تا توپ پیچ بخورد.";
 inline constexpr const char* pass =
-    "به هم‌تیمی‌ها پاس بده. اگر توپ را ببازند، از زمین بیرون برود یا آفساید شوی، حمله تمام است.";
-inline constexpr const char* goal = "گل‌های پشت سر هم ضریب امتیازت را بالا می‌برند. موشک دفاع را به هم می‌ریزد.";
+    "پاس بده. توپ‌گیری حریف، اوت و آفساید حمله را تمام می‌کنند.";
+inline constexpr const char* goal =
+    "گل‌های پشت سر هم ضریب امتیازت را بالا می‌برند. موشک دفاع را به هم می‌ریزد.";
 }  // namespace texts::football::guide
-
-namespace texts::football::menu {
-inline constexpr const char* records = "رکوردهای فوتبال";
-}  // namespace texts::football::menu

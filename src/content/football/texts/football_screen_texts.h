@@ -13,15 +13,15 @@ inline constexpr const char* kickDetail = "به کناری بکش تا توپ پ
 inline constexpr const char* kickKeys = "یا با";
 
 inline constexpr const char* pass = "به هم‌تیمی‌هایت پاس بده";
-inline constexpr const char* passDetail = "و توپ را از دروازه‌بان بگذران تا <color=#ffd23e>گل</color> بزنی.";
+inline constexpr const char* passDetail =
+    "و توپ را از دروازه‌بان بگذران تا <color=#ffd23e>گل</color> بزنی.";
 }  // namespace texts::football::briefing
 
 namespace texts::football::screen {
-inline constexpr const char* iran = "ایران";
 inline constexpr const char* fullTime = "پایان بازی";
-inline constexpr const char* points = "امتیاز";
 inline constexpr const char* dash = "–";
-// The results screen's motto ("we charge, we score, we win"), whose middle word becomes "a record" after a new best score.
+// The results screen's motto ("we charge, we score, we win"), whose middle word becomes "a record" after a new best
+// score.
 inline constexpr const char* mottoStart = "می‌تازیم";
 inline constexpr const char* mottoMiddle = "گل می‌زنیم";
 inline constexpr const char* newBest = "رکورد می‌زنیم";

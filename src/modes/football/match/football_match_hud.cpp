@@ -1,8 +1,8 @@
 #include "modes/football/match/football_match_hud.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/ui/ui_tweens.h"
 #include "foundation/variables/variable_so.h"
@@ -151,10 +151,9 @@ void UIFootballScorePanel::Initialize() {
     const int fewest = value(records->fewestPassesToGoal);
     const float fastest = records->fastestGoal ? records->fastestGoal->Value() : 0;
     set(mostPassesText, fmt::format("بیشترین تعداد پاس در یک حمله: {}", value(records->mostPasses)));
-    set(fewestPassesText,
-        fmt::format("کمترین تعداد پاس در یک حمله: {}", fewest < 0 ? none : std::to_string(fewest)));
+    set(fewestPassesText, fmt::format("کمترین تعداد پاس در یک حمله: {}", fewest < 0 ? none : std::to_string(fewest)));
     set(streakText, fmt::format("بیشترین تعداد گل پشت سر هم: {}", value(records->longestGoalStreak)));
     if (fastestGoalText) fastestGoalText->style.order = TextOrder::Plain;
-    set(fastestGoalText, fmt::format("کمترین زمان گل زدن در یک حمله: {}",
-                                     fastest > 0 ? fmt::format("{:.2f} ثانیه", fastest) : none));
+    set(fastestGoalText,
+        fmt::format("کمترین زمان گل زدن در یک حمله: {}", fastest > 0 ? fmt::format("{:.2f} ثانیه", fastest) : none));
 }

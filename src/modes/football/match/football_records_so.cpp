@@ -1,8 +1,8 @@
 #include "modes/football/match/football_records_so.h"
 
 void FootballRecordsSO::Load() const {
-    for (IVariableSO* variable : std::initializer_list<IVariableSO*>{mostPasses, fewestPassesToGoal, longestGoalStreak,
-                                                                     fastestGoal}) {
+    for (IVariableSO* variable :
+         std::initializer_list<IVariableSO*>{mostPasses, fewestPassesToGoal, longestGoalStreak, fastestGoal}) {
         if (variable) variable->Load();
     }
 }
