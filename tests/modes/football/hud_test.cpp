@@ -171,7 +171,7 @@ TEST_F(FootballHudTest, TheScoreSideMovesEveryWidgetAndTheMissileAwayFromTheThum
     EXPECT_EQ(missile.magT->AnchoredPosition(), missile.magTLayout.leftPos);
 }
 
-TEST_F(FootballHudTest, TheOpponentsFlagShowsOnTheHudAndItsCardOnlyWhenThereIsOne) {
+TEST_F(FootballHudTest, TheOpponentShowsOnTheHudAndOnItsMenuButtonWithItsStyleOnceChosen) {
     FootballOpponentSO opponent;
     opponent.teamName = "آمریکا";
     opponent.playingStyle = "بازی سریع";
@@ -192,10 +192,16 @@ TEST_F(FootballHudTest, TheOpponentsFlagShowsOnTheHudAndItsCardOnlyWhenThereIsOn
     EXPECT_EQ(card.flag->sprite, opponent.flag);
     EXPECT_TRUE(card.flag->keepAspect);
     EXPECT_EQ(card.country->text, "آمریکا");
-    card.SetSelected(false);
+
+    // The menu's button on the same node tells the card of its choosing.
+    auto& select = button.Add<UIClickOnSelectDifficulty>();
+    select.SelectImage = button.AddChild("Chosen");
+    select.nameText = AddLabel(button, "Name", Centered({200, 60}), "");
+    select.SetSelect(false);
     EXPECT_EQ(card.description->text, "old");
-    card.SetSelected(true);
+    select.SetSelect(true);
     EXPECT_EQ(card.description->text, "بازی سریع");
+    EXPECT_TRUE(select.SelectImage->IsActiveSelf());
 }
 
 }  // namespace
