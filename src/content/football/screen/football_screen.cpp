@@ -9,7 +9,6 @@
 #include "content/screens/results_screen.h"
 #include "content/ui/buttons.h"
 #include "content/ui/layout.h"
-#include "content/ui/motion.h"
 #include "content/ui/widgets.h"
 #include "engine/scene/world.h"
 #include "foundation/graphics/graphic_manager.h"
