@@ -182,7 +182,7 @@ TEST_F(ControlsTest, EveryControlOfTheFrontEndAnswers) {
     // The chosen mode and difficulty are chosen already, and say so with a click.
     CheckEveryControl({"menu", By(toMenu)}, {"Sniper", "Easy"});
     CheckEveryControl({"a locked difficulty", By(toMenu + "tap Expert\n wait 0.5")}, {"Sniper", "Expert"});
-    CheckEveryControl({"a mode to come", By(toMenu + "tap Football\n wait 0.5")}, {"Football"});
+    CheckEveryControl({"the football mode", By(toMenu + "tap Football\n wait 0.5")}, {"Football", "Easy"});
     CheckEveryControl({"the zombie mode", By(toMenu + "tap Zombie\n wait 0.5")}, {"Zombie", "Easy"});
     for (const char* window : {"Tasks", "Upgrades", "Records", "Guide", "Shop", "Settings"}) {
         CheckEveryControl({window, By(toMenu + fmt::format("tap {}\n wait 0.7", window))});

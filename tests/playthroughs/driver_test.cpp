@@ -10,7 +10,7 @@ TEST_F(DriverTest, ABadLineIsAnsweredWithItsTextAndRunsNoFrame) {
     Launch();
     const auto frame = Time().Frame();
     for (const char* line : {"jump", "wait", "wait -1", "wait 1 2", "turn 90 nan", "key down Nothing", "tap Nothing",
-                             "load Nowhere", "until scene Nowhere", "start Football Easy", "autoplay 1",
+                             "load Nowhere", "until scene Nowhere", "start Football Hardest", "autoplay 1",
                              "autoplay 1 desktop", "autoplay 1 0.5 phone", "drag 10 nan", "shot"}) {
         const Answer answer = RunCommand(*driver, line);
         EXPECT_FALSE(answer.ok) << line;

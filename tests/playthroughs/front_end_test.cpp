@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "modes/football/match/football_match_hud.h"
 #include "support/playthrough_test.h"
 
 using testing::Contains;
@@ -100,20 +101,31 @@ TEST_F(MenuPlaythrough, ADifficultyIsRefusedWithoutCoinsAndOtherwiseChargedOnceA
     EXPECT_EQ(Data().levelSettings.gameDifficultyType, GameDifficultyType::Expert);
 }
 
-TEST_F(MenuPlaythrough, TheOtherModesAreNotAvailableAndLeadBack) {
+TEST_F(MenuPlaythrough, TheModeBarWrapsRoundToFootballWhichOpensLikeTheOthersAndIsKept) {
     Install();
     Play("tap Previous Mode");
     EXPECT_EQ(Data().levelSettings.gameType, GameType::Football);
-    EXPECT_TRUE(IsVisible("Not Available"));
-    EXPECT_FALSE(IsVisible("Play") || IsVisible("Unlock") || IsVisible("Tasks"));
+    EXPECT_FALSE(IsVisible("Not Available"));
+    EXPECT_TRUE(IsVisible("Play") && IsVisible("Tasks") && IsVisible("Easy"));
+    // Each difficulty is an opponent, and the chosen one tells how it plays.
+    const auto& opponents = Data().football.opponents;
+    EXPECT_EQ(TextOf("Playing Style"), opponents[0].playingStyle);
+    EXPECT_EQ(TextOf("Normal/Country"), opponents[1].teamName);
+    Play("tap Normal");
+    EXPECT_EQ(TextOf("Playing Style"), opponents[1].playingStyle);
+    Play("tap Easy");
+    Open("Records");
+    EXPECT_EQ(World::Current().FindAll<UIFootballScorePanel>().at(0)->fewestPassesText->text,
+              "کمترین تعداد پاس در یک حمله: —");
+    Close();
     Play("tap Next Mode");
     EXPECT_TRUE(IsVisible("Play"));
+    EXPECT_FALSE(IsVisible("Playing Style"));
 
-    Play("tap Football\n tap Back");
-    EXPECT_TRUE(IsVisible("Play") && IsVisible("Easy"));
     Play("tap Football");
     Restart();
-    EXPECT_EQ(Data().levelSettings.gameType, GameType::Sniper);
+    EXPECT_EQ(Data().levelSettings.gameType, GameType::Football);
+    Play("tap Play\n until scene Football\n until visible Start\n tap Start\n until visible Continue");
 }
 
 TEST_F(MenuPlaythrough, AnUpgradeFinishesATaskThatPaysOnceAndTheDayRollsOver) {

@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include "content/data/game_data.h"
+#include "content/football/texts/football_menu_texts.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/menu/credits_window.h"
 #include "content/screens/menu/hints.h"
@@ -12,10 +13,12 @@
 #include "content/texts/menu_texts.h"
 #include "content/ui/coins.h"
 #include "content/ui/layout.h"
+#include "content/ui/widgets.h"
 #include "content/zombie/texts/zombie_menu_texts.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "frontend/credits/ui_credit.h"
+#include "modes/football/match/football_match_hud.h"
 
 namespace {
 
@@ -133,6 +136,46 @@ UIWindowPopUp& AddZombieGuide(Node& windows, MainMenuManager& menu) {
                            {icons::Flag(), words::signs}});
 }
 
+UIWindowPopUp& AddFootballUpgrades(Node& windows, MainMenuManager& menu, Label& badge) {
+    namespace words = texts::football::upgrades;
+    using texts::upgrade_window::seconds;
+    FootballData& data = Data().football;
+    return AddUpgradeWindow(
+        windows, menu, badge,
+        {{"Kick Range", icons::Target(), words::kickRange, data.kickRange, words::metres},
+         {"Curve Angle", icons::ModeFootball(), words::curveAngle, data.curveAngle, words::degrees},
+         {"Curve Time", icons::Clock(), words::curveTime, data.curveTime, seconds},
+         {"Running Speed", icons::Bolt(), words::runningSpeed, data.runningSpeed, words::metresPerSecond},
+         {"Ball Count", icons::Flag(), words::ballCount, data.ballCount}});
+}
+
+/// Each line is written afresh by the panel whenever the window opens.
+UIWindowPopUp& AddFootballRecords(Node& windows, MainMenuManager& menu) {
+    FootballData& data = Data().football;
+    std::vector<Handle<Label>> lines;
+    const Window window = AddRecordLinesWindow(
+        windows, menu, {icons::Records(), icons::Next(), icons::Target(), icons::Star(), icons::Clock()}, lines);
+    auto& panel = window.AddRefreshed<UIFootballScorePanel>(window.body);
+    panel.bestScore = &data.values.bestScore;
+    panel.records = &data.records;
+    panel.bestScoreText = lines.at(0);
+    panel.mostPassesText = lines.at(1);
+    panel.fewestPassesText = lines.at(2);
+    panel.streakText = lines.at(3);
+    panel.fastestGoalText = lines.at(4);
+    return window.popup;
+}
+
+UIWindowPopUp& AddFootballGuide(Node& windows, MainMenuManager& menu) {
+    namespace words = texts::football::guide;
+    return AddGuideWindow(windows, menu,
+                          {{icons::ModeFootball(), words::attacks},
+                           {icons::PhoneTurn(), words::aim},
+                           {icons::Hand(), words::kick},
+                           {icons::Next(), words::pass},
+                           {icons::Star(), words::goal}});
+}
+
 /// What every mode's entry shares: its scene, its prices, its difficulties and its tasks.
 void OpenMode(Mode& mode, ModeData& data, const char* scene, Node& windows, MainMenuManager& menu,
               const MenuPage& page) {
@@ -167,6 +210,37 @@ void OpenZombie(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage
     mode.uiInfo = AddZombieGuide(windows, menu);
 }
 
+/// Each difficulty button shows its opponent under the difficulty's name: its flag, and the country's name beside it.
+/// The chosen one's way of playing shows in a plate over the picture, which stands and falls with the buttons.
+void AddOpponentCards(UIDifficultyPanel& panel, const std::array<FootballOpponentSO, 4>& opponents) {
+    Node& row = panel.GetNode();
+    Node& plate = AddWell(row, "Playing Style", At(anchors::top, {0, 300}, {940, 110}));
+    Label& style = AddText(plate, "Text", Stretched(28, 8, 28, 8), "", lettering::body.Wrapped());
+
+    for (std::size_t index = 0; index < panel.difficulties.size() && index < opponents.size(); ++index) {
+        UIClickOnSelectDifficulty& button = *panel.difficulties[index];
+        Node& node = button.GetNode();
+        RectOf(button.nameText->GetNode()).Place(Stretched(10, 52, 10, 2));
+        button.nameText->style.size = 38;
+        auto& card = node.Add<UIFootballDifficulty>();
+        card.opponent = &opponents[index];
+        card.flag = AddImage(node, "Flag", At(anchors::bottomRight, {-34, 32}, {46, 32}), {});
+        card.country = AddText(node, "Country", Stretched(8, 6, 62, 62), "", lettering::caption);
+        card.description = style;
+    }
+}
+
+/// Its difficulties are the opponents: each button shows the opponent's flag and name, and the chosen one's way of
+/// playing stands above the buttons.
+void OpenFootball(Mode& mode, Node& windows, MainMenuManager& menu, const MenuPage& page) {
+    FootballData& data = Data().football;
+    OpenMode(mode, data, scenes::football, windows, menu, page);
+    AddOpponentCards(*mode.DifficultyButtonsPanel, data.opponents);
+    mode.uiUpgrade = AddFootballUpgrades(windows, menu, *page.upgradeBadge);
+    mode.uiScore = AddFootballRecords(windows, menu);
+    mode.uiInfo = AddFootballGuide(windows, menu);
+}
+
 void AddModes(Node& scene, MainMenuManager& menu, const MenuPage& page) {
     namespace names = texts::modes;
     using namespace icons;
@@ -174,7 +248,8 @@ void AddModes(Node& scene, MainMenuManager& menu, const MenuPage& page) {
         {GameType::Sniper, names::sniper, sprites::SniperPicture(), ModeSniper(), ModeSniperPale(), OpenFortress},
         {GameType::Tank, names::tank, sprites::TankPicture(), ModeTank(), ModeTankPale(), OpenTank},
         {GameType::Zombie, names::zombie, sprites::ZombiePicture(), ModeZombie(), ModeZombiePale(), OpenZombie},
-        {GameType::Football, names::football, sprites::FootballPicture(), ModeFootball(), ModeFootballPale()},
+        {GameType::Football, names::football, sprites::FootballPicture(), ModeFootball(), ModeFootballPale(),
+         OpenFootball},
     }};
 
     for (int column = 0; const ModeListing& listing : listings) {

@@ -3,6 +3,7 @@
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/football/football_scene.h"
+#include "content/football/screen/football_screen.h"
 #include "content/fortress/arena/arena.h"
 #include "content/fortress/arena/projectiles.h"
 #include "content/fortress/daily_mission_scene.h"
@@ -32,6 +33,7 @@ void RegisterContent(World& world) {
     RegisterTankTemplates(Data().prefabs);
     RegisterZombieTemplates(Data().prefabs);
     RegisterZombieScreenTemplates(Data().prefabs);
+    RegisterFootballScreenTemplates(Data().prefabs);
     world.scenes.Register(scenes::start, BuildStartScene);
     world.scenes.Register(scenes::mainMenu, BuildMainMenuScene);
     world.scenes.Register(scenes::fortress, BuildFortressScene);

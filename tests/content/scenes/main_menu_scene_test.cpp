@@ -72,12 +72,25 @@ TEST_F(MainMenuSceneTest, BalanceIsRightAfterAPurchaseDuringTheFlightOfAReward) 
     EXPECT_EQ(TextOf("Coins"), std::to_string(Data().coins.Value()));
 }
 
-TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuideAndOneThatIsNotAvailableDoesNot) {
+TEST_F(MainMenuSceneTest, AModeThatIsStillForSaleShowsItsGuide) {
     Prefs().SetInt("MainMenu.Unlocked.Sniper", -1);
     EnterMenu();
     EXPECT_TRUE(IsVisible("Unlock") && IsVisible("Guide"));
+}
+
+TEST_F(MainMenuSceneTest, TheFootballCardOpensItsWindowsAndShowsItsOpponents) {
+    EnterMenu();
     Open("Football");
-    EXPECT_FALSE(IsVisible("Guide"));
+    EXPECT_TRUE(IsVisible("Guide") && IsVisible("Playing Style") && IsVisible("Expert/Country"));
+    ExpectLabelsFit();
+    for (const std::string window : {"Upgrades", "Records", "Guide", "Tasks"}) {
+        Open(window);
+        ExpectLabelsFit();
+        Close();
+    }
+    Open("Upgrades");
+    EXPECT_TRUE(IsVisible("Kick Range") && IsVisible("Ball Count"));
+    Close();
 }
 
 TEST_F(MainMenuSceneTest, TheZombieCardOpensItsWindowsAndSellsItsDifficulties) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/ui/windows.h"
 
 // The windows that every mode has in the menu, each built from a table of that mode's.
@@ -35,6 +37,10 @@ UIWindowPopUp& AddTaskWindow(Node& parent, DailyTaskSO& pool);
 UIWindowPopUp& AddUpgradeWindow(Node& parent, MainMenuManager& menu, Label& badge,
                                 std::initializer_list<UpgradeListing> upgrades);
 UIWindowPopUp& AddRecordWindow(Node& parent, MainMenuManager& menu, std::initializer_list<RecordListing> records);
+/// The same window for records that tell themselves in a whole line each: a row for every icon, whose empty label
+/// `lines` receives, for a component of the mode's that writes them each time the window opens.
+Window AddRecordLinesWindow(Node& parent, MainMenuManager& menu, std::initializer_list<Sprite> icons,
+                            std::vector<Handle<Label>>& lines);
 UIWindowPopUp& AddGuideWindow(Node& parent, MainMenuManager& menu, std::initializer_list<Advice> guide);
 
 void AddAdvice(Node& parent, const Placement& placement, const Advice& advice);

@@ -25,6 +25,13 @@ void AddRecordRow(const Window& window, const Placement& placement, const Record
     element.postText = record.unit;
 }
 
+void AddRecordLine(const Window& window, const Placement& placement, const Sprite& icon,
+                   std::vector<Handle<Label>>& lines) {
+    Node& card = AddCard(window.body, "Record", placement);
+    AddIcon(card, "Icon", FromRight(22, {92, 92}, 4), icon);
+    lines.emplace_back(AddText(card, "Line", Stretched(30, 12, 146, 4), "", lettering::body.Right()));
+}
+
 void AddShareButton(const Window& window) {
     auto& share = window.body.Add<UIScoreShare>();
     share.page = window.popup.canvas;
@@ -50,4 +57,15 @@ UIWindowPopUp& AddRecordWindow(Node& parent, MainMenuManager& menu, std::initial
     AddShareButton(window);
     Bind(AddCloseButton(window), menu, &MainMenuManager::ClickOnScore, false);
     return window.popup;
+}
+
+Window AddRecordLinesWindow(Node& parent, MainMenuManager& menu, std::initializer_list<Sprite> icons,
+                            std::vector<Handle<Label>>& lines) {
+    Rows rows;
+    const Window window =
+        AddWindow(parent, "Record Window", words::title, rows.HeightOf(icons.size(), rowHeight) + footerHeight);
+    for (const Sprite& icon : icons) AddRecordLine(window, rows.Next(rowHeight), icon, lines);
+    AddShareButton(window);
+    Bind(AddCloseButton(window), menu, &MainMenuManager::ClickOnScore, false);
+    return window;
 }
