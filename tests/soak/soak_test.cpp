@@ -4,6 +4,7 @@
 
 #include "content/data/game_data.h"
 #include "content/scenes/scenes.h"
+#include "drive/modes/driven_mode.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/preferences.h"
@@ -53,8 +54,12 @@ void SoakTest::GoToTheMenu() {
         driver->Wait(pace);
         const auto way =
             std::ranges::find_if(waysOn, [&](auto name) { return driver->FindTouchPoint(name).has_value(); });
+        const DrivenMode* mode = PlayingMode();
         if (way != std::end(waysOn)) {
             driver->Tap(*way);
+        } else if (mode && mode->round()->IsPlaying()) {
+            // A round with no way out but to the end of it, as a football match, is played on a while.
+            mode->autoplay(*driver, pace, 1, Controls::Phone);
         } else if (active.ActiveName() == scenes::mainMenu && driver->FindTouchPoint("Shop") && Time().scale == 1) {
             return;
         }
