@@ -41,14 +41,14 @@ TEST_F(FootballContactTest, ABallThatStartsInsideAShapeIsControlledAtOnceAndOneT
         Vec3 from, to, playerShift;
         float expected;
     } cases[] = {
-        {{0.2f, 0, 0}, {5, 0.5f, -3}, {}, 0},                  // overlapping the sphere, though it would meet the capsule
-        {{4.8f, 0.5f, 0}, {4.8f, 3, 0}, {}, 0},                // inside the capsule
-        {{0.5f, 0, 0}, {2, 0, 0}, {}, infinity},               // moving away
-        {{0.5f, 0, 0}, {0.5f, 0, 0}, {}, infinity},            // still
-        {{0.5f, 0, -2}, {0.5f, 0, 2}, {}, infinity},           // passing wide
-        {{0, 0, -2}, {0, 0, -1.5f}, {}, infinity},             // short of it within the step
-        {{0, 0, -2}, {0, 0, -1}, {0, 0, 1}, infinity},         // moving with the player
-        {{2, 0.5f, 0}, {3.5f, 0.5f, 0}, {}, infinity},         // short of the capsule
+        {{0.2f, 0, 0}, {5, 0.5f, -3}, {}, 0},           // overlapping the sphere, though it would meet the capsule
+        {{4.8f, 0.5f, 0}, {4.8f, 3, 0}, {}, 0},         // inside the capsule
+        {{0.5f, 0, 0}, {2, 0, 0}, {}, infinity},        // moving away
+        {{0.5f, 0, 0}, {0.5f, 0, 0}, {}, infinity},     // still
+        {{0.5f, 0, -2}, {0.5f, 0, 2}, {}, infinity},    // passing wide
+        {{0, 0, -2}, {0, 0, -1.5f}, {}, infinity},      // short of it within the step
+        {{0, 0, -2}, {0, 0, -1}, {0, 0, 1}, infinity},  // moving with the player
+        {{2, 0.5f, 0}, {3.5f, 0.5f, 0}, {}, infinity},  // short of the capsule
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sweep(c.from, c.to, c.playerShift), c.expected) << c.from.x << " " << c.from.z;
@@ -85,9 +85,8 @@ TEST_F(FootballContactTest, OnlyGoalkeepersTouchTheBallWithTheirHandsAndArms) {
     const float torso = 0.19f, leg = 0.11f;
     EXPECT_THAT(outfield.Shapes().segmentRadii,
                 testing::ElementsAre(torso, torso * 0.85f, leg, leg * 0.85f, leg, leg * 0.85f));
-    EXPECT_THAT(keeper.Shapes().segmentRadii,
-                testing::ElementsAre(torso, torso * 0.85f, leg, leg * 0.85f, 0.085f, 0.065f, leg, leg * 0.85f,
-                                     0.085f, 0.065f));
+    EXPECT_THAT(keeper.Shapes().segmentRadii, testing::ElementsAre(torso, torso * 0.85f, leg, leg * 0.85f, 0.085f,
+                                                                   0.065f, leg, leg * 0.85f, 0.085f, 0.065f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
+#include "engine/platform/haptics.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/variables/variable_so.h"
 #include "frontend/upgrades/upgrade_element_so.h"

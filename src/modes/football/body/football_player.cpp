@@ -174,7 +174,8 @@ void FootballPlayer::Move(Vec3 target, float pace, float delta) {
     if (Now() < anticipateUntil) return;
     Animate(runState, locomotionBlend, 0);
     if (animator) {
-        animator->speed = std::max(std::min(movementSpeed / jogStrideSpeed, fastestStride), animationSpeed * slowestRunShare);
+        animator->speed =
+            std::max(std::min(movementSpeed / jogStrideSpeed, fastestStride), animationSpeed * slowestRunShare);
     }
 }
 
@@ -272,9 +273,8 @@ void FootballPlayer::Challenge(const std::string& state, Vec3 target) {
     if (!keeper) Face(target, challengeTurnSeconds);
 
     const Vec3 from = node.Position();
-    slideTarget = SqrLength(target - from) > lungeReach * lungeReach
-                      ? from + Normalized(target - from) * lungeReach
-                      : target;
+    slideTarget =
+        SqrLength(target - from) > lungeReach * lungeReach ? from + Normalized(target - from) * lungeReach : target;
     slideUntil = Now() + lungeSeconds / animationSpeed;
     Action(played, ChallengeSeconds(state), 0, 0);
 }

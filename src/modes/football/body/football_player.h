@@ -49,7 +49,7 @@ public:
     Vec3 SupportTarget;
 
     bool Friendly() const { return static_cast<int>(role) < 2; }
-    bool Goalkeeper() const { return (static_cast<int>(role) & ~2) == 1; }
+    bool Goalkeeper() const { return (static_cast<int>(role) & ~4) == 1; }  // Keeper or EnemyKeeper
     bool Available() const;
     bool Challenging() const;
 
@@ -78,6 +78,7 @@ public:
 
     // Read by tests and the driver
     float MovementSpeed() const { return movementSpeed; }
+    float RecoverUntil() const { return recoverUntil; }
     const std::optional<std::string>& AnimationState() const { return animationState; }
     bool WaitingToThrow() const { return waitingToThrow; }
     const FootballContactShapes& Shapes() const { return shapes; }

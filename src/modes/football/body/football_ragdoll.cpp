@@ -21,13 +21,13 @@ struct Segment {
     float mass = 0;      // kilograms
 };
 
-constexpr float twistLimit = 25;      // degrees either way, about the bone
-constexpr float wideSwing = 50;       // degrees either way, about the first axis across the bone
-constexpr float narrowSwing = 35;     // about the second
+constexpr float twistLimit = 25;   // degrees either way, about the bone
+constexpr float wideSwing = 50;    // degrees either way, about the first axis across the bone
+constexpr float narrowSwing = 35;  // about the second
 constexpr float thinnestScale = 1e-4f;
-constexpr float blastDepth = 0.4f;    // metres below the impact, so that a strike lifts
-constexpr float blastReach = 2;       // metres beyond the strike's radius
-constexpr float blastLift = 1.7f;     // metres
+constexpr float blastDepth = 0.4f;  // metres below the impact, so that a strike lifts
+constexpr float blastReach = 2;     // metres beyond the strike's radius
+constexpr float blastLift = 1.7f;   // metres
 
 std::vector<Segment> Segments() {
     std::vector<Segment> rows = {
