@@ -130,6 +130,30 @@ TEST_F(FootballDefenceShapeTest, AtACornerTheScreenAndTheWideCoversFanOutFromThe
     EXPECT_GE(Distance(match->slots.MidfieldSlot({}, 0), match->cornerDefenceOrigin), 10.5f);
 }
 
+TEST_F(FootballDefenceShapeTest, TheMidfieldLineIsRedrawnOnlyOnceThePlayHasMovedOn) {
+    match->difficulties[0].wideGuards = 0;
+    FootballPlayer& front = Opponent({0, 0, 11});
+    FootballPlayer& middle = Opponent({-5.525f, 0, 19.75f});
+    FootballPlayer& back = Opponent({5.525f, 0, 28.5f});
+    FootballPlayer& passed = Opponent({0, 0, -0.5f});
+    const auto line = [&] {
+        std::vector<const FootballPlayer*> members;
+        for (const PlayerHandle& p : match->midfieldLine) members.push_back(p.Get());
+        return members;
+    };
+
+    match->assignments.RefreshMidfieldAssignments({});
+    EXPECT_THAT(line(), testing::ElementsAre(&front, &middle, &back));
+
+    front.GetNode().SetPosition({30, 0, -40});
+    match->assignments.RefreshMidfieldAssignments({0, 0, 3});
+    EXPECT_THAT(line(), testing::ElementsAre(&front, &middle, &back));
+
+    // 6 m on, the front slot goes to the nearest player even though the play has passed him.
+    match->assignments.RefreshMidfieldAssignments({0, 0, 6});
+    EXPECT_THAT(line(), testing::ElementsAre(&passed, &middle, &back));
+}
+
 struct MarkCase {
     const char* name;
     float lane;
@@ -165,13 +189,13 @@ TEST_F(FootballMarkingTest, NobodyPressesByDefaultAndTheLeastThreateningReceiver
     FootballPlayer& first = Opponent({-3, 0, 14});
     FootballPlayer& second = Opponent({3, 0, 9});
     const FootballPlayer& deep = Teammate({-3, 0, 16});
-    const FootballPlayer& short1 = Teammate({3, 0, 10});
+    const FootballPlayer& nearer = Teammate({3, 0, 10});
     const FootballPlayer& shallow = Teammate({0, 0, 6});
 
     match->assignments.SetDefensiveShape();
     EXPECT_TRUE(match->pressers.empty());
     EXPECT_EQ(MarkOf(first), &deep);
-    EXPECT_EQ(MarkOf(second), &short1);
+    EXPECT_EQ(MarkOf(second), &nearer);
     EXPECT_FALSE(match->Contains(match->assigned, shallow));
     EXPECT_NEAR(match->nextMark, std::min(match->rules.DefensiveReaction(), 0.4f), 1e-5f);
 }
@@ -193,7 +217,7 @@ TEST_F(FootballMarkingTest, AMarkIsKeptWhileItsReceiverThreatensAndDroppedWhenIt
     EXPECT_NE(MarkOf(marker), nullptr);
 }
 
-TEST_F(FootballMarkingTest, AFewerThreatsThanMarkersLeaveTheRestWithNoMark) {
+TEST_F(FootballMarkingTest, FewerThreatsThanMarkersLeaveTheRestWithNoMark) {
     FootballPlayer& near = Opponent({0, 0, 10});
     FootballPlayer& spare = Opponent({20, 0, 30});
     Teammate({0, 0, 12});
