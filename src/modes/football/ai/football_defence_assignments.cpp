@@ -1,6 +1,7 @@
 #include "modes/football/ai/football_defence_assignments.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/world.h"
 #include "foundation/save/game_level_settings_so.h"
