@@ -1,5 +1,5 @@
 // Plays many rounds with the bot and prints how long they last, what they earn and how soon the daily tasks fall;
-// with `zombie`, the zombie mode's runs instead.
+// with `zombie` or `football`, that mode's rounds instead.
 
 #include <cstdio>
 #include <numeric>
@@ -14,8 +14,10 @@
 #include "content/data/game_data.h"
 #include "drive/bot.h"
 #include "drive/driver.h"
+#include "drive/football_bot.h"
 #include "drive/zombie_bot.h"
 #include "engine/storage/preferences.h"
+#include "modes/football/match/football_gameplay_manager.h"
 #include "modes/fortress/character_shoot.h"
 #include "modes/fortress/enemy_pathfinding_mover_fortress.h"
 #include "modes/fortress/gameplay_manager.h"
@@ -396,15 +398,89 @@ void ReportZombie() {
     }
 }
 
+// The football mode
+
+constexpr double longestMatch = 900;  // seconds
+constexpr int footballSeedCount = 12;
+constexpr int footballTrialsAtOnce = 4;
+
+enum FootballColumn : std::uint8_t { MatchSeconds, Goals, Conceded, Passes, MatchPoints, MatchCoins, Won };
+
+/// Plays one match to its results: how long it lasted, its score and passes, and what it earned.
+Figures PlayFootballMatch(Driver& driver, GameDifficultyType difficulty, float skill, Controls controls) {
+    const int coinsBefore = Data().coins.Value();
+    driver.Start(GameType::Football, difficulty);
+    const BotResult result = AutoplayFootball(driver, longestMatch, skill, controls);
+    Figures figures{};
+    figures[MatchSeconds] = result.seconds;
+    if (const Handle<FootballGameplayManager> match = CurrentFootballMatch()) {
+        figures[Goals] = match->goals;
+        figures[Conceded] = match->conceded;
+        figures[Passes] = match->completedPasses;
+        figures[Won] = match->goals > match->conceded ? 1 : 0;
+    }
+    figures[MatchPoints] = result.score;
+    figures[MatchCoins] = Data().coins.Value() - coinsBefore;
+    return figures;
+}
+
+void ReportFootballMatches(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls) {
+    const auto columns =
+        OverSeeds([=](Driver& driver) { return PlayFootballMatch(driver, difficulty, skill, controls); },
+                  footballSeedCount, footballTrialsAtOnce);
+    fmt::print("| {} |", what);
+    constexpr std::array units{"s", "goals", "conceded", "passes", "points", "coins"};
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto& sorted = columns[i];
+        fmt::print("{} {:.0f} {} ({:.0f} to {:.0f})", i > 0 ? "," : "", Median(sorted), units[i], sorted.front(),
+                   sorted.back());
+    }
+    const double wins = std::accumulate(columns[Won].begin(), columns[Won].end(), 0.0);
+    fmt::print(" | {:.0f} of {} |\n", wins, columns[Won].size());
+}
+
+/// Casual Easy matches until the coins they earned buy the cheapest upgrade.
+Figures MatchesToFirstUpgrade(Driver& driver, Controls controls) {
+    FootballData& data = Data().football;
+    const int price = std::ranges::min(data.Tracks() | std::views::transform(&StoredTrack::GetUpgradePrice));
+    Figures matches{};
+    for (double coins = 0; coins < price && matches[0] < mostRounds; ++matches[0]) {
+        coins += PlayFootballMatch(driver, Easy, casualSkill, controls)[MatchCoins];
+    }
+    return matches;
+}
+
+void ReportFootball() {
+    fmt::print("| Trial | Median over {} seeds (least to most) | Won |\n|---|---|---|\n", footballSeedCount);
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        for (GameDifficultyType difficulty : allDifficulties) {
+            ReportFootballMatches(NameOf(difficulty) + Suffix(controls), difficulty, casualSkill, controls);
+        }
+    }
+    for (float skill : {0.2f, 0.9f}) {
+        ReportFootballMatches(fmt::format("Easy, skill {}", skill), Easy, skill, Controls::Phone);
+    }
+    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
+        const auto columns = OverSeeds([=](Driver& driver) { return MatchesToFirstUpgrade(driver, controls); },
+                                       footballSeedCount, footballTrialsAtOnce);
+        fmt::print("| Easy matches that buy the first upgrade{} | {:.0f} matches ({:.0f} to {:.0f}) | |\n",
+                   Suffix(controls), Median(columns[0]), columns[0].front(), columns[0].back());
+    }
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
     const std::string_view only = count > 1 ? arguments[1] : "";
-    if (count > 2 || (!only.empty() && only != "rounds" && only != "tasks" && only != "zombie")) {
-        throw FatalError("Usage: tulvarin-balance [rounds | tasks | zombie]");
+    if (count > 2 || (!only.empty() && only != "rounds" && only != "tasks" && only != "zombie" && only != "football")) {
+        throw FatalError("Usage: tulvarin-balance [rounds | tasks | zombie | football]");
     }
     if (only == "zombie") {
         ReportZombie();
+        return EXIT_SUCCESS;
+    }
+    if (only == "football") {
+        ReportFootball();
         return EXIT_SUCCESS;
     }
     fmt::print("| Trial | Median over {} seeds (least to most) |\n|---|---|\n", seedCount);

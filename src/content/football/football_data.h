@@ -17,6 +17,7 @@ struct FootballTags {
     TaskTypeSO fourGoals{"Four goals in a row"};
     TaskTypeSO finish{"A match played to full time"};
     TaskTypeSO win{"A match won"};
+    TaskTypeSO upgrade{"An upgrade bought for the team"};
 };
 
 /// The football records and the best score, each stored under its own name.

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/sound_on_enable.h"
 #include "foundation/graphics/camera_manager.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "foundation/gyro/gyro_controller.h"
@@ -106,6 +107,9 @@ void BuildFootballScene(Node& scene) {
     const Rig rig = AddMatchCamera(scene);
     FootballGameplayManager& match = AddMatch(scene, pitch, rig);
     AddFootballScreen(scene, match, rig.graphics);
+
+    // The stands murmur under the whole match.
+    scene.AddChild("Crowd").Add<SoundOnEnable>().sound = football_sounds::CrowdAmbience();
 
     AddRewardLayer(scene);
     AddButtonSounds(scene);

@@ -67,8 +67,8 @@ std::vector<std::int16_t> Recipe::Bake() const {
 
 std::vector<Recipe> AllRecipes() {
     std::vector<Recipe> all;
-    for (const auto& family :
-         {MusicRecipes(), NatureRecipes(), CombatRecipes(), TankRecipes(), ZombieRecipes(), InterfaceRecipes()}) {
+    for (const auto& family : {MusicRecipes(), NatureRecipes(), CombatRecipes(), TankRecipes(), ZombieRecipes(),
+                               FootballRecipes(), InterfaceRecipes()}) {
         all.insert(all.end(), family.begin(), family.end());
     }
     return all;

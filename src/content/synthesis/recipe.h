@@ -24,5 +24,6 @@ std::vector<Recipe> NatureRecipes();
 std::vector<Recipe> MusicRecipes();
 std::vector<Recipe> TankRecipes();
 std::vector<Recipe> ZombieRecipes();
+std::vector<Recipe> FootballRecipes();
 
 std::vector<Recipe> AllRecipes();

@@ -157,9 +157,11 @@ void ExpectNoSeam(const std::vector<double>& wave) {
     EXPECT_NEAR(head / tail, 1, 0.35);
 }
 
-/// The open country's winds and the city's weathers play round and round; everything else plays once.
+/// The open country's winds, the city's weathers and the stadium's murmur play round and round; everything else
+/// plays once.
 bool IsLoop(const AudioClip& clip) {
-    return clip.Name().starts_with("wind") || clip.Name().find("_weather_") != std::string::npos;
+    return clip.Name().starts_with("wind") || clip.Name().find("_weather_") != std::string::npos ||
+           clip.Name().ends_with("_ambience");
 }
 
 TEST(BakedSoundsTest, NoneClipsClicksOrHasASeam) {

@@ -3,7 +3,8 @@
 #include <vector>
 
 std::span<const DrivenMode> DrivenModes() {
-    static const std::vector<DrivenMode> modes{DrivenFortress(), DrivenBottles(), DrivenTank(), DrivenZombie()};
+    static const std::vector<DrivenMode> modes{DrivenFortress(), DrivenBottles(), DrivenTank(), DrivenZombie(),
+                                               DrivenFootball()};
     return modes;
 }
 

@@ -40,3 +40,4 @@ DrivenMode DrivenFortress();
 DrivenMode DrivenBottles();
 DrivenMode DrivenTank();
 DrivenMode DrivenZombie();
+DrivenMode DrivenFootball();
