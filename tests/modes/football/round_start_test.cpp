@@ -31,6 +31,7 @@ protected:
 TEST_F(FootballRoundStartTest, TheRouletteWeighsEachSpotAndTheBiasFavoursSpotsFarFromTheGoal) {
     FootballGameplayManager& match = Begin([](FootballGameplayManager& m) {
         m.centreWeight = m.cornerWeight = m.throwInWeight = m.keeperWeight = m.quarterWeight = 0;
+        m.tougherDefenceChance = 0;  // the round plays the chosen row's bias
     });
     EXPECT_EQ(Tally(match, 200)[0], 200) << "with no weight at all, the centre spot";
 
