@@ -78,6 +78,28 @@ TEST_F(FootballRoundStartTest, TheSpotsLieOnTheirMarksAndTheTakersFaceIntoThePit
     EXPECT_TRUE(left && right);
 }
 
+TEST_F(FootballRoundStartTest, TheCandidateSpotsTakeTheirDrawsInOneFixedOrder) {
+    // One seed gives one match only if every draw comes in its turn: the quarter's side and jitter across, then
+    // along, the corner's side, the throw-in's side and place.
+    FootballGameplayManager& match = Begin();
+    Random copy = Rng();
+    const auto side = [&copy] { return copy.Value() < 0.5f ? -1.0f : 1.0f; };
+    const float acrossSide = side();
+    const float across = acrossSide * 17 + copy.Range(-2.0f, 2.0f);
+    const float alongSide = side();
+    const float along = alongSide * 26.25f + copy.Range(-2.0f, 2.0f);
+    const float cornerSide = side();
+    const float throwInSide = side();
+    const float throwInZ = copy.Range(-34.5f, 34.5f);
+
+    const FootballRoundStart::RestartSpots drawn = match.roundStart.DrawRestartSpots();
+    EXPECT_THAT(drawn.spots[4], IsNear(Vec3{across, 0, along}, 1e-4f));
+    EXPECT_EQ(drawn.cornerBall.x < 0, cornerSide < 0);
+    EXPECT_EQ(drawn.spots[2].x, throwInSide * 34);
+    EXPECT_NEAR(drawn.spots[2].z, throwInZ, 1e-4f);
+    EXPECT_EQ(Rng().Value(), copy.Value()) << "and no more is drawn";
+}
+
 TEST_F(FootballRoundStartTest, TheRestartSetsTheRoundsStateAndGivesTheBallToItsTaker) {
     struct Case {
         Kind kind;
