@@ -66,7 +66,7 @@ void FootballDefenceAssignments::RollTougherDefence() {
         m.tougherDefence = false;
         return;
     }
-    const int raised = std::min(m.tougherDefenceChance + m.tougherDefenceChanceStep, 100);
+    const int raised = std::min(m.tougherDefenceChance + FootballTuning::TougherDefenceChanceStep, 100);
     if (m.tougherDefenceChance <= 0) {
         m.tougherDefence = false;
         m.tougherDefenceChance = raised;
