@@ -37,7 +37,8 @@ TEST_F(FootballRoundStartTest, TheRouletteWeighsEachSpotAndTheBiasFavoursSpotsFa
 
     match.centreWeight = match.cornerWeight = match.throwInWeight = match.keeperWeight = match.quarterWeight = 1;
     constexpr int draws = 5000;
-    for (const int count : Tally(match, draws)) EXPECT_NEAR(count, draws / 5, draws / 25) << "Easy: by weight alone";
+    for (const int count : Tally(match, draws))
+        EXPECT_NEAR(count, draws / 5.0, draws / 25.0) << "Easy: by weight alone";
 
     settings.gameDifficultyType = GameDifficultyType::Expert;
     const std::array<int, 5> expert = Tally(match, draws);
@@ -130,8 +131,9 @@ TEST_F(FootballRoundStartTest, TheRestartSetsTheRoundsStateAndGivesTheBallToItsT
 TEST_F(FootballRoundStartTest, ARandomSpotKeepsClearOfEveryoneUnlessFortyDrawsFindNone) {
     FootballGameplayManager& match = Begin();
     for (std::size_t i = 0; i < match.players.size(); ++i) {
+        const std::size_t column = i % 5, row = i / 5;  // a grid 6 m apart
         match.players[i]->GetNode().SetPosition(
-            {static_cast<float>(i % 5) * 6 - 12, 0, static_cast<float>(i / 5) * 6 - 12});
+            {static_cast<float>(column) * 6 - 12, 0, static_cast<float>(row) * 6 - 12});
     }
     FootballPlayer& mover = *match.players.back();
     for (int i = 0; i < 300; ++i) {
