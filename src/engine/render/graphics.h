@@ -24,8 +24,8 @@ struct DrawStats {
 
 /// Draws the game. It exists only where there is a picture, so reach it with `FindService`:
 /// `world.Provide<Graphics>(viewport)`, under an OpenGL ES 3.0 context that stays current until the world has ended.
-/// The window needs no depth buffer and no multisampling. The world gets the samples a pixel that the settings ask for
-/// where the renderer has that count, else the largest it has below it, else none.
+/// The window needs no depth buffer and no multisampling. The world gets the samples per pixel that the settings ask
+/// for where the renderer has that count, else the largest count it has below it, else none: never more than asked.
 class Graphics final : public System {
 public:
     explicit Graphics(PixelRect viewport);
@@ -46,7 +46,7 @@ public:
     Bitmap CaptureWindow();
     /// Waits until all that was asked for has been drawn.
     static void Finish();
-    /// The samples a pixel that the world was last drawn with, 0 for none.
+    /// The samples per pixel of the world's last picture, as the driver made it; 0 for none.
     int WorldSamples() const;
 
     /// Window pixels to a screen unit.
@@ -57,7 +57,7 @@ public:
     void OnSceneChange() override;
 
 private:
-    /// Of those the renderer offers, and says so once for each ask that it cannot meet.
+    /// The samples per pixel that the world gets for an ask. The log hears once of each ask that cannot be met.
     int SamplesFor(int asked);
     void DrawSurround();
     void DrawOverlays();

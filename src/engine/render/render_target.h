@@ -11,18 +11,18 @@ public:
     struct Format {
         int width = 1;
         int height = 1;
-        int samples = 0;  // a pixel's; 0 or 1 is none
+        int samples = 0;  // per pixel; 0 or 1 is none
 
         bool operator==(const Format&) const = default;
     };
 
     explicit RenderTarget(Format format);
 
-    /// The counts of samples a pixel that the renderer can give both the picture and its depth, smallest first.
+    /// The samples per pixel that the renderer can give both the picture and its depth, smallest first.
     static std::vector<int> SampleCounts();
 
     const Format& GetFormat() const { return format; }
-    /// The samples a pixel that the driver gave the picture, 0 for none. A driver may give more than it is asked for.
+    /// The samples per pixel that the driver gave the picture, 0 for none: a driver may give more than it is asked.
     int Samples() const { return samples; }
     /// Makes the cleared picture the target of what is drawn next.
     void BeginDrawing(Color background) const;
