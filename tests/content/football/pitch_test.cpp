@@ -90,8 +90,10 @@ TEST_F(FootballPitchTest, TheAimLineLiesFlatInTheWorldAndFadesTowardItsEnd) {
     EXPECT_EQ(line->alignment, LineAlignment::Flat);
     EXPECT_TRUE(line->useWorldSpace);
     EXPECT_GE(line->PositionCount(), 2);
-    EXPECT_NEAR(line->startWidth, 0.18f, 0.03f);
+    // Read from the match camera's height, the line must be broad, and its far end, the kick's reach, still seen.
+    EXPECT_GE(line->startWidth, 0.25f);
     EXPECT_LT(line->endColor.a, line->startColor.a);
+    EXPECT_GE(line->endColor.a, 0.5f);
 }
 
 using FootballStadiumDrawingTest = DrawingTest;

@@ -129,10 +129,12 @@ Node& AddFootballAimLine(Node& scene) {
     auto& line = node.Add<LineRenderer>();
     line.useWorldSpace = true;
     line.alignment = LineAlignment::Flat;
-    line.startWidth = 0.18f;
-    line.endWidth = 0.13f;
-    line.startColor = Rgb(0xfffbe6, 0.9f);
-    line.endColor = Rgb(0xffe27a, 0);
+    // Broad and bright enough to read from the camera's height, and still plain at its far end, which is where the
+    // kick stops: a shot needs that end to reach the goal.
+    line.startWidth = 0.3f;
+    line.endWidth = 0.24f;
+    line.startColor = Rgb(0xffffff, 0.95f);
+    line.endColor = Rgb(0xffd23e, 0.75f);
     line.SetPositionCount(aimPoints);
     return node;
 }

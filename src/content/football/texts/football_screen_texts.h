@@ -5,7 +5,7 @@ namespace texts::football::briefing {
 inline constexpr const char* title = "حمله به دروازه";
 
 inline constexpr const char* aim = "گوشی را بچرخان تا نشانه بگیری";
-inline constexpr const char* aimDetail = "خط روی چمن راه توپ را نشان می‌دهد.";
+inline constexpr const char* aimDetail = "خط روی چمن، راه و برد توپ است.";
 inline constexpr const char* aimKeys = "یا با";
 
 inline constexpr const char* kick = "انگشتت را بگذار و بردار تا ضربه بزنی";
@@ -14,7 +14,7 @@ inline constexpr const char* kickKeys = "یا با";
 
 inline constexpr const char* pass = "به هم‌تیمی‌هایت پاس بده";
 inline constexpr const char* passDetail =
-    "و توپ را از دروازه‌بان بگذران تا <color=#ffd23e>گل</color> بزنی.";
+    "تا خط به دروازه برسد؛ آن‌وقت توپ را از دروازه‌بان بگذران تا <color=#ffd23e>گل</color> بزنی.";
 }  // namespace texts::football::briefing
 
 namespace texts::football::screen {
