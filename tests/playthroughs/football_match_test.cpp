@@ -154,7 +154,7 @@ TEST_F(FootballMatchTest, AFreshInstallPlaysAMatchOnEachDifficultyByInputAloneAn
         Play("tap Play\nuntil scene Football\nuntil visible Start\nwait 0.5\ntap Start\nuntil visible Continue");
         Play("wait 0.5\ntap Continue\nwait 0.5");
         EXPECT_EQ(Match().State(), Phase::Possession) << difficulty;
-        EXPECT_EQ(&Match().MatchLevel(), &football.tuning.difficulties[matches]) << difficulty;
+        EXPECT_EQ(Match().Opponent(), &football.opponents[matches]) << difficulty;
         for (const Upgrade& upgrade : upgrades) {
             EXPECT_EQ((Match().*upgrade.value)(), upgrade.track.levels[upgrade.level].value) << upgrade.button;
         }
@@ -210,7 +210,7 @@ TEST_F(FootballMatchTest, NoStrayInputKicksOutOfTurnOrStopsTheNextKick) {
         {"briefing", "down 540 700\nwait 0.5\nfocus off\nwait 0.3\nfocus on\nup 540 700"},
         {"windup", "down 540 700\nup 540 700\nmove 900 700\ndown 300 700 1\nmove 900 700 1\nup 900 700 1", 1},
         {"windup", "down 540 700\nmove 900 700\nup 900 700\nfocus off\nwait 0.5\nfocus on\nwait 0.5", 1},
-        {"flight", "down 540 700\nmove 1000 700\nwait 0.3\nup 1000 700\ndown 540 700\nup 540 700"},
+        {"flight", "down 540 700\nmove 1000 700\nwait 0.2\nup 1000 700"},
         {"restart", "down 540 700\nwait 0.5\nmove 0 700\nup 0 700\ndown 540 700\nup 540 700"},
         {"possession", "down 540 700 1\ndown 300 700 2\nmove 1000 700 2\nup 1000 700 2\nwait 0.2\nup 540 700 1", 1},
         {"possession", "down 540 700\nmove 540 -300\nup 540 -300", 1},
@@ -230,9 +230,12 @@ TEST_F(FootballMatchTest, NoStrayInputKicksOutOfTurnOrStopsTheNextKick) {
             StartMatch();
             WaitForPossession();
         }
-        if (when == "flight" || when == "restart") {
+        if (when == "flight") {
             Play(press);
-            WaitFor(when == "flight" ? Phase::Flight : Phase::Restart);
+            WaitFor(Phase::Flight);
+        } else if (when == "restart") {
+            // As an out ends an attack.
+            Match().scoring.Resolve(false);
         } else if (when == "resized") {
             // As a window on a desktop does: the screen grows taller under the match.
             driver->GetWorld().screenSize = {World::screenWidth, 2200};
@@ -303,20 +306,22 @@ TEST_F(FootballMatchTest, ABallStoppedWhereNoOneCanReachItEndsTheAttackAndTheMat
     WaitForPossession();
     FootballGameplayManager& match = Match();
     const int attacks = match.remaining;
-    // Of the corners and the middle of the touchlines, the spot furthest from every outfield player.
+    // The spot on the pitch furthest from every player but Iran's keeper, who keeps to his goal.
     Vec3 spot;
     float room = 0;
-    for (const Vec3 candidate :
-         {Vec3{-33, 0, -51}, Vec3{33, 0, -51}, Vec3{-33, 0, 51}, Vec3{33, 0, 51}, Vec3{-33, 0, 0}, Vec3{33, 0, 0}}) {
-        float nearest = INFINITY;
-        for (const PlayerHandle& player : match.players) {
-            if (player && !player->Goalkeeper()) {
-                nearest = std::min(nearest, Distance(Flattened(player->GetNode().Position()), candidate));
+    for (float x = -33; x <= 33; x += 1) {
+        for (float z = -51; z <= 51; z += 1) {
+            float nearest = INFINITY;
+            for (const PlayerHandle& player : match.players) {
+                if (player && !(player->Goalkeeper() && player->Friendly())) {
+                    nearest = std::min(nearest, Distance(Flattened(player->GetNode().Position()), Vec3{x, 0, z}));
+                }
             }
+            if (nearest > room) std::tie(spot, room) = std::pair(Vec3{x, 0, z}, nearest);
         }
-        if (nearest > room) std::tie(spot, room) = std::pair(candidate, nearest);
     }
-    ASSERT_GT(room, 35) << "Someone stands near every spot.";
+    // Iran is the faster side; its nearest player would need more than the attack's 4 s to get there.
+    ASSERT_GT(room, 5 * match.FriendlyPace()) << "Someone stands near every spot.";
 
     // The ball lies still on that spot, as at the end of a kick that ran out of pace there.
     const Vec3 at = spot + Vec3{0, match.ballHeight, 0};
@@ -324,6 +329,7 @@ TEST_F(FootballMatchTest, ABallStoppedWhereNoOneCanReachItEndsTheAttackAndTheMat
     match.path =
         FootballBallPath(at, {}, match.ballHeight, match.gravity, match.bounce, match.turfSpeedRetention, 1.7f);
     match.flightTime = match.travelled = 0;
+    match.heading = axis::forward;
     match.ball->SetPosition(at);
     match.phase = Phase::Flight;
     const double from = Time().Now();

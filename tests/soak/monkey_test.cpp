@@ -4,6 +4,7 @@
 #include "drive/football_bot.h"
 #include "drive/zombie_bot.h"
 #include "modes/fortress/gameplay_manager.h"
+#include "modes/football/match/football_gameplay_manager.h"
 #include "modes/fortress/score_system.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
 #include "modes/zombie/run/zombie_gameplay_manager.h"
