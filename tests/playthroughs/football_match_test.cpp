@@ -264,7 +264,8 @@ TEST_F(FootballMatchTest, NoStrayInputKicksOutOfTurnOrStopsTheNextKick) {
 }
 
 TEST_F(FootballMatchTest, FullTimeAndQuittingAtAnyMomentPayOnceAndLoseNoRecord) {
-    // Quit in the briefing, with a finger down, in a wind-up, in a flight, at full time and on the results.
+    // Quit in the briefing, with a finger down, in a wind-up, in a flight, at full time and on the results. A match
+    // left before its end pays nothing, and keeps what its goals set.
     const char* moments[] = {"briefing", "possession", "windup", "flight", "full time", "results"};
     for (const std::string_view moment : moments) {
         SCOPED_TRACE(moment);
@@ -284,6 +285,9 @@ TEST_F(FootballMatchTest, FullTimeAndQuittingAtAnyMomentPayOnceAndLoseNoRecord) 
                 Play("up 300 300 1\ndown 540 700\nmove 0 700\nup 0 700");
                 if (moment == "results") Play("until visible Exit\ndown 540 700\nup 540 700\nwait 6");
             } else {
+                // Some attacks first, so that the records may have moved in this match.
+                AutoplayFootball(*driver, 40, 1, Controls::Phone);
+                ASSERT_FALSE(Match().HasEnded());
                 WaitForPossession();
                 Play(moment == "possession" ? "down 540 700\nwait 0.3" : "down 540 700\nwait 0.2\nup 540 700");
                 if (moment == "flight") WaitFor(Phase::Flight);
