@@ -6,21 +6,25 @@
 #include "engine/render/batch_2d.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/sample_count.h"
 #include "engine/render/screen_surround.h"
 #include "engine/render/world_pass.h"
 #include "engine/scene/world.h"
 
 namespace {
 
-RenderTarget::Format FormatFor(const PixelRect& viewport, const PipelineSettings& pipeline) {
+RenderTarget::Format FormatFor(const PixelRect& viewport, const PipelineSettings& pipeline, int samples) {
     const auto scaled = [&](int pixels) { return std::max(RoundToInt(pixels * double{pipeline.renderScale}), 1); };
-    return {scaled(viewport.width), scaled(viewport.height), pipeline.multisampling};
+    return {scaled(viewport.width), scaled(viewport.height), samples};
 }
 
 }  // namespace
 
 Graphics::Graphics(PixelRect viewport)
-    : viewport(viewport), cache(std::make_unique<GpuCache>()), worldPass(std::make_unique<WorldPass>(*cache)) {
+    : viewport(viewport),
+      cache(std::make_unique<GpuCache>()),
+      worldPass(std::make_unique<WorldPass>(*cache)),
+      sampleCounts(RenderTarget::SampleCounts()) {
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
 }
@@ -31,7 +35,8 @@ void Graphics::Draw() {
     stats = {};
     const Handle<Camera> camera = Camera::Main();
     if (camera) {
-        const RenderTarget::Format format = FormatFor(viewport, Service<QualitySettings>().pipeline);
+        const PipelineSettings& pipeline = Service<QualitySettings>().pipeline;
+        const RenderTarget::Format format = FormatFor(viewport, pipeline, SamplesFor(pipeline.multisampling));
         if (!target || target->GetFormat() != format) target = std::make_unique<RenderTarget>(format);
         const DrawStats world = worldPass->Draw(*camera, *target, *this);
         stats.draws += world.draws;
@@ -59,6 +64,10 @@ void Graphics::Finish() {
     glFinish();
 }
 
+int Graphics::WorldSamples() const {
+    return target ? target->Samples() : 0;
+}
+
 float Graphics::PixelsPerUnit() const {
     return static_cast<float>(viewport.width) / World::screenWidth;
 }
@@ -69,6 +78,17 @@ void Graphics::Bind(const Texture& texture, int unit) {
 
 void Graphics::OnSceneChange() {
     cache->DropOrphans();
+}
+
+int Graphics::SamplesFor(int asked) {
+    const int chosen = ChooseSampleCount(asked, sampleCounts);
+    if (chosen != (asked > 1 ? asked : 0) && reportedAsks.insert(asked).second) {
+        std::string listed;
+        for (const int count : sampleCounts) listed += fmt::format("{}{}x", listed.empty() ? "" : ", ", count);
+        Log::Info("Multisampling: {}x asked for and {} given; the renderer offers {}.", asked,
+                  chosen > 1 ? fmt::format("{}x", chosen) : "none", listed.empty() ? "none" : listed);
+    }
+    return chosen;
 }
 
 void Graphics::DrawSurround() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "engine/render/gl_objects.h"
 #include "engine/scene/system.h"
@@ -22,7 +24,8 @@ struct DrawStats {
 
 /// Draws the game. It exists only where there is a picture, so reach it with `FindService`:
 /// `world.Provide<Graphics>(viewport)`, under an OpenGL ES 3.0 context that stays current until the world has ended.
-/// The window needs no depth buffer and no multisampling.
+/// The window needs no depth buffer and no multisampling. The world gets the samples per pixel that the settings ask
+/// for where the renderer has that count, else the largest count it has below it, else none: never more than asked.
 class Graphics final : public System {
 public:
     explicit Graphics(PixelRect viewport);
@@ -43,6 +46,8 @@ public:
     Bitmap CaptureWindow();
     /// Waits until all that was asked for has been drawn.
     static void Finish();
+    /// The samples per pixel of the world's last picture, as the driver made it; 0 for none.
+    int WorldSamples() const;
 
     /// Window pixels to a screen unit.
     float PixelsPerUnit() const;
@@ -52,6 +57,8 @@ public:
     void OnSceneChange() override;
 
 private:
+    /// The samples per pixel that the world gets for an ask. The log hears once of each ask that cannot be met.
+    int SamplesFor(int asked);
     void DrawSurround();
     void DrawOverlays();
 
@@ -59,4 +66,6 @@ private:
     std::unique_ptr<WorldPass> worldPass;
     std::unique_ptr<RenderTarget> target;
     std::unique_ptr<Batch2D> surroundBatch;
+    std::vector<int> sampleCounts;  // that the renderer offers the world's picture
+    std::set<int> reportedAsks;     // counts of samples that were asked for and could not be given
 };

@@ -1,10 +1,22 @@
 #include "engine/render/render_target.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace {
 
 constexpr GLuint window = 0;
+constexpr GLenum colorStorage = GL_RGB8;
+constexpr GLenum depthStorage = GL_DEPTH_COMPONENT32F;
+
+std::vector<int> SampleCountsOf(GLenum storage) {
+    GLint count = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, storage, GL_NUM_SAMPLE_COUNTS, 1, &count);
+    std::vector<int> counts(std::max(count, 0));
+    if (!counts.empty()) glGetInternalformativ(GL_RENDERBUFFER, storage, GL_SAMPLES, count, counts.data());
+    return counts;
+}
 
 void Attach(const GlObject& buffer, GLenum attachment, GLenum storage, const RenderTarget::Format& format) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
@@ -17,11 +29,22 @@ void Attach(const GlObject& buffer, GLenum attachment, GLenum storage, const Ren
 
 RenderTarget::Surface::Surface(const Format& format, bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGB8, format);
-    if (withDepth) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, format);
+    Attach(color, GL_COLOR_ATTACHMENT0, colorStorage, format);
+    if (withDepth) Attach(depth, GL_DEPTH_ATTACHMENT, depthStorage, format);
 }
 
-RenderTarget::RenderTarget(Format format) : format(format), drawn(format, /*withDepth=*/true) {}
+RenderTarget::RenderTarget(Format format) : format(format), drawn(format, /*withDepth=*/true) {
+    glBindRenderbuffer(GL_RENDERBUFFER, drawn.color.Id());
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &samples);
+}
+
+std::vector<int> RenderTarget::SampleCounts() {
+    const std::vector<int> depthCounts = SampleCountsOf(depthStorage);
+    std::vector<int> counts = SampleCountsOf(colorStorage);
+    std::erase_if(counts, [&](int count) { return std::ranges::find(depthCounts, count) == depthCounts.end(); });
+    std::ranges::sort(counts);
+    return counts;
+}
 
 void RenderTarget::BeginDrawing(Color background) const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer.Id());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl_objects.h"
 
@@ -10,14 +11,19 @@ public:
     struct Format {
         int width = 1;
         int height = 1;
-        int samples = 1;
+        int samples = 0;  // per pixel; 0 or 1 is none
 
         bool operator==(const Format&) const = default;
     };
 
     explicit RenderTarget(Format format);
 
+    /// The samples per pixel that the renderer can give both the picture and its depth, smallest first.
+    static std::vector<int> SampleCounts();
+
     const Format& GetFormat() const { return format; }
+    /// The samples per pixel that the driver gave the picture, 0 for none: a driver may give more than it is asked.
+    int Samples() const { return samples; }
     /// Makes the cleared picture the target of what is drawn next.
     void BeginDrawing(Color background) const;
     /// Stretches the picture over a part of the window.
@@ -38,6 +44,7 @@ private:
 
     Format format;
     Surface drawn;
+    int samples = 0;
     std::optional<Surface> resolved;  // made only if multisamples cannot go straight to the window
     bool windowRefusesSamples = false;
 };

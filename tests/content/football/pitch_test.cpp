@@ -42,7 +42,7 @@ TEST_F(FootballPitchTest, EachGoalHasTwoPostsAndABarOfUnitBoxesOnItsLine) {
     EXPECT_NE(bars[0]->LocalPosition().z, bars[1]->LocalPosition().z) << "a bar for each goal";
     for (Node* bar : bars) EXPECT_NEAR(std::abs(bar->LocalPosition().z), 52.5f, 1e-4f);
 
-    for (std::vector<Node*> frame : {posts, bars}) {
+    for (const std::vector<Node*>& frame : {posts, bars}) {
         for (Node* part : frame) {
             const auto box = part->Find<BoxCollider>();
             ASSERT_TRUE(box) << part->Path();

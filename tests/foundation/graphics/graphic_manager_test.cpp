@@ -1,10 +1,12 @@
 #include "foundation/graphics/graphic_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/quality_settings.h"
 #include "engine/storage/preferences.h"
 #include "foundation/graphics/camera_manager.h"
 #include "foundation/variables/variable_so.h"
-#include "support/world_test.h"
+#include "support/drawing_test.h"
 
 namespace {
 
@@ -82,6 +84,26 @@ TEST_F(GraphicManagerTest, TheCameraServiceShakesItsCameraBackToRest) {
     EXPECT_NE(camera.GetNode().Position(), Vec3{});
     RunFor(0.4);
     EXPECT_THAT(camera.GetNode().Position(), IsNear(Vec3{}, 1e-5f));
+}
+
+class GraphicTierDrawingTest : protected WithGraphicsSetting, public DrawingTest {};
+
+TEST_F(GraphicTierDrawingTest, ATierIsDrawnWithNoMoreSamplesThanItAsksForAndSaysOnceWhenItGetsFewer) {
+    SpawnWith<Camera>();
+    SpawnWith<GraphicManager>([&](GraphicManager& manager) { manager.graphicSO = &setting; });
+    RunFrames(1);
+
+    int mediumSamples = 0;
+    for (const auto [tier, asked] : {std::pair{1, 2}, {2, 4}, {0, 0}, {1, 2}}) {
+        setting.SetValue(tier);
+        graphics.Draw();
+        graphics.Draw();
+        EXPECT_LE(graphics.WorldSamples(), asked) << tier;
+        if (tier == 1) mediumSamples = graphics.WorldSamples();
+    }
+    const auto reports = std::ranges::count_if(
+        log.infos, [](const std::string& line) { return line.starts_with("Multisampling: 2x asked for"); });
+    EXPECT_EQ(reports, mediumSamples == 2 ? 0 : 1);
 }
 
 }  // namespace

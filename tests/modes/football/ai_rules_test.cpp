@@ -115,4 +115,22 @@ TEST_F(FootballDefenceTest, TheDefendersSprintGrowsWithIranSRunningUpgrade) {
     EXPECT_NEAR(match->rules.DefensiveRecoverySpeed(), 15.47f, 0.01f);
 }
 
+TEST_F(FootballDefenceTest, ABallAboveEveryoneSReachStillMeetsItsRunnerWhereItStops) {
+    // A flight that never comes below 2.5 m: only the last sample, where it ends, may be met.
+    FootballBallPath& path = match->path;
+    path.radius = 2.5f;
+    path.origin = {0, 2.5f, 0};
+    path.gravity = 0;
+    path.range = path.airDistance = 10;
+    path.airTime = 2;
+    path.airSpeed = 5;
+    path.rollTime = 1;  // and then lies still
+    match->phase = FootballPhase::Flight;
+
+    const FootballPlayer& runner = Opponent({0, 0, 10});
+    float cost = 0;
+    EXPECT_THAT(match->rules.InterceptPoint(runner, true, cost), IsNear(Vec3{0, 0, 10}, 1e-4f));
+    EXPECT_FLOAT_EQ(cost, 3);  // no run, and a ball that takes the whole flight to arrive
+}
+
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(FootballBallContestTest, TheFirstTouchTakesTheBallTheLineWinsATieAndANear
              Case{"strictly earlier than the best", 0.2f, 9, true, 0.4f, 1, true},
              Case{"later than the best", 0.41f, 0, true, 0.4f, 1, false},
              Case{"a near tie, nearer", 0.400004f, 0.5f, true, 0.4f, 1, true},
-             Case{"a near tie, farther though a little earlier", 0.399996f, 2, true, 0.4f, 1, false},
+             Case{"a near tie, a little later and as near", 0.400004f, 1, true, 0.4f, 1, false},
+             Case{"a little earlier, though farther: the earlier touch", 0.399996f, 2, true, 0.4f, 1, true},
              Case{"an exact tie: the earlier in the list keeps it", 0.4f, 1, true, 0.4f, 1, false},
          }) {
         EXPECT_EQ(FootballBallContest::Beats(c.time, c.distanceSquared, c.hasBest, c.bestTime, c.bestDistanceSquared),

@@ -6,8 +6,8 @@
 #include "modes/football/match/football_gameplay_manager.h"
 #include "support/world_test.h"
 
-/// A match that nobody plays, with bare footballers placed by hand: the positioning is called on it directly. The
-/// kick reaches 20 m and the row is Easy unless a test says otherwise.
+/// A match that nobody plays, with bare footballers placed by hand at their home spots: the positioning is called on it
+/// directly. The kick reaches 20 m and the row is Easy unless a test says otherwise.
 class FootballDefenceTest : public WorldTest {
 protected:
     using Role = FootballPlayer::Role;
@@ -22,7 +22,10 @@ protected:
     }
 
     FootballPlayer& AddPlayer(Role role, Vec3 at) {
-        FootballPlayer& p = Spawn([](Node&) {}, at).Add<FootballPlayer>([&](FootballPlayer& f) { f.role = role; });
+        FootballPlayer& p = Spawn([](Node&) {}, at).Add<FootballPlayer>([&](FootballPlayer& f) {
+            f.role = role;
+            f.Home = at;
+        });
         match->players.emplace_back(p);
         return p;
     }

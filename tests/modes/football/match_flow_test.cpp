@@ -68,6 +68,7 @@ TEST_F(FootballMatchFlowTest, TheSquadsComeInOrderAndTheGoalFrameIsSizedToThePit
         m.pitchModel = pitch;
         m.pitch = {34, 105};
         m.teammates = 0;
+        m.tougherDefenceChance = 0;  // the first round plays the chosen row
     });
 
     std::vector<Role> roles;

@@ -31,12 +31,14 @@ protected:
 TEST_F(FootballRoundStartTest, TheRouletteWeighsEachSpotAndTheBiasFavoursSpotsFarFromTheGoal) {
     FootballGameplayManager& match = Begin([](FootballGameplayManager& m) {
         m.centreWeight = m.cornerWeight = m.throwInWeight = m.keeperWeight = m.quarterWeight = 0;
+        m.tougherDefenceChance = 0;  // the round plays the chosen row's bias
     });
     EXPECT_EQ(Tally(match, 200)[0], 200) << "with no weight at all, the centre spot";
 
     match.centreWeight = match.cornerWeight = match.throwInWeight = match.keeperWeight = match.quarterWeight = 1;
     constexpr int draws = 5000;
-    for (const int count : Tally(match, draws)) EXPECT_NEAR(count, draws / 5, draws / 25) << "Easy: by weight alone";
+    for (const int count : Tally(match, draws))
+        EXPECT_NEAR(count, draws / 5.0, draws / 25.0) << "Easy: by weight alone";
 
     settings.gameDifficultyType = GameDifficultyType::Expert;
     const std::array<int, 5> expert = Tally(match, draws);
@@ -77,6 +79,28 @@ TEST_F(FootballRoundStartTest, TheSpotsLieOnTheirMarksAndTheTakersFaceIntoThePit
     EXPECT_TRUE(left && right);
 }
 
+TEST_F(FootballRoundStartTest, TheCandidateSpotsTakeTheirDrawsInOneFixedOrder) {
+    // One seed gives one match only if every draw comes in its turn: the quarter's side and jitter across, then
+    // along, the corner's side, the throw-in's side and place.
+    FootballGameplayManager& match = Begin();
+    Random copy = Rng();
+    const auto side = [&copy] { return copy.Value() < 0.5f ? -1.0f : 1.0f; };
+    const float acrossSide = side();
+    const float across = acrossSide * 17 + copy.Range(-2.0f, 2.0f);
+    const float alongSide = side();
+    const float along = alongSide * 26.25f + copy.Range(-2.0f, 2.0f);
+    const float cornerSide = side();
+    const float throwInSide = side();
+    const float throwInZ = copy.Range(-34.5f, 34.5f);
+
+    const FootballRoundStart::RestartSpots drawn = match.roundStart.DrawRestartSpots();
+    EXPECT_THAT(drawn.spots[4], IsNear(Vec3{across, 0, along}, 1e-4f));
+    EXPECT_EQ(drawn.cornerBall.x < 0, cornerSide < 0);
+    EXPECT_EQ(drawn.spots[2].x, throwInSide * 34);
+    EXPECT_NEAR(drawn.spots[2].z, throwInZ, 1e-4f);
+    EXPECT_EQ(Rng().Value(), copy.Value()) << "and no more is drawn";
+}
+
 TEST_F(FootballRoundStartTest, TheRestartSetsTheRoundsStateAndGivesTheBallToItsTaker) {
     struct Case {
         Kind kind;
@@ -107,8 +131,9 @@ TEST_F(FootballRoundStartTest, TheRestartSetsTheRoundsStateAndGivesTheBallToItsT
 TEST_F(FootballRoundStartTest, ARandomSpotKeepsClearOfEveryoneUnlessFortyDrawsFindNone) {
     FootballGameplayManager& match = Begin();
     for (std::size_t i = 0; i < match.players.size(); ++i) {
+        const std::size_t column = i % 5, row = i / 5;  // a grid 6 m apart
         match.players[i]->GetNode().SetPosition(
-            {static_cast<float>(i % 5) * 6 - 12, 0, static_cast<float>(i / 5) * 6 - 12});
+            {static_cast<float>(column) * 6 - 12, 0, static_cast<float>(row) * 6 - 12});
     }
     FootballPlayer& mover = *match.players.back();
     for (int i = 0; i < 300; ++i) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "modes/football/match/football_match_state.h"
 
 class FootballGameplayManager;
@@ -22,5 +25,23 @@ public:
     bool IsMidfieldGuard(const FootballPlayer& player) const;
 
 private:
+    /// What a role's template gives a player: its role, and its pace when the template builds a footballer.
+    struct RoleTuning {
+        FootballPlayer::Role role;
+        std::optional<float> speed;
+    };
+
+    void RollTougherDefence();
+    const std::array<RoleTuning, 3>& RoleTunings();
+    RoleTuning ReadTemplate(const Template& build, FootballPlayer::Role fallback);
+    void ChoosePressers(Vec3 holder, const std::vector<PlayerHandle>& previous);
+    std::vector<PlayerHandle> Threats(Vec3 holder) const;
+    bool FreeToMark(const FootballPlayer& p) const;
+    /// The opponents' outfield players that stand and belong to none of the three lines.
+    std::vector<PlayerHandle> FreeOutfield() const;
+    int MidfieldCount() const;
+    bool LineHolds(const std::vector<PlayerHandle>& line, int count, Vec3 anchor, Vec3 holder) const;
+
     FootballGameplayManager& m;
+    std::optional<std::array<RoleTuning, 3>> roleTunings;  // read from the templates once a match
 };

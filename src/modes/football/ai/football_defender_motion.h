@@ -21,6 +21,17 @@ public:
 
 private:
     void DefendGoal(FootballPlayer& keeper, Vec3 holder, float dt);
+    /// The spot of the defender's job, before it is made legal.
+    Vec3 WantedSpot(const FootballPlayer& d, Vec3 holder) const;
+    /// The receiver the defender marks; none when it marks nobody or its receiver is gone.
+    const FootballPlayer* Marked(const FootballPlayer& d) const;
+    void AimRecovery(FootballPlayer& d, Vec3 destination, Vec3 holder);
+    /// A lane spot for a marker, a free spot for anyone else.
+    Vec3 ReservedOrSeparated(const FootballPlayer& d, Vec3 holder, Vec3 wanted) const;
+    /// Whether another standing defender has committed to a target within the spacing of the point.
+    bool TargetTaken(const FootballPlayer& d, Vec3 point, bool countKeeper) const;
+    /// At a set piece nobody ends a step inside the distance the restart asks for.
+    void KeepOutsideSetPiece(FootballPlayer& d, Vec3 holder) const;
 
     FootballGameplayManager& m;
 };

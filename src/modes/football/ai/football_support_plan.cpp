@@ -54,7 +54,8 @@ Vec3 FootballSupportPlan::SlotPoint(int k, int n, Vec3 anchor) const {
         const float side = k % 2 == 0 ? -1.0f : 1.0f;
         const float goalLine = m.pitch.y / 2;
         if (k <= 3) {
-            const float pair = static_cast<float>(k / 2);
+            const int pairIndex = k / 2;  // the first two supporters, then the next two
+            const auto pair = static_cast<float>(pairIndex);
             const float x = std::abs(anchor.x) > m.goalWidth ? anchor.x + 0.75f * (3 * side - anchor.x)
                                                              : side * (pair * 1.2f + std::max(0.4f * range, 6.0f));
             return {x, 0, std::min(goalLine - 2, anchor.z + 4 - 3 * pair)};

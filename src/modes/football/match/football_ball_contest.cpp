@@ -35,10 +35,10 @@ float FootballBallContest::BoundaryTime(Vec3 a, Vec3 b) const {
 
 bool FootballBallContest::Beats(float time, float distanceSquared, bool hasBest, float bestTime,
                                 float bestDistanceSquared) {
-    // Within a hundred-thousandth of the same moment the one nearer the ball takes it, whichever came first in the
-    // list; without a candidate a touch must come strictly before the line.
-    if (hasBest && std::abs(time - bestTime) < 1e-5f) return distanceSquared < bestDistanceSquared;
-    return time < bestTime;
+    // An earlier touch always takes the ball; one within a hundred-thousandth of the best's moment takes it only when
+    // nearer the ball. Without a candidate a touch must come strictly before the line.
+    if (time < bestTime) return true;
+    return hasBest && std::abs(time - bestTime) < 1e-5f && distanceSquared < bestDistanceSquared;
 }
 
 void FootballBallContest::ContestBall(Vec3 previous, Vec3 ground, bool stopped, float dt) {

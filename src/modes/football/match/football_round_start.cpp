@@ -137,9 +137,12 @@ FootballRoundStart::RestartSpots FootballRoundStart::DrawRestartSpots() const {
         return std::max(0.0f, size / 2 - std::min(0.45f * size, m.interiorStartMargin));
     };
 
-    // Each draw in its turn: the quarter's sides and jitters, the corner's side, the throw-in's side and place.
-    const float quarterX = DrawSide() * width / 4 + Rng().Range(-m.quarterJitter, m.quarterJitter);
-    const float quarterZ = DrawSide() * length / 4 + Rng().Range(-m.quarterJitter, m.quarterJitter);
+    // Each draw in its turn, one a statement, since the operands of one expression may be drawn in any order: the
+    // quarter's sides and jitters, the corner's side, the throw-in's side and place.
+    const float quarterSideX = DrawSide();
+    const float quarterX = quarterSideX * width / 4 + Rng().Range(-m.quarterJitter, m.quarterJitter);
+    const float quarterSideZ = DrawSide();
+    const float quarterZ = quarterSideZ * length / 4 + Rng().Range(-m.quarterJitter, m.quarterJitter);
     const float cornerSide = DrawSide();
     const float throwInX = DrawSide() * width / 2;
     const float throwInReach = std::max(0.0f, gz - std::min(m.throwInEndMargin, 0.45f * length));

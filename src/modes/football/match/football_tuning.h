@@ -52,6 +52,9 @@ struct FootballDifficulty {
 struct FootballTuning {
     FootballTuning();
 
+    /// Percent by which the chance of a tougher round grows with every round that is not.
+    static constexpr int TougherDefenceChanceStep = 10;
+
     /// One row by difficulty, Easy to Expert.
     std::vector<FootballDifficulty> difficulties;
     /// Brings every row to ten outfield players.
@@ -71,7 +74,6 @@ struct FootballTuning {
     float missileImpulse = 8;
     float shortWhistleSeconds = 0.22f;
     float whistleGapSeconds = 0.15f;
-    int tougherDefenceChanceStep = 10;  // percent
 
     // The ball
     float gravity = 9.81f;
