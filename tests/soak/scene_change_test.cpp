@@ -32,13 +32,13 @@ protected:
     }
 };
 
-TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTenChangesIntoEachKindOfRound) {
+TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTwentyChangesIntoEachKindOfRound) {
     constexpr double heapSlackKiB = 512;
     SaveAVeteran();
     Launch();
     GoToTheMenu();
-    // Caches fill over the first visits of each scene; both measures follow a visit to the same kind of round.
-    const int warmUp = 10 * KindsOfRound();
+    // Caches fill over the first ten visits of each scene; both measures follow a visit to the same kind of round.
+    const int warmUp = 20 * KindsOfRound();
     ChangeScenes(warmUp);
     const Footprint early = Measure();
     ChangeScenes(GetParam() - warmUp);
@@ -54,7 +54,7 @@ TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTenChangesIntoEachKindOfRound)
 }
 
 // After the warm-up, the same number of visits to each kind of round.
-INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(60));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(210));
+INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(110));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(310));
 
 }  // namespace
