@@ -1,7 +1,9 @@
 #include "drive/monkey.h"
 
 #include "content/data/game_data.h"
+#include "drive/football_bot.h"
 #include "drive/zombie_bot.h"
+#include "modes/football/match/football_gameplay_manager.h"
 #include "modes/fortress/gameplay_manager.h"
 #include "modes/fortress/score_system.h"
 #include "modes/tank/match/tank_gameplay_manager.h"
@@ -37,6 +39,9 @@ protected:
         const auto walk = CurrentZombieRun();
         walks.See(walk && walk->State() != ZombieGameplayManager::Phase::Briefing);
         walkEnds.See(walk && walk->HasEnded());
+        const auto match = CurrentFootballMatch();
+        matches.See(match && match->State() != FootballGameplayManager::Phase::Briefing);
+        matchEnds.See(match && match->HasEnded());
         const int killed = round ? ScoreSystem::instance->KilledEnemy() : 0;
         kills += std::max(0, killed - std::exchange(lastKilled, killed));
 
@@ -51,6 +56,8 @@ protected:
     Onsets runEnds;
     Onsets walks;  // the zombie runs
     Onsets walkEnds;
+    Onsets matches;  // of football
+    Onsets matchEnds;
     int purchases = 0;
     int kills = 0;
 
@@ -59,12 +66,15 @@ private:
     int lastKilled = 0;
 };
 
-// Six minutes a seed, one of them in the tank and one in the zombie run, so fifteen hours in the long form.
+// Six minutes a seed, one of them in the tank, one in the zombie run and one in a football match, so fifteen hours in
+// the long form.
 TEST_P(MonkeySoak, NoInputBreaksTheGameOrCutsItOffFromTheMenu) {
     if (const bool isNewcomer = GetParam() % 4 == 0; !isNewcomer) SaveAVeteran();
     const std::string difficulty = NameOf(allDifficulties[GetParam() % allDifficulties.size()]);
-    // The last two spells begin on a briefing: the tank's, once its road has enemies to meet, and the zombie run's.
-    const std::pair<double, std::string_view> spells[] = {{170, ""}, {70, ""}, {60, "Tank"}, {60, "Zombie"}};
+    // The last three spells begin on a briefing: the tank's, once its road has enemies to meet, the zombie run's and
+    // the football match's.
+    const std::pair<double, std::string_view> spells[] = {
+        {110, ""}, {70, ""}, {60, "Tank"}, {60, "Zombie"}, {60, "Football"}};
     for (const auto& [seconds, mode] : spells) {
         Launch();
         driver->afterFrame = [this] { Watch(); };
@@ -84,6 +94,8 @@ TEST_P(MonkeySoak, NoInputBreaksTheGameOrCutsItOffFromTheMenu) {
     Tally("tank runs driven to their end", runEnds.count);
     Tally("zombie runs begun", walks.count);
     Tally("zombie runs walked to their end", walkEnds.count);
+    Tally("football matches begun", matches.count);
+    Tally("football matches played to full time", matchEnds.count);
 }
 
 INSTANTIATE_SOAK(MonkeySoak, 4, 150);

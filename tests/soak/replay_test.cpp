@@ -4,7 +4,8 @@
 namespace {
 
 /// Each mode's run, from its briefing to its results.
-constexpr std::string_view runs[] = {"start Sniper Expert", "start Tank Expert", "start Zombie Expert"};
+constexpr std::string_view runs[] = {"start Sniper Expert", "start Tank Expert", "start Zombie Expert",
+                                     "start Football Expert"};
 
 class ReplaySoak : public SoakTest {
 protected:

@@ -31,6 +31,9 @@ protected:
 
     ~KillSoak() override { munmap(&report, sizeof report); }
 
+    /// Each run flushes from inside a football match in play, and the match's best score is the one kept.
+    bool inAMatch = false;
+
     void RunUntilKilled() {
         report.lastFlush = 0;
         const pid_t run = fork();
@@ -52,7 +55,8 @@ protected:
 private:
     void FlushForever() {
         Launch();
-        IntSO& score = Data().fortress.records.score;
+        if (inAMatch) Play("start Football Easy\n tap Continue");
+        IntSO& score = inAMatch ? Data().football.values.bestScore : Data().fortress.records.score;
         report.foundCoins = Data().coins.Value();
         report.foundScore = score.Value();
 
@@ -69,22 +73,27 @@ private:
 
 TEST_P(KillSoak, TheNextStartFindsTheLastFlushOrTheOneBefore) {
     constexpr int kills = 10;
-    SaveAVeteran();
-    // A kill may leave the veteran's own file as the flush before the last, so it too keeps its balance as its best.
-    Launch();
-    Data().fortress.records.score.SetValue(Data().coins.Value());
-    Quit();
-    RunUntilKilled();
-    for (int i = 0; i < kills && !HasFailure(); ++i) {
-        const int flushed = report.lastFlush;
+    for (const bool match : {false, true}) {
+        SCOPED_TRACE(match ? "in a football match" : "in the menu");
+        inAMatch = match;
+        SaveAVeteran();
+        // A kill may leave the veteran's own file as the flush before the last, so it too keeps its balance as its
+        // best.
+        Launch();
+        (match ? Data().football.values.bestScore : Data().fortress.records.score).SetValue(Data().coins.Value());
+        Quit();
         RunUntilKilled();
-        // The kill may also fall between a flush and the report of it.
-        EXPECT_NEAR(report.foundCoins, flushed, 1);
-        EXPECT_EQ(report.foundScore, report.foundCoins);
-        Tally(report.foundCoins < flushed ? "kills that left the flush before the last"
-                                          : "kills that left the last flush");
+        for (int i = 0; i < kills && !HasFailure(); ++i) {
+            const int flushed = report.lastFlush;
+            RunUntilKilled();
+            // The kill may also fall between a flush and the report of it.
+            EXPECT_NEAR(report.foundCoins, flushed, 1);
+            EXPECT_EQ(report.foundScore, report.foundCoins);
+            Tally(report.foundCoins < flushed ? "kills that left the flush before the last"
+                                              : "kills that left the last flush");
+        }
+        EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-1"));
     }
-    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-1"));
 }
 
 INSTANTIATE_SOAK(KillSoak, 1, 20);
@@ -100,7 +109,20 @@ protected:
             GoToTheMenu();
             EnterARound(button);
         }
-        for (IntSO* record : {&Data().fortress.records.score, &Data().fortress.records.kills}) record->SetValue(40);
+        // And a football match, whose records and levels join the file.
+        GoToTheMenu();
+        Play("tap Football\n wait 0.5");
+        EnterARound("Play");
+        GoToTheMenu();
+        Play("tap Sniper\n wait 0.5");
+        FootballData& football = Data().football;
+        for (IntSO* record :
+             {&Data().fortress.records.score, &Data().fortress.records.kills, &football.values.bestScore,
+              &football.values.mostPasses, &football.values.fewestPassesToGoal, &football.values.longestGoalStreak}) {
+            record->SetValue(40);
+        }
+        football.values.fastestGoal.SetValue(12.5f);
+        football.kickRange.level.SetValue(2);
         Quit();
         return *ReadFile(file);
     }
@@ -174,6 +196,11 @@ protected:
         EnterARound("Play");
         Autoplay(*driver, 10, 1);
         GoToTheMenu();
+        // The football card reads its own records and levels.
+        Play("tap Football\n wait 0.5");
+        for (const char* window : {"Records", "Upgrades"}) {
+            Play(fmt::format("tap {}\n wait 0.5\n tap Close\n wait 0.5", window));
+        }
         RunMonkey(*driver, 5);
     }
 

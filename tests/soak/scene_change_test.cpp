@@ -6,9 +6,9 @@ namespace {
 /// The parameter is the number of scene changes.
 class SceneChangeSoak : public SoakTest {
 protected:
-    /// The fortress's round, the daily mission, the zombie run and the tank's road, which stays empty, and logs as
-    /// much, until its enemies have templates.
-    static int KindsOfRound() { return HasTheRoadsEnemies() ? 4 : 3; }
+    /// The fortress's round, the daily mission, the zombie run, the football match and the tank's road, which stays
+    /// empty, and logs as much, until its enemies have templates.
+    static int KindsOfRound() { return HasTheRoadsEnemies() ? 5 : 4; }
 
     /// Into each kind of round and out again, with some shooting and a drawn frame in each.
     void ChangeScenes(int changes) {
@@ -18,6 +18,8 @@ protected:
             if (round == 2) {
                 Play("start Zombie Easy");
             } else if (round == 3) {
+                Play("start Football Easy");
+            } else if (round == 4) {
                 Play("start Tank Easy");
             } else {
                 EnterARound(round == 0 ? "Play" : "Daily Mission");
@@ -30,13 +32,13 @@ protected:
     }
 };
 
-TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTenChangesIntoEachKindOfRound) {
+TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTwentyChangesIntoEachKindOfRound) {
     constexpr double heapSlackKiB = 512;
     SaveAVeteran();
     Launch();
     GoToTheMenu();
-    // Caches fill over the first visits of each scene; both measures follow a visit to the same kind of round.
-    const int warmUp = 10 * KindsOfRound();
+    // Caches fill over the first ten visits of each scene; both measures follow a visit to the same kind of round.
+    const int warmUp = 20 * KindsOfRound();
     ChangeScenes(warmUp);
     const Footprint early = Measure();
     ChangeScenes(GetParam() - warmUp);
@@ -51,8 +53,8 @@ TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTenChangesIntoEachKindOfRound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(48));
 // After the warm-up, the same number of visits to each kind of round.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(208));
+INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(110));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(310));
 
 }  // namespace

@@ -58,8 +58,9 @@ void SoakTest::GoToTheMenu() {
         if (way != std::end(waysOn)) {
             driver->Tap(*way);
         } else if (mode && mode->round()->IsPlaying()) {
-            // A round with no way out but to the end of it, as a football match, is played on a while.
-            mode->autoplay(*driver, pace, 1, Controls::Phone);
+            // A round with no way out but to the end of it, as a football match, is played on to that end, in one
+            // spell: a bot that begins afresh every half second never settles on its aim, and so never kicks.
+            mode->autoplay(*driver, Driver::patience - waited, 1, Controls::Phone);
         } else if (active.ActiveName() == scenes::mainMenu && driver->FindTouchPoint("Shop") && Time().scale == 1) {
             return;
         }
