@@ -31,9 +31,10 @@ std::vector<IVariableSO*> FootballData::Variables() {
 void FootballData::SetUpTracks() {
     // clang-format off
     // Each level is {value, price}. A first Easy match of six attacks scores one or two goals of 400 points, so every
-    // first level is bought within two matches. The kick's reach grows from the edge of the box to most of a half;
-    // the opponents run at 3 to 3.8 m/s, so Iran's pace stays ahead of them from the start.
-    kickRange.levels    = {{15,   0}, {18,    600}, {22,   1500}, {26,   3000}, {30,   5000}, {35,   8000}};
+    // first level is bought within two matches. The kick's reach starts long enough for a shot with pace from the
+    // edge of the box and grows to a third of the pitch; the opponents run at about 3 m/s, so Iran's pace stays
+    // ahead of them from the start.
+    kickRange.levels    = {{22,   0}, {24,    600}, {26,   1500}, {29,   3000}, {32,   5000}, {35,   8000}};
     curveAngle.levels   = {{8,    0}, {12,    500}, {16,   1300}, {21,   2600}, {25,   4500}, {30,   7000}};
     curveTime.levels    = {{1.2f, 0}, {1.45f, 500}, {1.7f, 1200}, {1.95f,2400}, {2.2f, 4000}, {2.4f, 6500}};
     runningSpeed.levels = {{5,    0}, {5.5f,  600}, {6,    1400}, {6.5f, 2800}, {7,    4800}, {7.5f, 7500}};
