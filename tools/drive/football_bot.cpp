@@ -38,6 +38,14 @@ struct Footballcraft {
     float holdShare;      // of the longest hold, how long the finger stays down
 };
 
+/// Who had the ball when the bot last looked, and since when: a player's memory, kept across the bots of one match
+/// that short stretches of play each start afresh, so that his patience with a marked-out holder runs out.
+struct HeldSince {
+    const FootballPlayer* owner = nullptr;
+    double since = 0;
+};
+HeldSince lastHolder;
+
 /// Plays a match from a routine of its own, by the finger and the turning of the phone, or by keys and mouse.
 class FootballBot final : public RoundBot {
 public:
@@ -65,7 +73,7 @@ public:
             // A last glance along the line before the finger goes down: a pass that an opponent has stepped into
             // is given up for another.
             if (passing && Lane(Holder(), *aim) < craft.laneClearance * 0.8f &&
-                Time().Now() - ownedSince < craft.patience) {
+                Time().Now() - lastHolder.since < craft.patience) {
                 onTargetSince.reset();
                 Look();
                 continue;
@@ -92,6 +100,7 @@ protected:
             nudgeEnds = 0;
             aim.reset();
             owner = nullptr;
+            lastHolder = {};
             return;
         }
         if (kicking) return;  // the aim stays where it was when the finger went down
@@ -110,7 +119,9 @@ private:
     /// Chooses where the ball goes: at the goal when it is near enough for a shot with pace, else to the teammate
     /// who is best to pass to; with nobody free it waits a moment for the runs, then kicks toward the goal anyway.
     void Look() {
-        if (game->owner != owner) ownedSince = Time().Now();
+        if (game->owner.Get() != lastHolder.owner || lastHolder.since > Time().Now()) {
+            lastHolder = {game->owner.Get(), Time().Now()};
+        }
         owner = game->owner;
         nextLook = Time().Now() + talent.reaction * random.Range(1.0f, 2.0f);
         aimError = talent.wobble * random.Range(-1.0f, 1.0f);
@@ -126,7 +137,7 @@ private:
         passing = aim.has_value();
         tolerance = Lerp(4.0f, 2.0f, Clamp01(talent.turnRate / 240));
         if (aim) return;
-        if (Time().Now() - ownedSince < craft.patience) return;
+        if (Time().Now() - lastHolder.since < craft.patience) return;
         if (!game->throwing && open && toGoal < range + 1) return Shoot(from, range);
         aim = PassPoint(from, range, 0);  // the least bad of the passes
         passing = aim.has_value();
@@ -271,7 +282,6 @@ private:
     }
 
     PlayerHandle owner;
-    double ownedSince = 0;
     std::optional<Vec3> aim;
     float bend = 0;  // -1 to 1 of the fullest swipe; positive to the right
     float tolerance = 3;
