@@ -497,9 +497,10 @@ void ReportFootball() {
         fmt::print("| Easy matches that buy the first upgrade{} | {:.0f} matches ({:.0f} to {:.0f}) | |\n",
                    Suffix(controls), Median(columns[0]), columns[0].front(), columns[0].back());
     }
-    const std::size_t taskCount = Data().football.tasks.allTasks.size();
-    for (std::size_t i = 0; i < taskCount; ++i) {
-        const TaskSO& task = Data().football.tasks.allTasks[i];
+    IntSO coins("Coins");
+    const FootballData data(coins);
+    for (std::size_t i = 0; i < data.tasks.allTasks.size(); ++i) {
+        const TaskSO& task = data.tasks.allTasks[i];
         const auto columns = OverSeeds([i](Driver& driver) { return FootballMatchesToFinish(driver, i); },
                                        footballSeedCount, footballTrialsAtOnce);
         fmt::print("| Task {}, target {} | {:.0f} matches ({:.0f} to {:.0f}) | |\n", task.name,

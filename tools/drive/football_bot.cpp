@@ -26,15 +26,19 @@ struct Footballcraft {
         : shotReach(Lerp(0.65f, 0.85f, skill)),
           bendLiking(Lerp(0.2f, 0.7f, skill)),
           laneClearance(Lerp(2.4f, 4.0f, skill)),
+          shotClearance(Lerp(0.3f, 1.6f, skill)),
           forwardLiking(Lerp(0.6f, 1.4f, skill)),
           patience(Lerp(1.0f, 3.0f, skill)),
+          shortestPass(Lerp(0.2f, 0.5f, skill)),
           holdShare(Lerp(0.3f, 0.12f, skill)) {}
 
     float shotReach;      // of the kick's reach, the distance from the goal within which it shoots
     float bendLiking;     // the chance that a shot is bent round the keeper
     float laneClearance;  // metres that an opponent must stand off a pass's lane for it to look safe
+    float shotClearance;  // the same for a shot, keeper aside
     float forwardLiking;  // how much a pass toward the goal counts over a safe one
     float patience;       // seconds that it waits for a teammate to come free before it kicks anyway
+    float shortestPass;   // of the kick's reach: a teammate nearer is passed over, as the ball runs on past him fast
     float holdShare;      // of the longest hold, how long the finger stays down
 };
 
@@ -132,13 +136,20 @@ private:
         const float range = game->Range();
         const float toGoal = Length(Flattened(goal - from));
         const bool open = std::abs(from.x) < toGoal;  // not from so wide that the goal mouth is a sliver
-        if (!game->throwing && open && toGoal < range * craft.shotReach) return Shoot(from, range);
+        const bool patient = Time().Now() - lastHolder.since < craft.patience;
+        if (!game->throwing && open && toGoal < range * craft.shotReach) {
+            // With a defender in the way of both corners it looks for a pass first, for a while.
+            if (const std::optional<float> side = OpenSide(from); side || !patient) {
+                return Shoot(from, range, side.value_or(KeeperFreeSide(from)));
+            }
+        }
         aim = PassPoint(from, range, craft.laneClearance);
         passing = aim.has_value();
         tolerance = Lerp(4.0f, 2.0f, Clamp01(talent.turnRate / 240));
         if (aim) return;
-        if (Time().Now() - lastHolder.since < craft.patience) return;
-        if (!game->throwing && open && toGoal < range + 1) return Shoot(from, range);
+        if (patient) return;
+        if (!game->throwing && open && toGoal < range + 1)
+            return Shoot(from, range, OpenSide(from).value_or(KeeperFreeSide(from)));
         aim = PassPoint(from, range, 0);  // the least bad of the passes
         passing = aim.has_value();
         if (!aim) aim = ForwardPoint(from, range);
@@ -146,11 +157,8 @@ private:
 
     /// Aims inside the post that the keeper leaves open; sometimes a little wide of it with a swipe that curls the
     /// ball back in, judged from how the aim line bends.
-    void Shoot(Vec3 from, float range) {
-        const float half = game->goalWidth / 2 - shotInset;
-        const float keeperX = game->defendingKeeper ? game->defendingKeeper->GetNode().Position().x : 0;
-        const float side = keeperX > 0.3f ? -1.0f : keeperX < -0.3f ? 1.0f : (from.x > 0 ? -1.0f : 1.0f);
-        aim = Vec3{side * half, 0, game->Goal().z};
+    void Shoot(Vec3 from, float range, float side) {
+        aim = Corner(side);
         tolerance = Lerp(3.0f, 1.2f, Clamp01(talent.turnRate / 240));
         if (!game->curveAngle || !random.Chance(craft.bendLiking)) return;
         // A curl of b degrees over the whole reach moves the ball b·π/180·d²/reach sideways after d metres.
@@ -159,6 +167,24 @@ private:
         const float drift = degrees * pi / 180 * d * d / std::max(range, 1.0f);
         bend = -side;
         aim->x += side * std::min(drift, game->goalWidth / 2);
+    }
+
+    /// The side of the goal (-1 left, 1 right) that the keeper leaves open.
+    float KeeperFreeSide(Vec3 from) const {
+        const float keeperX = game->defendingKeeper ? game->defendingKeeper->GetNode().Position().x : 0;
+        return keeperX > 0.3f ? -1.0f : keeperX < -0.3f ? 1.0f : (from.x > 0 ? -1.0f : 1.0f);
+    }
+
+    Vec3 Corner(float side) const { return {side * (game->goalWidth / 2 - shotInset), 0, game->Goal().z}; }
+
+    /// The corner, the keeper's free one first, that no outfield opponent stands in the way of; none when both are
+    /// covered.
+    std::optional<float> OpenSide(Vec3 from) const {
+        const float first = KeeperFreeSide(from);
+        for (const float side : {first, -first}) {
+            if (Lane(from, Corner(side), false) >= craft.shotClearance) return side;
+        }
+        return std::nullopt;
     }
 
     /// The teammate within the kick's reach, onside and inside the lines, whose lane no opponent stands within
@@ -175,7 +201,9 @@ private:
             }
             const Vec3 at = mate->GetNode().Position();
             const float distance = Length(Flattened(at - from));
-            if (distance < game->teammateClearance || distance > range * 0.85f) continue;
+            if (distance < std::max(game->teammateClearance, range * craft.shortestPass) || distance > range * 0.95f) {
+                continue;
+            }
             if (at.z > line || std::abs(at.x) > halfWidth || at.z > goalLine) continue;
             // The aim line shows where the ball stops if nobody takes it: a pass whose line runs out is left alone.
             const Vec3 end = from + Normalized(Flattened(at - from)) * range;
@@ -204,10 +232,10 @@ private:
 
     /// How near the nearest opponent stands to the line from one point to another, in metres; one close to the
     /// kicker counts nearer, as he is on the ball before it has pace.
-    float Lane(Vec3 from, Vec3 to) const {
+    float Lane(Vec3 from, Vec3 to, bool withKeeper = true) const {
         float lane = INFINITY;
         for (const PlayerHandle& rival : game->players) {
-            if (!rival || rival->Friendly() || !rival->Available()) continue;
+            if (!rival || rival->Friendly() || !rival->Available() || (!withKeeper && rival->Goalkeeper())) continue;
             const Vec3 at = rival->GetNode().Position();
             const float closeness = std::max(0.0f, closeRival - Length(Flattened(at - from)));
             lane = std::min(lane, DistanceToSegment(at, from, to) - 0.3f * closeness);
