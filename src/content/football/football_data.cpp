@@ -71,7 +71,7 @@ void FootballData::SetUpTasks() {
         {"ManyGoals",    Hard,   FootballGoal,   tags.goal,       12,   18,  2,   800,  Day,     icons::Target(),       words::goals},
         {"MatchPasses",  Hard,   FootballPass,   tags.pass,       8,    12,  2,   800,  OneGame, icons::ModeFootball(), words::matchPasses},
         {"MatchGoals",   Hard,   FootballGoal,   tags.goal,       3,    4,   1,   900,  OneGame, icons::Target(),       words::matchGoals},
-        {"ThreeInARow",  Hard,   FootballStreak, tags.threeGoals, 1,    2,   1,   900,  Day,     icons::Bolt(),         words::threeGoals},
+        {"ThreeInARow",  Hard,   FootballStreak, tags.threeGoals, 1,    1,   1,   900,  Day,     icons::Bolt(),         words::threeGoals},
         {"FourInARow",   Hard,   FootballStreak, tags.fourGoals,  1,    1,   1,   1200, Day,     icons::Crown(),        words::fourGoals},
     };
     // clang-format on
