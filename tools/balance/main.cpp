@@ -424,10 +424,15 @@ Figures PlayFootballMatch(Driver& driver, GameDifficultyType difficulty, float s
     return figures;
 }
 
-void ReportFootballMatches(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls) {
-    const auto columns =
-        OverSeeds([=](Driver& driver) { return PlayFootballMatch(driver, difficulty, skill, controls); },
-                  footballSeedCount, footballTrialsAtOnce);
+/// `prepare`, if given, runs in each seed's process before its match.
+void ReportFootballMatches(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls,
+                           void (*prepare)() = nullptr) {
+    const auto columns = OverSeeds(
+        [=](Driver& driver) {
+            if (prepare) prepare();
+            return PlayFootballMatch(driver, difficulty, skill, controls);
+        },
+        footballSeedCount, footballTrialsAtOnce);
     fmt::print("| {} |", what);
     constexpr std::array units{"s", "goals", "conceded", "passes", "points", "coins"};
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -450,6 +455,27 @@ Figures MatchesToFirstUpgrade(Driver& driver, Controls controls) {
     return matches;
 }
 
+/// Makes the football task the only one of the day, at its highest target, and plays casual Easy matches until it is
+/// done, buying the cheapest upgrade whenever the coins allow it.
+Figures FootballMatchesToFinish(Driver& driver, std::size_t taskIndex) {
+    FootballData& data = Data().football;
+    TaskSO task = data.tasks.allTasks[taskIndex];
+    task.numberNeedMinMax.first = task.numberNeedMinMax.second;
+    task.selectionConditions.clear();
+    data.tasks.allTasks = {task};
+    data.tasks.GenerateNewTasksForToday();
+    int matches = 0;
+    for (int coins = 0; data.tasks.CountClaimableRewards() == 0 && matches < mostRounds; ++matches) {
+        coins += RoundToInt(PlayFootballMatch(driver, Easy, casualSkill, Controls::Phone)[MatchCoins]);
+        StoredTrack& cheapest = *std::ranges::min(data.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+        if (cheapest.IsAffordable(coins)) {
+            coins -= cheapest.GetUpgradePrice();
+            cheapest.Upgrade();
+        }
+    }
+    return {static_cast<double>(matches)};
+}
+
 void ReportFootball() {
     fmt::print("| Trial | Median over {} seeds (least to most) | Won |\n|---|---|---|\n", footballSeedCount);
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
@@ -460,11 +486,25 @@ void ReportFootball() {
     for (float skill : {0.2f, 0.9f}) {
         ReportFootballMatches(fmt::format("Easy, skill {}", skill), Easy, skill, Controls::Phone);
     }
+    for (GameDifficultyType difficulty : {Easy, Expert}) {
+        ReportFootballMatches(NameOf(difficulty) + ", every upgrade", difficulty, casualSkill, Controls::Phone, [] {
+            for (StoredTrack* track : Data().football.Tracks()) track->level.SetValue(track->GetMaxLevel());
+        });
+    }
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
         const auto columns = OverSeeds([=](Driver& driver) { return MatchesToFirstUpgrade(driver, controls); },
                                        footballSeedCount, footballTrialsAtOnce);
         fmt::print("| Easy matches that buy the first upgrade{} | {:.0f} matches ({:.0f} to {:.0f}) | |\n",
                    Suffix(controls), Median(columns[0]), columns[0].front(), columns[0].back());
+    }
+    IntSO coins("Coins");
+    const FootballData data(coins);
+    for (std::size_t i = 0; i < data.tasks.allTasks.size(); ++i) {
+        const TaskSO& task = data.tasks.allTasks[i];
+        const auto columns = OverSeeds([i](Driver& driver) { return FootballMatchesToFinish(driver, i); },
+                                       footballSeedCount, footballTrialsAtOnce);
+        fmt::print("| Task {}, target {} | {:.0f} matches ({:.0f} to {:.0f}) | |\n", task.name,
+                   task.numberNeedMinMax.second, Median(columns[0]), columns[0].front(), columns[0].back());
     }
 }
 

@@ -30,11 +30,12 @@ std::vector<IVariableSO*> FootballData::Variables() {
 
 void FootballData::SetUpTracks() {
     // clang-format off
-    // Each level is {value, price}. A first Easy match of six attacks scores one or two goals of 400 points, so every
-    // first level is bought within two matches. The kick's reach grows from the edge of the box to most of a half;
-    // the opponents run at 3 to 3.8 m/s, so Iran's pace stays ahead of them from the start.
-    kickRange.levels    = {{15,   0}, {18,    600}, {22,   1500}, {26,   3000}, {30,   5000}, {35,   8000}};
-    curveAngle.levels   = {{8,    0}, {12,    500}, {16,   1300}, {21,   2600}, {25,   4500}, {30,   7000}};
+    // Each level is {value, price}. A first Easy match of six attacks scores one to four goals of 400 points, so every
+    // first level is bought within two matches. The kick's reach starts long enough for a shot with pace from the
+    // edge of the box and grows to a third of the pitch; the opponents run at about 3 m/s, so Iran's pace stays
+    // ahead of them from the start.
+    kickRange.levels    = {{22,   0}, {24,    600}, {26,   1500}, {29,   3000}, {32,   5000}, {35,   8000}};
+    curveAngle.levels   = {{8,    0}, {12,    400}, {16,   1300}, {21,   2600}, {25,   4500}, {30,   7000}};
     curveTime.levels    = {{1.2f, 0}, {1.45f, 500}, {1.7f, 1200}, {1.95f,2400}, {2.2f, 4000}, {2.4f, 6500}};
     runningSpeed.levels = {{5,    0}, {5.5f,  600}, {6,    1400}, {6.5f, 2800}, {7,    4800}, {7.5f, 7500}};
     ballCount.levels    = {{6,    0}, {7,     800}, {8,    2000}, {9,    4000}, {10,   7000}};
@@ -47,8 +48,8 @@ void FootballData::SetUpTracks() {
     }
 }
 
-// A casual first match on Easy completes five to ten passes and scores one or two goals, seldom two in a row: the
-// Easy tasks take a day of two or three matches, the Medium ones four or five, and the Hard ones a good match.
+// A casual match on Easy completes twenty to fifty passes and scores one to four goals, and is won about one time in
+// six: the Easy tasks take a day of one to three matches, the Medium ones up to six, and the Hard ones up to ten.
 void FootballData::SetUpTasks() {
     using enum TaskDifficultyType;
     using enum TaskTargetType;
@@ -64,13 +65,13 @@ void FootballData::SetUpTasks() {
 
         {"MorePasses",   Medium, FootballPass,   tags.pass,       30,   50,  10,  400,  Day,     icons::ModeFootball(), words::passes},
         {"MoreGoals",    Medium, FootballGoal,   tags.goal,       6,    10,  2,   450,  Day,     icons::Target(),       words::goals},
-        {"Wins",         Medium, FootballWin,    tags.win,        2,    3,   1,   450,  Day,     icons::Star(),         words::wins},
+        {"Wins",         Medium, FootballWin,    tags.win,        1,    1,   1,   450,  Day,     icons::Star(),         words::wins},
         {"TwoInARow",    Medium, FootballStreak, tags.twoGoals,   1,    3,   1,   400,  Day,     icons::Bolt(),         words::twoGoals},
 
         {"ManyGoals",    Hard,   FootballGoal,   tags.goal,       12,   18,  2,   800,  Day,     icons::Target(),       words::goals},
         {"MatchPasses",  Hard,   FootballPass,   tags.pass,       8,    12,  2,   800,  OneGame, icons::ModeFootball(), words::matchPasses},
         {"MatchGoals",   Hard,   FootballGoal,   tags.goal,       3,    4,   1,   900,  OneGame, icons::Target(),       words::matchGoals},
-        {"ThreeInARow",  Hard,   FootballStreak, tags.threeGoals, 1,    2,   1,   900,  Day,     icons::Bolt(),         words::threeGoals},
+        {"ThreeInARow",  Hard,   FootballStreak, tags.threeGoals, 1,    1,   1,   900,  Day,     icons::Bolt(),         words::threeGoals},
         {"FourInARow",   Hard,   FootballStreak, tags.fourGoals,  1,    1,   1,   1200, Day,     icons::Crown(),        words::fourGoals},
     };
     // clang-format on

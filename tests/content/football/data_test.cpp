@@ -41,7 +41,7 @@ TEST_F(FootballDataTest, TheTracksGrowAndAFirstMatchOrTwoBuysTheFirstLevelOfAny)
         }
         EXPECT_LE(track->levels[1].cost, 2 * easyGoal) << track->level.name << ": one goal in each of two matches";
     }
-    EXPECT_NEAR(football.kickRange.levels.front().value, 15, 1) << "the kick's reference reach";
+    EXPECT_GE(football.kickRange.levels.front().value, 15) << "the positioning's clamps start at 15 m";
     EXPECT_LE(football.kickRange.levels.back().value, 35);
     EXPECT_GT(football.runningSpeed.levels.front().value, 4.2f) << "ahead of the opponents' pace";
     EXPECT_EQ(football.unlockPrices.size(), 4u);

@@ -70,16 +70,17 @@ TEST_F(FootballerTest, EveryRoleHasTheBonesTheStatesAndTheNodesThatTheRulesLookF
     }
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 
-    // The opponents differ in pace alone, and run at 3.0 to 3.8 m/s after the positioning's factors of about 0.8.
+    // The opponents differ in pace alone, and run at 2.2 to 3.0 m/s after the positioning's factors of about 0.8, well
+    // behind Iran's slowest pace.
     std::set<float> paces;
     for (const Role role : {Role::Stationary, Role::Chaser, Role::Anticipator}) {
         const float speed = Footballer(role).speed;
         paces.insert(speed);
-        EXPECT_GE(speed * 0.8f, 3.0f);
-        EXPECT_LE(speed * 0.8f, 3.8f);
+        EXPECT_GE(speed * 0.8f, 2.2f);
+        EXPECT_LE(speed * 0.8f, 3.0f);
     }
     EXPECT_EQ(paces.size(), 3u);
-    EXPECT_EQ(Footballer(Role::Stationary).speed, 4.2f);
+    EXPECT_EQ(Footballer(Role::Stationary).speed, 3.1f);
 }
 
 TEST_F(FootballerTest, StandingAndRunningAToeStaysLowAndWithinReachOfABallUnderHim) {

@@ -19,9 +19,9 @@ constexpr Color opponentMarker = Rgb(0xff4438, 0.9f);
 /// The opponents' roles differ in pace alone.
 float SpeedOf(Role role) {
     switch (role) {
-        case Role::Chaser: return 4.45f;
-        case Role::Anticipator: return 4.0f;
-        default: return 4.2f;
+        case Role::Chaser: return 3.3f;
+        case Role::Anticipator: return 2.9f;
+        default: return 3.1f;
     }
 }
 
