@@ -45,7 +45,8 @@ struct Footballcraft {
 /// Who had the ball when the bot last looked, and since when: a player's memory, kept across the bots of one match
 /// that short stretches of play each start afresh, so that his patience with a marked-out holder runs out.
 struct HeldSince {
-    const FootballPlayer* owner = nullptr;
+    int match = -1;  // node identifiers, which one seed gives alike in every run
+    int owner = -1;
     double since = 0;
 };
 HeldSince lastHolder;
@@ -123,8 +124,9 @@ private:
     /// Chooses where the ball goes: at the goal when it is near enough for a shot with pace, else to the teammate
     /// who is best to pass to; with nobody free it waits a moment for the runs, then kicks toward the goal anyway.
     void Look() {
-        if (game->owner.Get() != lastHolder.owner || lastHolder.since > Time().Now()) {
-            lastHolder = {game->owner.Get(), Time().Now()};
+        const int match = game->GetNode().Id(), holder = game->owner->GetNode().Id();
+        if (match != lastHolder.match || holder != lastHolder.owner || lastHolder.since > Time().Now()) {
+            lastHolder = {match, holder, Time().Now()};
         }
         owner = game->owner;
         nextLook = Time().Now() + talent.reaction * random.Range(1.0f, 2.0f);
