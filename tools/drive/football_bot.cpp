@@ -296,11 +296,13 @@ private:
         kicking = true;
         const float longest = game->curveTime ? game->curveTime->GetCurrentLevelValue() : 1;
         const float hold = std::max(0.08f, longest * craft.holdShare * random.Range(0.7f, 1.3f));
-        if (bend != 0) {
-            const float width = ScreenSize().x * game->fullSwipeWidth * std::abs(bend);
+        // The swipe is judged once, as the finger goes down, whatever the bot looks at meanwhile.
+        const float swipe = bend;
+        if (swipe != 0) {
+            const float step = ScreenSize().x * game->fullSwipeWidth * swipe / swipeFrames;
             for (int frame = 0; frame < swipeFrames; ++frame) {
                 co_await NextFrame();
-                at.x += bend / std::abs(bend) * width / swipeFrames;
+                at.x += step;
                 driver->Touch(Kind::Move, at, finger);
             }
         }
