@@ -55,6 +55,13 @@ def tank_run(tier=2):
         return run(f"autoplay {FIGHT_SECONDS}", "stats")
 
 
+def football_match(tier=2):
+    """An Expert match in play: the bot passes and shoots while all 22 footballers move."""
+    with game(tier) as run:
+        run("start Football Expert", "tap Continue", "wait 1", "stats")
+        return run(f"autoplay {FIGHT_SECONDS}", "stats")
+
+
 def whole_round():
     """From the menu, as a player gets there, so that nothing has been shown that he would not have seen."""
     with game() as run:
@@ -109,11 +116,13 @@ tiers = [fight(tier) for tier in range(3)]
 best = tiers[2]
 round_stats = whole_round()
 small, large = (median_of(3, lambda: fight(drawn=False, crowd=crowd)["simMs"]["mean"]) for crowd in (25, 100))
-scenes = [median_of(3, lambda: scene_seconds(scene)) for scene in ("Main Menu", "Fortress", "Daily Mission", "Tank")]
+scenes = [median_of(3, lambda: scene_seconds(scene))
+          for scene in ("Main Menu", "Fortress", "Daily Mission", "Tank", "Zombie", "Football")]
 tank = tank_run()
+football = football_match()
 launch = median_of(5, launch_seconds)
 first_run = [launch_seconds(first_run=True), scene_seconds("Fortress", first_run=True)]
-drawn = [*tiers, round_stats, tank]
+drawn = [*tiers, round_stats, tank, football]
 walking = [median_of(3, lambda: walkers(page)["simMs"]["mean"]) for page in WALKER_PAGES]
 zombies = median_of(3, lambda: zombie_crowd()["simMs"]["mean"])
 
@@ -121,6 +130,10 @@ print("| Figure | Measured | Goal | |\n|---|---|---|---|")
 row("Frames a second at tier 0 / 1 / 2", [1000 / t["frameMs"]["mean"] for t in tiers], [140, 65, 60], at_least=True)
 row("Tank run's frames a second at tier 2, against the fortress's", [1000 / tank["frameMs"]["mean"]],
     [round(1000 / best["frameMs"]["mean"])], at_least=True)
+row("Football match's frames a second at tier 2, against the fortress's", [1000 / football["frameMs"]["mean"]],
+    [round(1000 / best["frameMs"]["mean"])], at_least=True)
+row("Football match's simulation a frame, mean / 99th percentile",
+    [football["simMs"]["mean"], football["simMs"]["p99"]], [0.7, 2], "ms", 2)
 row("99th percentile frame over the mean, by tier", [t["frameMs"]["p99"] / t["frameMs"]["mean"] for t in tiers], [1.5] * 3, "times", 2)
 row("Worst frame of a whole round", [round_stats["frameMs"]["max"]], [50], "ms")
 row("Simulation a frame, mean / 99th percentile", [best["simMs"]["mean"], best["simMs"]["p99"]], [0.7, 2], "ms", 2)
@@ -128,7 +141,8 @@ row("Simulation with 100 enemies against 25", [large / small], [5], "times", 1)
 row("Most draws / triangles in a frame", [max(s[key] for s in drawn) for key in ("draws", "triangles")], [120, 60000])
 row("Heap allocations a frame in the simulation", [best["allocationsPerFrame"]], [10], "", 1)
 row("Launch to first frame", [launch], [0.5], "s", 2)
-row("Building and first drawing the menu / fortress / bottle range / tank road", scenes, [0.3] * 4, "s", 2)
+row("Building and first drawing the menu / fortress / bottle range / tank road / zombie street / football pitch",
+    scenes, [0.3] * 6, "s", 2)
 row("Launch / fortress on a machine's first run, with no shader cached", first_run, [0.5, 0.3], "s", 2)
 row("Simulation a frame with 40 / 60 animated, skinned walkers and their IK passes", walking, [0.5, 0.75], "ms", 2)
 row("Simulation a frame with a street of 40 zombies", [zombies], [0.5], "ms", 2)
