@@ -308,3 +308,22 @@ void HeldKeys::Hold(Driver& driver, int direction) {
     if (direction != 0) driver.SetKey(direction > 0 ? right : left, true);
     held = direction;
 }
+
+void KeyTurner::Turn(Driver& driver, const Hand& hand, Random& random, float gap, float speed) {
+    const double now = Time().Now();
+    if (now < nudgeEnds) return;
+    const int toward = gap > 0 ? 1 : -1;
+    if (std::abs(gap) > hand.keyTiming * speed) {
+        keys.Hold(driver, toward);
+        return;
+    }
+    if (keys.Held() != 0) {
+        keys.Hold(driver, 0);
+        nextNudge = now + hand.secondLook;
+        return;
+    }
+    if (now < nextNudge || std::abs(gap) < smallestNudge) return;
+    const float press = std::abs(gap) / speed * (1 + hand.sweepError * Bell(random));
+    nudgeEnds = now + std::max(press, 1.0f / 60);
+    keys.Hold(driver, toward);
+}

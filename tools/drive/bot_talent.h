@@ -60,3 +60,25 @@ public:
 private:
     int held = 0;
 };
+
+/// Turns at the keys as a person does: holds a key across a wide gap and lets go near the end, a little early or late;
+/// a gap too small for that gets a short press judged from its size, and is looked at again a moment after.
+class KeyTurner {
+public:
+    HeldKeys keys;
+    float smallestNudge = 0.3f;  // degrees: a smaller miss of the aim is let be
+
+    /// `gap` is in degrees to the right, `speed` what a held key turns in a second.
+    void Turn(Driver& driver, const Hand& hand, Random& random, float gap, float speed);
+    /// Lets go of the keys.
+    void Release(Driver& driver) { keys.Hold(driver, 0); }
+    /// Lets go, and forgets a short press under way.
+    void Stop(Driver& driver) {
+        Release(driver);
+        nudgeEnds = 0;
+    }
+
+private:
+    double nudgeEnds = 0;  // a short press lasts until then
+    double nextNudge = 0;
+};

@@ -15,10 +15,9 @@ using MatchPhase = FootballGameplayManager::Phase;
 using Kind = PointerEvent::Kind;
 
 constexpr int swipeFrames = 6;
-constexpr float shotInset = 0.75f;     // metres inside a post that a shot aims for
-constexpr float touchlineMargin = 5;   // metres: a teammate nearer a line than this is a pass that may run out
-constexpr float closeRival = 8;        // metres from the kicker within which an opponent is the more dangerous
-constexpr float smallestNudge = 0.4f;  // degrees: a player at the keys lets a smaller miss of the aim be
+constexpr float shotInset = 0.75f;    // metres inside a post that a shot aims for
+constexpr float touchlineMargin = 5;  // metres: a teammate nearer a line than this is a pass that may run out
+constexpr float closeRival = 8;       // metres from the kicker within which an opponent is the more dangerous
 
 /// What a player of some skill makes of the pitch, beyond aiming.
 struct Footballcraft {
@@ -59,6 +58,9 @@ public:
     std::optional<Hand> hand;  // none: it plays a phone
     Handle<FootballGameplayManager> game;
 
+    // A pitch seen from high up hides a smaller miss of the aim than a street does.
+    FootballBot() { turner.smallestNudge = 0.4f; }
+
     Routine Play() override {
         for (;; co_await NextFrame()) {
             if (game->State() != MatchPhase::Possession || !game->owner || Time().scale == 0) {
@@ -91,7 +93,7 @@ public:
 
     void LetGo() override {
         driver->SetTurnRate(0);
-        turnKeys.Hold(*driver, 0);
+        turner.Release(*driver);
         if (fingerDown) driver->Touch(Kind::Up, Thumb(), finger);
         fingerDown = false;
         kicking = false;
@@ -101,8 +103,7 @@ protected:
     void OnFrame() override {
         if (!game || game->State() != MatchPhase::Possession || !game->owner || Time().scale == 0) {
             driver->SetTurnRate(0);
-            turnKeys.Hold(*driver, 0);
-            nudgeEnds = 0;
+            turner.Stop(*driver);
             aim.reset();
             owner = nullptr;
             lastHolder = {};
@@ -260,36 +261,14 @@ private:
     void Turn() {
         if (!aim) return;
         const float gap = AimGap();
-        if (hand) return TurnByKeys(gap);
+        if (hand) return turner.Turn(*driver, *hand, random, gap, game->keyboardDegreesPerSecond);
         driver->SetTurnRate(Clamp(gap * 6, -talent.turnRate, talent.turnRate));
-    }
-
-    /// Holds a key across a wide gap and lets go near the end; a gap too small for that gets a short press judged
-    /// from its size, and is looked at again a moment after.
-    void TurnByKeys(float gap) {
-        const double now = Time().Now();
-        const float speed = game->keyboardDegreesPerSecond;
-        if (now < nudgeEnds) return;
-        const int toward = gap > 0 ? 1 : -1;
-        if (std::abs(gap) > hand->keyTiming * speed) {
-            turnKeys.Hold(*driver, toward);
-            return;
-        }
-        if (turnKeys.Held() != 0) {
-            turnKeys.Hold(*driver, 0);
-            nextNudge = now + hand->secondLook;
-            return;
-        }
-        if (now < nextNudge || std::abs(gap) < smallestNudge) return;
-        const float press = std::abs(gap) / speed * (1 + hand->sweepError * Bell(random));
-        nudgeEnds = now + std::max(press, 1.0f / 60);
-        turnKeys.Hold(*driver, toward);
     }
 
     /// Presses, drags sideways for a bend, and lifts well before the kick would go by itself.
     Routine Kick() {
         driver->SetTurnRate(0);
-        turnKeys.Hold(*driver, 0);
+        turner.Release(*driver);
         Vec2 at = Thumb();
         driver->Touch(Kind::Down, at, finger);
         fingerDown = true;
@@ -320,9 +299,7 @@ private:
     float aimError = 0;  // degrees
     std::optional<double> onTargetSince;
     double nextLook = 0;
-    double nudgeEnds = 0;
-    double nextNudge = 0;
-    HeldKeys turnKeys;
+    KeyTurner turner;
     bool fingerDown = false;
     bool kicking = false;
     bool passing = false;  // the aim is at a teammate

@@ -32,7 +32,6 @@ constexpr float knifeShare = 0.85f;  // of the knife's reach, within which a swi
 constexpr float closeCall = 2.2f;    // metres: nearer than this a biter gets the knife whatever the magazine
 constexpr float quietDistance = 16;  // metres: with no zombie nearer, a fight is over
 constexpr const char* reloadButtonName = "Reload";
-constexpr float smallestNudge = 0.3f;  // degrees: a player at the keys lets a smaller miss of the aim be
 
 /// What a player of some skill makes of a street, beyond aiming.
 struct Streetcraft {
@@ -76,7 +75,7 @@ public:
 
     void LetGo() override {
         driver->SetTurnRate(0);
-        turnKeys.Hold(*driver, 0);
+        turner.Release(*driver);
         if (fingerDown) driver->Touch(Kind::Up, Thumb() + Vec2{0, 300}, finger);
         fingerDown = false;
     }
@@ -86,8 +85,7 @@ protected:
         if (!game || !game->IsPlaying()) {
             // Nothing to aim at: neither the phone nor a key keeps turning.
             driver->SetTurnRate(0);
-            turnKeys.Hold(*driver, 0);
-            nudgeEnds = 0;
+            turner.Stop(*driver);
             return;
         }
         if (Time().Now() >= nextLook) Look();
@@ -178,30 +176,8 @@ private:
 
     void Turn() {
         const float gap = AimGap();
-        if (hand) return TurnByKeys(gap);
+        if (hand) return turner.Turn(*driver, *hand, random, gap, game->shoulderCamera->keyboardSpeed);
         driver->SetTurnRate(Clamp(gap * 8, -talent.turnRate, talent.turnRate));
-    }
-
-    /// Holds a key across a wide gap and lets go near the end, a little early or late; a gap too small for that gets
-    /// a short press judged from its size, and is looked at again a moment after.
-    void TurnByKeys(float gap) {
-        const double now = Time().Now();
-        const float speed = game->shoulderCamera->keyboardSpeed;
-        if (now < nudgeEnds) return;
-        const int toward = gap > 0 ? 1 : -1;
-        if (std::abs(gap) > hand->keyTiming * speed) {
-            turnKeys.Hold(*driver, toward);
-            return;
-        }
-        if (turnKeys.Held() != 0) {
-            turnKeys.Hold(*driver, 0);
-            nextNudge = now + hand->secondLook;
-            return;
-        }
-        if (now < nextNudge || std::abs(gap) < smallestNudge) return;
-        const float press = std::abs(gap) / speed * (1 + hand->sweepError * Bell(random));
-        nudgeEnds = now + std::max(press, 1.0f / 60);
-        turnKeys.Hold(*driver, toward);
     }
 
     /// The sight's line passes the target within its half width; a careful or patient player waits for the laser.
@@ -291,9 +267,7 @@ private:
     std::optional<Vec2> reloadButton;
     float aimError = 0;  // degrees
     double nextLook = 0;
-    double nudgeEnds = 0;  // a short press of a turning key lasts until then
-    double nextNudge = 0;
-    HeldKeys turnKeys;
+    KeyTurner turner;
     bool fingerDown = false;
 };
 

@@ -5,13 +5,12 @@
 #include "content/football/models/footballer.h"
 #include "content/football/pitch/football_pitch.h"
 #include "content/football/screen/football_screen.h"
+#include "content/scenes/scene_camera.h"
 #include "content/ui/coins.h"
 #include "content/ui/windows.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "foundation/audio/sound_on_enable.h"
-#include "foundation/graphics/camera_manager.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "foundation/gyro/gyro_controller.h"
 #include "modes/football/match/football_gameplay_manager.h"
@@ -33,18 +32,12 @@ struct Rig {
 /// shake is laid over the match's camera rather than fought by it.
 Rig AddMatchCamera(Node& scene) {
     Node& pivot = scene.AddChild("Match Camera");
-    Node& viewNode = pivot.AddChild("Camera");
-    auto& view = viewNode.Add<Camera>();
-    view.fieldOfView = fieldOfView;
-    pivot.Add<CameraManager>().cam = view;
-    auto& graphics = viewNode.Add<GraphicManager>();
-    graphics.graphicSO = &Data().settings.graphics;
-    graphics.cam = view;
+    const SceneCamera camera = AddSceneCamera(pivot, fieldOfView);
     auto& gyro = pivot.Add<GyroController>();
     gyro.gyroData = &Data().gyro;
     // The aim adds the heading: turning the phone to the right turns the aim to the right.
     gyro.invertYaw = true;
-    return {pivot, graphics, gyro};
+    return {pivot, camera.graphics, gyro};
 }
 
 FootballGameplayManager& AddMatch(Node& scene, Node& pitch, const Rig& rig) {

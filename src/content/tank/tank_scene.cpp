@@ -3,6 +3,7 @@
 #include "content/data/game_data.h"
 #include "content/effects/effects.h"
 #include "content/layers.h"
+#include "content/scenes/scene_camera.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/missile_button.h"
 #include "content/screens/play_hud.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
-#include "foundation/graphics/camera_manager.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "modes/round/ui_control.h"
 #include "modes/round/ui_hit_pulse.h"
@@ -90,13 +90,7 @@ void KeepDebrisToTheGround() {
 Camera& AddChaseCamera(Node& scene) {
     Node& holder =
         scene.AddChild("Camera Holder", cameraOffset, LookRotation(axis::forward * lookAhead - cameraOffset));
-    auto& camera = holder.AddChild("Camera").Add<Camera>();
-    camera.fieldOfView = fieldOfView;
-    holder.Add<CameraManager>().cam = camera;
-    auto& graphics = camera.GetNode().Add<GraphicManager>();
-    graphics.graphicSO = &Data().settings.graphics;
-    graphics.cam = camera;
-    return camera;
+    return AddSceneCamera(holder, fieldOfView).view;
 }
 
 /// The shooting area fills the screen under the buttons, and marks where a finger steers and fires the tank.

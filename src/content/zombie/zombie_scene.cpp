@@ -2,6 +2,7 @@
 
 #include "content/data/game_data.h"
 #include "content/layers.h"
+#include "content/scenes/scene_camera.h"
 #include "content/ui/coins.h"
 #include "content/ui/windows.h"
 #include "content/zombie/air/zombie_air.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "foundation/graphics/camera_manager.h"
 #include "foundation/graphics/graphic_manager.h"
 #include "foundation/gyro/gyro_controller.h"
 #include "modes/zombie/city/zombie_street.h"
@@ -45,21 +45,15 @@ struct Rig {
 Rig AddShoulderCamera(Node& scene) {
     Node& pivot = scene.AddChild("Aim Pivot");
     auto& rig = pivot.Add<ZombieShoulderCamera>();
-    Node& viewNode = pivot.AddChild("Camera");
-    auto& view = viewNode.Add<Camera>();
-    view.fieldOfView = fieldOfView;
-    pivot.Add<CameraManager>().cam = view;
-    auto& graphics = viewNode.Add<GraphicManager>();
-    graphics.graphicSO = &Data().settings.graphics;
-    graphics.cam = view;
+    const SceneCamera camera = AddSceneCamera(pivot, fieldOfView);
     auto& gyro = pivot.Add<GyroController>();
     gyro.gyroData = &Data().gyro;
-    rig.view = viewNode;
+    rig.view = camera.view.GetNode();
     rig.aimPivot = pivot;
     rig.gyro = gyro;
     rig.shoulder = shoulder;
     rig.neutralPitch = viewPitch;
-    return {rig, view, graphics};
+    return {rig, camera.view, camera.graphics};
 }
 
 ZombieStreet& AddCity(Node& scene) {
