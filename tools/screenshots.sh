@@ -61,3 +61,23 @@ up 540 1400
 wait 1.2
 shot docs/screenshots/night.png
 EOF
+
+play 3 <<'EOF'
+start Tank Normal
+tap Continue
+wait 1
+autoplay 14
+shot docs/screenshots/tank.png
+
+start Zombie Easy
+tap Continue
+wait 1
+autoplay 20
+shot docs/screenshots/zombie.png
+
+start Football Easy
+tap Continue
+wait 1
+autoplay 14
+shot docs/screenshots/football.png
+EOF
