@@ -3,11 +3,13 @@
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "engine/platform/haptics.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/variables/variable_so.h"
 #include "frontend/upgrades/upgrade_element_so.h"
 #include "modes/football/ball_fixture.h"
 #include "modes/football/match/football_kick_input.h"
+#include "modes/football/match/football_match_hud.h"
 
 namespace {
 
@@ -239,3 +241,37 @@ TEST_F(FootballKickTest, TheCameraFollowsTheFlyingBallFromFurtherBackAlongTheAim
 }
 
 }  // namespace
+
+TEST_F(FootballKickTest, APressWhereAButtonStoodUntilTheSideChangedKicksNothingForAMoment) {
+    constexpr Vec2 cornerButton{124, 124};
+    Node& compass = Spawn([&](Node& node) {
+        AddRect(node, At(anchors::topRight, {}, cornerButton));
+        node.AddChild("Face").Add<Button>();
+    });
+    Node& board = Spawn([&](Node& node) { AddRect(node, At(anchors::topLeft, {}, {500, 140})); });
+    auto& hud = Spawn([](Node& node) { node.Add<FootballMatchHUD>(); }).Get<FootballMatchHUD>();
+    // The button in the corner away from the board, which stands on the side away from the last press.
+    hud.scoreLayout = {{RectOf(compass), anchors::topRight, {-92, -110}, anchors::topLeft, {92, -110}},
+                       {RectOf(board), anchors::topLeft, {280, -110}, anchors::topRight, {-280, -110}}};
+    match->matchHUD = hud;
+    hud.SetScoreSide(true);
+    const Vec2 top = ScreenSize() - Vec2{0, 110};
+    const auto press = [&](Vec2 at) {
+        input->OnPointerDown({PointerEvent::Kind::Down, 0, at});
+        const bool kicks = match->holding;
+        input->OnPointerUp({PointerEvent::Kind::Up, 0, at, /*canceled=*/true});
+        return kicks;
+    };
+
+    EXPECT_FALSE(hud.WasButtonAt({top.x - 92, top.y})) << "nothing has moved yet";
+    EXPECT_TRUE(press({200, 600})) << "a press on the left half moves the button to the left";
+    EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft);
+
+    EXPECT_FALSE(press({top.x - 92, top.y})) << "where the button stood";
+    EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft) << "and the side stays";
+    EXPECT_TRUE(press({280, top.y})) << "the board's old place takes no press of its own";
+    EXPECT_TRUE(press({400, 900})) << "nor does the rest of the screen";
+
+    RunFor(FootballMatchHUD::vacatedSeconds);
+    EXPECT_TRUE(press({top.x - 92, top.y})) << "the spot kicks again once the button has been gone a while";
+}

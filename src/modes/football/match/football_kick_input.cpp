@@ -14,7 +14,10 @@ void FollowThumb(FootballGameplayManager& match, float x) {
 }  // namespace
 
 void FootballKickInput::OnPointerDown(const PointerEvent& event) {
-    if (pointer || !match || !match->BeginKick()) return;
+    if (pointer || !match) return;
+    // The finger went for a button that has just moved to the other side: it kicks nothing, and moves nothing back.
+    if (match->matchHUD && match->matchHUD->WasButtonAt(event.position)) return;
+    if (!match->BeginKick()) return;
     FollowThumb(*match, event.position.x);
     pointer = event.id;
     startX = event.position.x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,26 @@ public:
     void ShowFinal(int iran, int usa);
     /// Left: away from a thumb on the right half.
     void SetScoreSide(bool left);
+    /// Whether a press here falls where a button stood until the side last changed, a moment ago. Such a press was
+    /// meant for the button, and should kick nothing.
+    bool WasButtonAt(Vec2 screenPoint) const;
+
+    /// How long a button's last place stays its own after it has moved, in unscaled seconds.
+    static constexpr double vacatedSeconds = 2;
 
 protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
 private:
+    /// Where the widgets that take presses stand now, in screen units.
+    std::vector<Rect> ButtonPlaces() const;
+
     Sequence eventAnimation;
     Sequence scoreAnimation;
+    std::optional<bool> side;     // none until first laid out
+    std::vector<Rect> vacated;    // where the buttons stood before the last change of side
+    double vacatedAt = -vacatedSeconds;
 };
 
 /// The briefing before the first attack.
