@@ -62,8 +62,8 @@ private:
 
     Sequence eventAnimation;
     Sequence scoreAnimation;
-    std::optional<bool> side;     // none until first laid out
-    std::vector<Rect> vacated;    // where the buttons stood before the last change of side
+    std::optional<bool> side;   // none until first laid out
+    std::vector<Rect> vacated;  // where the buttons stood before the last change of side
     double vacatedAt = -vacatedSeconds;
 };
 
