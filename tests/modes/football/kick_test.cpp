@@ -242,7 +242,7 @@ TEST_F(FootballKickTest, TheCameraFollowsTheFlyingBallFromFurtherBackAlongTheAim
 
 }  // namespace
 
-TEST_F(FootballKickTest, APressWhereAButtonStoodUntilTheSideChangedKicksNothingForAMoment) {
+TEST_F(FootballKickTest, TheFirstPressWhereAButtonStoodBeforeTheSideChangedKicksNothing) {
     constexpr Vec2 cornerButton{124, 124};
     Node& compass = Spawn([&](Node& node) {
         AddRect(node, At(anchors::topRight, {}, cornerButton));
@@ -254,8 +254,9 @@ TEST_F(FootballKickTest, APressWhereAButtonStoodUntilTheSideChangedKicksNothingF
     hud.scoreLayout = {{RectOf(compass), anchors::topRight, {-92, -110}, anchors::topLeft, {92, -110}},
                        {RectOf(board), anchors::topLeft, {280, -110}, anchors::topRight, {-280, -110}}};
     match->matchHUD = hud;
-    hud.SetScoreSide(true);
+    RunFrames(1);  // the screen's first frame lays it out for a thumb on the right
     const Vec2 top = ScreenSize() - Vec2{0, 110};
+    const Vec2 oldCompass{top.x - 92, top.y};
     const auto press = [&](Vec2 at) {
         input->OnPointerDown({PointerEvent::Kind::Down, 0, at});
         const bool kicks = match->holding;
@@ -263,15 +264,17 @@ TEST_F(FootballKickTest, APressWhereAButtonStoodUntilTheSideChangedKicksNothingF
         return kicks;
     };
 
-    EXPECT_FALSE(hud.WasButtonAt({top.x - 92, top.y})) << "nothing has moved yet";
+    EXPECT_TRUE(press(oldCompass)) << "nothing has moved yet";
     EXPECT_TRUE(press({200, 600})) << "a press on the left half moves the button to the left";
     EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft);
+    RunFor(5);
+    EXPECT_FALSE(press(oldCompass)) << "however long after, the next press where the button stood was meant for it";
+    EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft) << "and moves nothing back";
+    EXPECT_TRUE(press(oldCompass)) << "a second press there is the player's own";
 
-    EXPECT_FALSE(press({top.x - 92, top.y})) << "where the button stood";
-    EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft) << "and the side stays";
-    EXPECT_TRUE(press({280, top.y})) << "the board's old place takes no press of its own";
-    EXPECT_TRUE(press({400, 900})) << "nor does the rest of the screen";
-
-    RunFor(FootballMatchHUD::vacatedSeconds);
-    EXPECT_TRUE(press({top.x - 92, top.y})) << "the spot kicks again once the button has been gone a while";
+    // That press, on the right half, took the button back to the right and left its spot at the left.
+    EXPECT_TRUE(press({900, 600}));
+    EXPECT_TRUE(press({92, top.y})) << "a press elsewhere first gives the spot back";
+    EXPECT_EQ(RectOf(board).AnchorMin(), anchors::topRight);
+    EXPECT_TRUE(press({280, top.y})) << "a widget that takes no press leaves its old place to the kick";
 }

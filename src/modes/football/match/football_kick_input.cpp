@@ -15,8 +15,9 @@ void FollowThumb(FootballGameplayManager& match, float x) {
 
 void FootballKickInput::OnPointerDown(const PointerEvent& event) {
     if (pointer || !match) return;
-    // The finger went for a button that has just moved to the other side: it kicks nothing, and moves nothing back.
-    if (match->matchHUD && match->matchHUD->WasButtonAt(event.position)) return;
+    // The finger went for a button that has moved to the other side since the last press: it kicks nothing, and
+    // moves nothing back.
+    if (match->matchHUD && match->matchHUD->TakeStrayPress(event.position)) return;
     if (!match->BeginKick()) return;
     FollowThumb(*match, event.position.x);
     pointer = event.id;

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/world.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/variables/variable_so.h"
@@ -54,10 +53,7 @@ void FootballMatchHUD::OnDestroy() {
 }
 
 void FootballMatchHUD::SetScoreSide(bool left) {
-    if (side && *side != left) {
-        vacated = ButtonPlaces();
-        vacatedAt = Time().UnscaledNow();
-    }
+    if (side && *side != left) vacated = ButtonPlaces();
     side = left;
     for (const SideLayout& layout : scoreLayout) {
         if (!layout.rect) continue;
@@ -78,9 +74,11 @@ std::vector<Rect> FootballMatchHUD::ButtonPlaces() const {
     return places;
 }
 
-bool FootballMatchHUD::WasButtonAt(Vec2 screenPoint) const {
-    if (Time().UnscaledNow() - vacatedAt >= vacatedSeconds) return false;
-    return std::ranges::any_of(vacated, [screenPoint](const Rect& place) { return place.Contains(screenPoint); });
+bool FootballMatchHUD::TakeStrayPress(Vec2 screenPoint) {
+    const bool stray =
+        std::ranges::any_of(vacated, [screenPoint](const Rect& place) { return place.Contains(screenPoint); });
+    vacated.clear();
+    return stray;
 }
 
 void FootballMatchHUD::SetOpponent(const FootballOpponentSO* opponent) {

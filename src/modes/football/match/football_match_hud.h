@@ -45,12 +45,10 @@ public:
     void ShowFinal(int iran, int usa);
     /// Left: away from a thumb on the right half.
     void SetScoreSide(bool left);
-    /// Whether a press here falls where a button stood until the side last changed, a moment ago. Such a press was
-    /// meant for the button, and should kick nothing.
-    bool WasButtonAt(Vec2 screenPoint) const;
-
-    /// How long a button's last place stays its own after it has moved, in unscaled seconds.
-    static constexpr double vacatedSeconds = 2;
+    /// Whether a press here falls where a button stood until the side last changed, and is the first press since:
+    /// such a press was meant for the button, and should kick nothing. It answers once; after it, every spot is the
+    /// kick's again.
+    bool TakeStrayPress(Vec2 screenPoint);
 
 protected:
     void OnFirstFrame() override;
@@ -64,7 +62,6 @@ private:
     Sequence scoreAnimation;
     std::optional<bool> side;   // none until first laid out
     std::vector<Rect> vacated;  // where the buttons stood before the last change of side
-    double vacatedAt = -vacatedSeconds;
 };
 
 /// The briefing before the first attack.
