@@ -1,5 +1,7 @@
 #include "content/zombie/zombie_effects.h"
 
+#include <array>
+
 #include "content/data/game_data.h"
 #include "content/effects/effect_layers.h"
 #include "content/effects/effects.h"
@@ -46,11 +48,48 @@ struct FlameBed {
     int maxParticles;
 };
 
-/// A life that runs from white heat through orange to a dark red, fading as it goes.
+/// A tongue of flame, pointed at the top, one unit tall and 0.6 across: a pale heart low in it, and round that a band
+/// of orange facets in two tones, so that a fire reads as the game's cut shapes and not as a soft glow. Its colours
+/// are tinted by the particle's.
+const Mesh& FlameTongue() {
+    static const Mesh mesh = [] {
+        // Clockwise from the tip, as seen from the front.
+        constexpr std::array<Vec2, 9> rim{{{0, 0.5f},
+                                           {0.13f, 0.2f},
+                                           {0.3f, -0.06f},
+                                           {0.26f, -0.33f},
+                                           {0.1f, -0.47f},
+                                           {-0.1f, -0.47f},
+                                           {-0.26f, -0.33f},
+                                           {-0.3f, -0.06f},
+                                           {-0.13f, 0.2f}}};
+        constexpr Vec2 heart{0, -0.2f};
+        constexpr float heartShare = 0.48f;  // of the way from the heart out to the rim
+        constexpr std::array<Color, 2> bands{Color{1, 0.62f, 0.32f, 1}, Color{0.88f, 0.46f, 0.2f, 1}};
+        constexpr std::array<Color, 2> hearts{Color{1, 1, 0.94f, 1}, Color{1, 0.9f, 0.66f, 1}};
+        const auto inner = [&](int i) { return heart + (rim[i % rim.size()] - heart) * heartShare; };
+
+        Form form;
+        for (int i = 0; i < std::ssize(rim); ++i) {
+            const int next = (i + 1) % static_cast<int>(rim.size());
+            const Color band = bands[i % 2];
+            form.AddQuad(form.AddVertex({rim[i], 0}, band), form.AddVertex({rim[next], 0}, band),
+                         form.AddVertex({inner(next), 0}, band), form.AddVertex({inner(i), 0}, band));
+            const Color core = hearts[i % 2];
+            form.triangles.push_back({form.AddVertex({heart, 0}, core), form.AddVertex({inner(i), 0}, core),
+                                      form.AddVertex({inner(next), 0}, core)});
+        }
+        return ToMesh(form);
+    }();
+    return mesh;
+}
+
+/// A life that runs from white heat through orange to a dark red, fading as it goes. The tongues stand upright, with a
+/// little lean, and are as tall as they are `width` across.
 ParticleLook FlameLook(Between width) {
-    return {.shape = shapes::Glow(),
+    return {.shape = FlameTongue(),
             .facing = ParticleFacing::Camera,
-            .shading = Shading::Additive,
+            .shading = Shading::Unlit,
             .size = width,
             .sizeOverLife = Curve::Linear({{0, 0.6f}, {0.3f, 1}, {1, 0.25f}}),
             .alphaOverLife = Curve::Linear({{0, 0}, {0.15f, 1}, {0.6f, 0.8f}, {1, 0}}),
@@ -66,7 +105,7 @@ ParticleSystem& AddFlames(Node& parent, const FlameBed& bed) {
     flames.maxParticles = bed.maxParticles;
     flames.look = FlameLook(bed.width);
     const float climb = (bed.height.from + bed.height.to) / 2 / 0.6f;  // metres a second over a mean life
-    flames.motion = {.angle = anyAngle, .spin = {20, 90}, .bounce = 0, .velocityOverLife = {0, climb, 0}};
+    flames.motion = {.angle = {-14, 14}, .spin = {0, 25}, .bounce = 0, .velocityOverLife = {0, climb, 0}};
     flames.motion.noise = {.strength{0.5f, 0.2f, 0.5f}, .frequency = 1.2f, .scrollSpeed = 1};
     return flames;
 }

@@ -3,11 +3,13 @@
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "engine/platform/haptics.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/variables/variable_so.h"
 #include "frontend/upgrades/upgrade_element_so.h"
 #include "modes/football/ball_fixture.h"
 #include "modes/football/match/football_kick_input.h"
+#include "modes/football/match/football_match_hud.h"
 
 namespace {
 
@@ -239,3 +241,40 @@ TEST_F(FootballKickTest, TheCameraFollowsTheFlyingBallFromFurtherBackAlongTheAim
 }
 
 }  // namespace
+
+TEST_F(FootballKickTest, TheFirstPressWhereAButtonStoodBeforeTheSideChangedKicksNothing) {
+    constexpr Vec2 cornerButton{124, 124};
+    Node& compass = Spawn([&](Node& node) {
+        AddRect(node, At(anchors::topRight, {}, cornerButton));
+        node.AddChild("Face").Add<Button>();
+    });
+    Node& board = Spawn([&](Node& node) { AddRect(node, At(anchors::topLeft, {}, {500, 140})); });
+    auto& hud = Spawn([](Node& node) { node.Add<FootballMatchHUD>(); }).Get<FootballMatchHUD>();
+    // The button in the corner away from the board, which stands on the side away from the last press.
+    hud.scoreLayout = {{RectOf(compass), anchors::topRight, {-92, -110}, anchors::topLeft, {92, -110}},
+                       {RectOf(board), anchors::topLeft, {280, -110}, anchors::topRight, {-280, -110}}};
+    match->matchHUD = hud;
+    RunFrames(1);  // the screen's first frame lays it out for a thumb on the right
+    const Vec2 top = ScreenSize() - Vec2{0, 110};
+    const Vec2 oldCompass{top.x - 92, top.y};
+    const auto press = [&](Vec2 at) {
+        input->OnPointerDown({PointerEvent::Kind::Down, 0, at});
+        const bool kicks = match->holding;
+        input->OnPointerUp({PointerEvent::Kind::Up, 0, at, /*canceled=*/true});
+        return kicks;
+    };
+
+    EXPECT_TRUE(press(oldCompass)) << "nothing has moved yet";
+    EXPECT_TRUE(press({200, 600})) << "a press on the left half moves the button to the left";
+    EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft);
+    RunFor(5);
+    EXPECT_FALSE(press(oldCompass)) << "however long after, the next press where the button stood was meant for it";
+    EXPECT_EQ(RectOf(compass).AnchorMin(), anchors::topLeft) << "and moves nothing back";
+    EXPECT_TRUE(press(oldCompass)) << "a second press there is the player's own";
+
+    // That press, on the right half, took the button back to the right and left its spot at the left.
+    EXPECT_TRUE(press({900, 600}));
+    EXPECT_TRUE(press({92, top.y})) << "a press elsewhere first gives the spot back";
+    EXPECT_EQ(RectOf(board).AnchorMin(), anchors::topRight);
+    EXPECT_TRUE(press({280, top.y})) << "a widget that takes no press leaves its old place to the kick";
+}

@@ -135,7 +135,10 @@ void AddFeatures(Node& controls, MainMenuManager& menu, MenuPage& page) {
     // A mode can be read about before it is bought, so this button stands outside the controls of an open mode.
     AddFeatureSlot(row, 3, "Guide", words::guide);
     Node& ownRow = AddElement(*controls.Parent(), "Guide Row", place);
-    Button& guide = Sounding(AddIconButton(ownRow, "Guide", FeatureColumn(3), Tone::Blue, icons::Info()));
+    // It breathes while the mode's guide is unread, and about its foot, so that it grows away from its caption.
+    Placement column = FeatureColumn(3);
+    column.pivot = anchors::bottom;
+    Button& guide = Sounding(AddIconButton(ownRow, "Guide", column, Tone::Blue, icons::Info()));
     Bind(guide, menu, &MainMenuManager::ClickOnShowInfoWindow, true);
     menu.infoButton = guide.GetNode();
 }

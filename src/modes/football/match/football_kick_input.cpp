@@ -14,7 +14,11 @@ void FollowThumb(FootballGameplayManager& match, float x) {
 }  // namespace
 
 void FootballKickInput::OnPointerDown(const PointerEvent& event) {
-    if (pointer || !match || !match->BeginKick()) return;
+    if (pointer || !match) return;
+    // The finger went for a button that has moved to the other side since the last press: it kicks nothing, and
+    // moves nothing back.
+    if (match->matchHUD && match->matchHUD->TakeStrayPress(event.position)) return;
+    if (!match->BeginKick()) return;
     FollowThumb(*match, event.position.x);
     pointer = event.id;
     startX = event.position.x;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/variables/variable_so.h"
 #include "modes/football/match/football_gameplay_manager.h"
@@ -52,12 +53,32 @@ void FootballMatchHUD::OnDestroy() {
 }
 
 void FootballMatchHUD::SetScoreSide(bool left) {
+    if (side && *side != left) vacated = ButtonPlaces();
+    side = left;
     for (const SideLayout& layout : scoreLayout) {
         if (!layout.rect) continue;
         layout.rect->SetAnchor(left ? layout.leftAnchor : layout.rightAnchor);
         layout.rect->SetAnchoredPosition(left ? layout.leftPosition : layout.rightPosition);
     }
     if (missile) missile->SetLeftHand(left);
+}
+
+std::vector<Rect> FootballMatchHUD::ButtonPlaces() const {
+    std::vector<Rect> places;
+    for (const SideLayout& layout : scoreLayout) {
+        if (layout.rect && layout.rect->GetNode().FindInChildren<PointerHandler>()) {
+            places.push_back(layout.rect->ScreenRect());
+        }
+    }
+    if (missile && missile->magT) places.push_back(missile->magT->ScreenRect());
+    return places;
+}
+
+bool FootballMatchHUD::TakeStrayPress(Vec2 screenPoint) {
+    const bool stray =
+        std::ranges::any_of(vacated, [screenPoint](const Rect& place) { return place.Contains(screenPoint); });
+    vacated.clear();
+    return stray;
 }
 
 void FootballMatchHUD::SetOpponent(const FootballOpponentSO* opponent) {

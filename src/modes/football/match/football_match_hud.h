@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,23 @@ public:
     void ShowFinal(int iran, int usa);
     /// Left: away from a thumb on the right half.
     void SetScoreSide(bool left);
+    /// Whether a press here falls where a button stood until the side last changed, and is the first press since:
+    /// such a press was meant for the button, and should kick nothing. It answers once; after it, every spot is the
+    /// kick's again.
+    bool TakeStrayPress(Vec2 screenPoint);
 
 protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
 private:
+    /// Where the widgets that take presses stand now, in screen units.
+    std::vector<Rect> ButtonPlaces() const;
+
     Sequence eventAnimation;
     Sequence scoreAnimation;
+    std::optional<bool> side;   // none until first laid out
+    std::vector<Rect> vacated;  // where the buttons stood before the last change of side
 };
 
 /// The briefing before the first attack.
