@@ -62,6 +62,7 @@ void Driver::StartDrawing() {
     if (surface) return;
     surface.emplace(settings.size);
     game.StartDrawing(fit);
+    frames.emplace();
 }
 
 void Driver::RunFrame() {
@@ -88,10 +89,20 @@ void Driver::RunFrame() {
 
 void Driver::DrawFrame() {
     game.Draw(fit);
-    Graphics::Finish();
+    frames->Submit();
     const DrawStats& drawn = Service<Graphics>().stats;
     stats.peakDraws = std::max(stats.peakDraws, drawn.draws);
     stats.peakTriangles = std::max(stats.peakTriangles, drawn.triangles);
+}
+
+FrameStats Driver::TakeStats() {
+    FinishDrawing();
+    return std::exchange(stats, {});
+}
+
+void Driver::FinishDrawing() {
+    const double start = WallMilliseconds();
+    if (frames && frames->Drain() && !stats.frameMs.empty()) stats.frameMs.back() += WallMilliseconds() - start;
 }
 
 void Driver::Wait(double seconds) {

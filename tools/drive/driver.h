@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/frame_queue.h"
 #include "engine/ui/ui_scene.h"
 #include "foundation/save/game_level_settings_so.h"
 
@@ -79,7 +80,9 @@ public:
     Bitmap Screenshot();
     /// The screen alone, as the game captures it to share.
     Bitmap ScreenPicture();
-    FrameStats TakeStats() { return std::exchange(stats, {}); }
+    FrameStats TakeStats();
+    /// Waits for the pixels of the frames handed over, and counts the wait in the last frame's time.
+    void FinishDrawing();
 
 private:
     void SeedMode(std::string_view scene) const;
@@ -93,6 +96,7 @@ private:
     ManualTimeSource clock;
     std::optional<OffscreenSurface> surface;
     Game game;
+    std::optional<FrameQueue> frames;  // while drawing
 
     float turnRate = 0;
     FrameStats stats;

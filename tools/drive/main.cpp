@@ -70,6 +70,7 @@ bool RunScript(const DriverSettings& settings, std::istream& script) {
     bool allOk = true;
     for (std::string line; std::getline(script, line);) {
         const Answer answer = RunCommand(driver, line);
+        driver.FinishDrawing();  // a frame ends when its pixels are done
         allOk = allOk && answer.ok;
         // Frames run faster here than any disk. Whoever reads an answer may rely on the flushes before it.
         Prefs().WaitForDisk();

@@ -60,10 +60,6 @@ Bitmap Graphics::CaptureWindow() {
     return ReadPixels(window.width > 0 ? window : viewport);
 }
 
-void Graphics::Finish() {
-    glFinish();
-}
-
 int Graphics::WorldSamples() const {
     return target ? target->Samples() : 0;
 }

@@ -44,8 +44,6 @@ public:
     Bitmap Capture();
     /// The same with all of the window.
     Bitmap CaptureWindow();
-    /// Waits until all that was asked for has been drawn.
-    static void Finish();
     /// The samples per pixel of the world's last picture, as the driver made it; 0 for none.
     int WorldSamples() const;
 
