@@ -74,8 +74,18 @@ void EnemyPathfindingMoverFortress::OnFirstFrame() {
     ApplyMoveSpeed();
 }
 
+void EnemyPathfindingMoverFortress::OnEnable() {
+    activeMovers.push_back(this);
+    occupancy.Forget();
+}
+
 void EnemyPathfindingMoverFortress::OnFrame() {
     if (IsDead()) StopMovementForDeath();
+}
+
+void EnemyPathfindingMoverFortress::OnDisable() {
+    std::erase(activeMovers, this);
+    occupancy.Forget();
 }
 
 void EnemyPathfindingMoverFortress::OnDestroy() {
@@ -154,6 +164,7 @@ Routine EnemyPathfindingMoverFortress::Advance() {
 bool EnemyPathfindingMoverFortress::ChooseCoverPoint() {
     for (; currentTargetFortress; currentTargetFortress = currentTargetFortress->GetNextFortress()) {
         targetPoint = currentTargetFortress->GetPathPoint();
+        occupancy.Forget();
         if (targetPoint && !targetPoint->t) {
             Log::Warning("A cover point of '{}' has no transform.", currentTargetFortress->GetNode().name);
             return false;
@@ -255,10 +266,11 @@ bool EnemyPathfindingMoverFortress::IsCurrentTargetEndPoint() const {
 
 bool EnemyPathfindingMoverFortress::IsTargetPointOccupiedByOtherEnemy() const {
     const Node& point = *targetPoint->t;
-    return std::ranges::any_of(activeMovers, [&](const EnemyPathfindingMoverFortress* other) {
+    const auto holds = [&](const EnemyPathfindingMoverFortress* other) {
         return other != this && other->IsStoppedOrStopping() && !other->IsDead() &&
                (other->targetPoint == targetPoint || other->DistanceTo(point) <= coverAcceptanceRadius);
-    });
+    };
+    return occupancy.Any(activeMovers, targetPoint.Get(), point.Position(), coverAcceptanceRadius, holds);
 }
 
 bool EnemyPathfindingMoverFortress::IsStoppedOrStopping() const {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "modes/fortress/cover_occupancy.h"
 #include "modes/fortress/fortress.h"
 #include "modes/fortress/sniper_target.h"
 #include "modes/shared/character_variables.h"
@@ -62,10 +63,10 @@ public:
 
 protected:
     void OnWake() override;
-    void OnEnable() override { activeMovers.push_back(this); }
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDisable() override { std::erase(activeMovers, this); }
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -115,6 +116,7 @@ private:
     Node& GetRuntimeFallbackTarget();
 
     static inline std::vector<EnemyPathfindingMoverFortress*> activeMovers;
+    static inline CoverOccupancy occupancy;  // of `activeMovers`
 
     Handle<Fortress> currentTargetFortress;
     Handle<PathPoint> targetPoint;
