@@ -10,6 +10,7 @@
 #include "modes/shared/character_variables.h"
 
 class CharacterShoot;
+class Collider;
 
 /// Runs an enemy from cover to cover toward the hero, until it stands and shoots. It can be hit while it runs or
 /// shoots, and not while it crouches.
@@ -56,6 +57,9 @@ public:
     Handle<PathPoint> TargetPoint() const { return targetPoint; }
     Handle<Fortress> CurrentTargetFortress() const { return currentTargetFortress; }
     static std::span<EnemyPathfindingMoverFortress* const> ActiveMovers() { return activeMovers; }
+    /// Whether another living enemy holds its cover point: one that has stopped, or is stopping, there or bound for it.
+    bool IsTargetPointOccupiedByOtherEnemy() const;
+    bool IsStoppedOrStopping() const;
 
     Handle<Node> HitTransform() const override { return hitPoint; }
     bool CanBeHit() const override;
@@ -103,8 +107,6 @@ private:
     void StopMovementForDeath();
 
     bool IsCurrentTargetEndPoint() const;
-    bool IsTargetPointOccupiedByOtherEnemy() const;
-    bool IsStoppedOrStopping() const;
     bool ShouldStopAtBlockedTarget() const;
     bool IsCloseEnoughForBlockedCover() const;
     float GetDistanceToActiveDestination() const;
@@ -113,6 +115,23 @@ private:
     bool TryMoveToFallbackCoverPoint();
     std::optional<Vec3> TryGetFallbackCoverPoint(Vec3 targetPosition) const;
     bool IsCoverPointOccupiedByEnemy(Vec3 position) const;
+    Vec3 OccupancyCenter(Vec3 position) const;
+    float OccupancyRadius() const;
+    bool IsAnotherLivingEnemy(const Collider& collider) const;
+
+    /// Tells which places round one point are taken, from one query of the colliders about the point; a place too far
+    /// from it for that query's reach gets a query of its own.
+    class OccupancyNear {
+    public:
+        OccupancyNear(const EnemyPathfindingMoverFortress& asker, Vec3 point);
+        bool IsTaken(Vec3 position);
+
+    private:
+        const EnemyPathfindingMoverFortress& asker;
+        Vec3 center;
+        float reach;
+        std::optional<std::vector<Handle<Collider>>> gathered;
+    };
     Node& GetRuntimeFallbackTarget();
 
     static inline std::vector<EnemyPathfindingMoverFortress*> activeMovers;
