@@ -11,6 +11,7 @@ namespace {
 
 constexpr float animationFade = 0.1f;     // seconds
 constexpr float occupancyRadius = 1.25f;  // agent radii
+constexpr float gatherSlack = 0.5f;       // metres that a walkable place may lie off its ring
 
 float GetPlanarDistance(Vec3 a, Vec3 b) {
     return Length(Flattened(a - b));
@@ -74,8 +75,18 @@ void EnemyPathfindingMoverFortress::OnFirstFrame() {
     ApplyMoveSpeed();
 }
 
+void EnemyPathfindingMoverFortress::OnEnable() {
+    activeMovers.push_back(this);
+    occupancy.Forget();
+}
+
 void EnemyPathfindingMoverFortress::OnFrame() {
     if (IsDead()) StopMovementForDeath();
+}
+
+void EnemyPathfindingMoverFortress::OnDisable() {
+    std::erase(activeMovers, this);
+    occupancy.Forget();
 }
 
 void EnemyPathfindingMoverFortress::OnDestroy() {
@@ -154,6 +165,7 @@ Routine EnemyPathfindingMoverFortress::Advance() {
 bool EnemyPathfindingMoverFortress::ChooseCoverPoint() {
     for (; currentTargetFortress; currentTargetFortress = currentTargetFortress->GetNextFortress()) {
         targetPoint = currentTargetFortress->GetPathPoint();
+        occupancy.Forget();
         if (targetPoint && !targetPoint->t) {
             Log::Warning("A cover point of '{}' has no transform.", currentTargetFortress->GetNode().name);
             return false;
@@ -255,10 +267,11 @@ bool EnemyPathfindingMoverFortress::IsCurrentTargetEndPoint() const {
 
 bool EnemyPathfindingMoverFortress::IsTargetPointOccupiedByOtherEnemy() const {
     const Node& point = *targetPoint->t;
-    return std::ranges::any_of(activeMovers, [&](const EnemyPathfindingMoverFortress* other) {
+    const auto holds = [&](const EnemyPathfindingMoverFortress* other) {
         return other != this && other->IsStoppedOrStopping() && !other->IsDead() &&
                (other->targetPoint == targetPoint || other->DistanceTo(point) <= coverAcceptanceRadius);
-    });
+    };
+    return occupancy.Any(activeMovers, targetPoint.Get(), point.Position(), coverAcceptanceRadius, holds);
 }
 
 bool EnemyPathfindingMoverFortress::IsStoppedOrStopping() const {
@@ -297,6 +310,7 @@ std::optional<Vec3> EnemyPathfindingMoverFortress::TryGetFallbackCoverPoint(Vec3
     const float step = std::max(2 * ai->radius, coverAcceptanceRadius / std::max(1, fallbackSearchSteps));
     float best = GetPlanarDistance(GetNode().Position(), targetPosition);
     std::optional<Vec3> found;
+    OccupancyNear near{*this, targetPosition};
     for (int ring = 1; ring <= fallbackSearchSteps; ++ring) {
         const float radius = std::min(coverAcceptanceRadius, step * ring);
         for (int i = 0; i < fallbackSearchDirections; ++i) {
@@ -304,7 +318,7 @@ std::optional<Vec3> EnemyPathfindingMoverFortress::TryGetFallbackCoverPoint(Vec3
             const Vec3 candidate =
                 GetNearestWalkablePosition(targetPosition + Vec3{std::cos(angle), 0, std::sin(angle)} * radius);
             const float distance = GetPlanarDistance(candidate, targetPosition);
-            if (distance >= best || IsCoverPointOccupiedByEnemy(candidate)) continue;
+            if (distance >= best || near.IsTaken(candidate)) continue;
             best = distance;
             found = candidate;
         }
@@ -312,13 +326,40 @@ std::optional<Vec3> EnemyPathfindingMoverFortress::TryGetFallbackCoverPoint(Vec3
     return found;
 }
 
-bool EnemyPathfindingMoverFortress::IsCoverPointOccupiedByEnemy(Vec3 position) const {
-    const Vec3 center = position + axis::up * std::max(ai->radius, ai->height / 2);
-    const auto colliders = Service<Physics>().OverlapSphere(center, occupancyRadius * ai->radius, coverOccupancyMask);
-    return std::ranges::any_of(colliders, [this](const Handle<Collider>& collider) {
-        const auto other = collider->GetNode().FindInParents<EnemyPathfindingMoverFortress>();
-        return other && other.Get() != this && !other->IsDead();
+EnemyPathfindingMoverFortress::OccupancyNear::OccupancyNear(const EnemyPathfindingMoverFortress& asker, Vec3 point)
+    : asker(asker),
+      center(asker.OccupancyCenter(point)),
+      reach(asker.OccupancyRadius() + asker.coverAcceptanceRadius + gatherSlack) {}
+
+bool EnemyPathfindingMoverFortress::OccupancyNear::IsTaken(Vec3 position) {
+    const Vec3 at = asker.OccupancyCenter(position);
+    const float radius = asker.OccupancyRadius();
+    if (Distance(at, center) + radius > reach) return asker.IsCoverPointOccupiedByEnemy(position);
+    if (!gathered) gathered = Service<Physics>().OverlapSphere(center, reach, asker.coverOccupancyMask);
+    return std::ranges::any_of(*gathered, [&](const Handle<Collider>& collider) {
+        const Solid solid = collider->GetSolid();
+        return solid.HasExtent() && solid.DistanceTo(at) <= radius && asker.IsAnotherLivingEnemy(*collider);
     });
+}
+
+bool EnemyPathfindingMoverFortress::IsCoverPointOccupiedByEnemy(Vec3 position) const {
+    const auto colliders =
+        Service<Physics>().OverlapSphere(OccupancyCenter(position), OccupancyRadius(), coverOccupancyMask);
+    return std::ranges::any_of(colliders,
+                               [this](const Handle<Collider>& collider) { return IsAnotherLivingEnemy(*collider); });
+}
+
+Vec3 EnemyPathfindingMoverFortress::OccupancyCenter(Vec3 position) const {
+    return position + axis::up * std::max(ai->radius, ai->height / 2);
+}
+
+float EnemyPathfindingMoverFortress::OccupancyRadius() const {
+    return occupancyRadius * ai->radius;
+}
+
+bool EnemyPathfindingMoverFortress::IsAnotherLivingEnemy(const Collider& collider) const {
+    const auto other = collider.GetNode().FindInParents<EnemyPathfindingMoverFortress>();
+    return other && other.Get() != this && !other->IsDead();
 }
 
 Node& EnemyPathfindingMoverFortress::GetRuntimeFallbackTarget() {

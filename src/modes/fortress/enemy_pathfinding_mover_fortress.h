@@ -4,11 +4,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "modes/fortress/cover_occupancy.h"
 #include "modes/fortress/fortress.h"
 #include "modes/fortress/sniper_target.h"
 #include "modes/shared/character_variables.h"
 
 class CharacterShoot;
+class Collider;
 
 /// Runs an enemy from cover to cover toward the hero, until it stands and shoots. It can be hit while it runs or
 /// shoots, and not while it crouches.
@@ -55,6 +57,9 @@ public:
     Handle<PathPoint> TargetPoint() const { return targetPoint; }
     Handle<Fortress> CurrentTargetFortress() const { return currentTargetFortress; }
     static std::span<EnemyPathfindingMoverFortress* const> ActiveMovers() { return activeMovers; }
+    /// Whether another living enemy holds its cover point: one that has stopped, or is stopping, there or bound for it.
+    bool IsTargetPointOccupiedByOtherEnemy() const;
+    bool IsStoppedOrStopping() const;
 
     Handle<Node> HitTransform() const override { return hitPoint; }
     bool CanBeHit() const override;
@@ -62,10 +67,10 @@ public:
 
 protected:
     void OnWake() override;
-    void OnEnable() override { activeMovers.push_back(this); }
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDisable() override { std::erase(activeMovers, this); }
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -102,8 +107,6 @@ private:
     void StopMovementForDeath();
 
     bool IsCurrentTargetEndPoint() const;
-    bool IsTargetPointOccupiedByOtherEnemy() const;
-    bool IsStoppedOrStopping() const;
     bool ShouldStopAtBlockedTarget() const;
     bool IsCloseEnoughForBlockedCover() const;
     float GetDistanceToActiveDestination() const;
@@ -112,9 +115,27 @@ private:
     bool TryMoveToFallbackCoverPoint();
     std::optional<Vec3> TryGetFallbackCoverPoint(Vec3 targetPosition) const;
     bool IsCoverPointOccupiedByEnemy(Vec3 position) const;
+    Vec3 OccupancyCenter(Vec3 position) const;
+    float OccupancyRadius() const;
+    bool IsAnotherLivingEnemy(const Collider& collider) const;
+
+    /// Tells which places round one point are taken, from one query of the colliders about the point; a place too far
+    /// from it for that query's reach gets a query of its own.
+    class OccupancyNear {
+    public:
+        OccupancyNear(const EnemyPathfindingMoverFortress& asker, Vec3 point);
+        bool IsTaken(Vec3 position);
+
+    private:
+        const EnemyPathfindingMoverFortress& asker;
+        Vec3 center;
+        float reach;
+        std::optional<std::vector<Handle<Collider>>> gathered;
+    };
     Node& GetRuntimeFallbackTarget();
 
     static inline std::vector<EnemyPathfindingMoverFortress*> activeMovers;
+    static inline CoverOccupancy occupancy;  // of `activeMovers`
 
     Handle<Fortress> currentTargetFortress;
     Handle<PathPoint> targetPoint;

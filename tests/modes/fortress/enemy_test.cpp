@@ -135,6 +135,41 @@ TEST_F(EnemyTest, ACrowdBoundForOneCoverPointSettlesRoundIt) {
     }
 }
 
+TEST_F(EnemyTest, ACrowdAtTwoCoverPointsFindsThemTakenAsAScanOfEveryEnemyWould) {
+    const auto scan = [](const Mover& asker) {
+        const Node& point = *asker.TargetPoint()->t;
+        return std::ranges::any_of(Mover::ActiveMovers(), [&](const Mover* other) {
+            return other != &asker && other->IsStoppedOrStopping() && !other->IsDead() &&
+                   (other->TargetPoint() == asker.TargetPoint() ||
+                    Length(Flattened(other->GetNode().Position() - point.Position())) <= asker.coverAcceptanceRadius);
+        });
+    };
+    int taken = 0;
+    int free = 0;
+    int differ = 0;
+    const auto compare = [&] {
+        for (const Mover* mover : Mover::ActiveMovers()) {
+            if (mover->IsDead() || !mover->TargetPoint()) continue;
+            const bool answer = mover->IsTargetPointOccupiedByOtherEnemy();
+            (answer ? taken : free) += 1;
+            differ += answer != scan(*mover);
+        }
+        return false;
+    };
+
+    // Those bound for the second point find it taken by those who settled round the first, close beside it.
+    Fortress& first = AddCover({0, 0, 20});
+    Fortress& second = AddCover({1, 0, 20});
+    for (int i = 0; i < 24; ++i) Send({0.6f * (i % 12) - 3, 0, 30.0f + 2 * (i / 12)}, first);
+    (void)RunUntil(compare, 6);
+    for (int i = 0; i < 16; ++i) Send({0.6f * (i % 8) - 2, 0, 34.0f + 2 * (i / 8)}, second);
+    (void)RunUntil(compare, 8);
+
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(taken, 1000);
+    EXPECT_GT(free, 100);
+}
+
 TEST_F(EnemyTest, SettlesBesideACoverPointThatHeCannotReach) {
     Fortress& cover = AddCover({0, 0, 20});
     cover.GetNode().layer = layers::obstacle;
