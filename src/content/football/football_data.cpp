@@ -78,9 +78,10 @@ void FootballData::SetUpTasks() {
     for (const TaskRow& row : rows) tasks.allTasks.push_back(MakeTask(row));
 }
 
-// Easy lets the holder play in peace; from Normal on the opponents close the ball down, more of them on harder rows.
+// Easy lets the holder play in peace; Normal sends one opponent to close the ball down, Hard and Expert two. A third
+// presser would thin the marking behind him: Expert with three let Iran score more often than Hard with two.
 void FootballData::SetUpDifficulties() {
-    constexpr int pressing[] = {0, 1, 1, 2};
+    constexpr int pressing[] = {0, 1, 2, 2};
     for (int row = 0; row < static_cast<int>(tuning.difficulties.size()); ++row) {
         FootballDifficulty& level = tuning.difficulties[row];
         if (row < static_cast<int>(opponents.size())) level.opponent = &opponents[row];

@@ -1,0 +1,78 @@
+#include "trials.h"
+
+#include <algorithm>
+#include <span>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "drive/driver.h"
+#include "engine/storage/preferences.h"
+
+namespace balance {
+
+namespace {
+
+Figures RunTrial(const Trial& trial, int seed) {
+    const LogCapture quiet;
+    Driver driver({.seed = static_cast<std::uint64_t>(seed), .render = false});
+    // A scene's first play has rules of its own.
+    Prefs().SetInt("PlayCount_Fortress", 1);
+    Prefs().SetInt("PlayCount_Daily Mission", 1);
+    return trial(driver);
+}
+
+}  // namespace
+
+Columns OverSeeds(const Trial& trial, int seeds, int atOnce) {
+    const std::size_t bytes = sizeof(Figures) * static_cast<std::size_t>(seeds);
+    auto* results =
+        static_cast<Figures*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (results == MAP_FAILED) throw FatalError("There is no memory for the results.");
+    std::fflush(stdout);
+
+    const int cores = atOnce > 0 ? atOnce : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int started = 0, finished = 0; finished < seeds;) {
+        if (started < seeds && started - finished < cores) {
+            const int seed = started++;
+            if (fork() == 0) _exit(RunGuarded([&] { results[seed] = RunTrial(trial, seed + 1); }) ? 0 : 1);
+        } else {
+            int status = 0;
+            if (wait(&status) < 0 || status != 0) throw FatalError("A trial failed.");
+            ++finished;
+        }
+    }
+
+    Columns columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        for (const Figures& figures : std::span(results, static_cast<std::size_t>(seeds))) {
+            columns[column].push_back(figures[column]);
+        }
+        std::ranges::sort(columns[column]);
+    }
+    munmap(results, bytes);
+    return columns;
+}
+
+double Median(const std::vector<double>& sorted) {
+    return (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]) / 2;
+}
+
+void Report(std::string_view what, std::initializer_list<const char*> units, const Trial& trial) {
+    const auto columns = OverSeeds(trial);
+    fmt::print("| {} |", what);
+    for (std::size_t i = 0; const char* unit : units) {
+        const auto& sorted = columns[i++];
+        const double median = Median(sorted);
+        fmt::print("{} {:.0f} {} ({:.0f} to {:.0f})", i > 1 ? "," : "", median, unit, sorted.front(), sorted.back());
+    }
+    fmt::print(" |\n");
+}
+
+std::string Suffix(Controls controls) {
+    return controls == Controls::Desktop ? ", desktop" : "";
+}
+
+}  // namespace balance

@@ -1,0 +1,45 @@
+#pragma once
+
+// What every mode's balance trials share: a trial is played once a seed, each seed in a process of its own, and
+// each figure it finds is given as a median with its least and most.
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/bot.h"
+
+class Driver;
+
+namespace balance {
+
+constexpr int seedCount = 20;
+constexpr int mostRounds = 30;
+
+/// What a trial found; most leave the later figures at 0.
+using Figures = std::array<double, 12>;
+using Trial = std::function<Figures(Driver&)>;
+/// Every seed's value of each figure, sorted.
+using Columns = std::array<std::vector<double>, std::tuple_size_v<Figures>>;
+
+/// The figures of every seed, each sorted. A process holds one world, so each seed gets a process; `atOnce` of them
+/// run together, or one a core when it is 0.
+Columns OverSeeds(const Trial& trial, int seeds = seedCount, int atOnce = 0);
+
+double Median(const std::vector<double>& sorted);
+
+/// Plays the trial over every seed and prints a row of the table: the median of each figure, with its unit.
+void Report(std::string_view what, std::initializer_list<const char*> units, const Trial& trial);
+
+/// How a trial's name tells the desktop from the phone.
+std::string Suffix(Controls controls);
+
+/// The fortress's tables: `only` is "rounds", "tasks" or empty for both.
+void ReportFortress(std::string_view only);
+void ReportZombie();
+void ReportFootball();
+
+}  // namespace balance
