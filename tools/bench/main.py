@@ -24,10 +24,10 @@ def median_of(count, measure):
     return statistics.median(measure() for _ in range(count))
 
 
-def busy(driver, moment, tier=2, drawn=True, seconds=SECONDS):
+def busy(driver, moment, tier=2, drawn=True):
     with game(driver, tier, drawn) as run:
         moment.reach(run)
-        return moment.play(run, seconds)
+        return moment.play(run, SECONDS)
 
 
 def windowed(driver, display, moment, tier):
@@ -58,14 +58,16 @@ def tank_hour(driver):
         return first, last
 
 
-def measure_game(driver):
-    figures = {}
+def measure_modes(driver, figures):
     for tier in range(3):
         for kind in moments.MOMENTS:
             moment = kind()
             figures[(moment.column, tier)] = busy(driver, moment, tier)
             print(f"{moment.column} at tier {tier}: {1000 / figures[(moment.column, tier)]['frameMs']['mean']:.0f} "
                   "frames a second", file=sys.stderr)
+
+
+def measure_whole_game(driver, figures):
     figures["scenes"] = {column: median_of(3, lambda: scene_seconds(driver, scene)) for column, scene in SCENES.items()}
     figures["menu"] = median_of(3, lambda: scene_seconds(driver, "Main Menu"))
     figures["launch"] = median_of(5, lambda: launch_seconds(driver))
@@ -76,7 +78,6 @@ def measure_game(driver):
                           for page in WALKER_PAGES]
     figures["zombie bodies"] = median_of(
         3, lambda: gallery_page(driver, "Gallery Zombie Bodies", ZOMBIE_BODIES_PAGE)["simMs"]["mean"])
-    return figures
 
 
 def measure_growth(driver):
@@ -125,21 +126,25 @@ def measure_peers(driver, rounds):
 
 
 def main():
+    global SECONDS
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver")
     parser.add_argument("--peers", action="store_true", help="also measure two of Debian's games beside the game")
     parser.add_argument("--rounds", type=int, default=3, help="of the game and each peer, interleaved")
+    parser.add_argument("--seconds", type=int, default=SECONDS, help="of each busy moment, a multiple of 5")
     options = parser.parse_args()
+    SECONDS = options.seconds
+    # Each table is printed as soon as it is taken, so that a long run that fails late still shows the first.
     try:
-        figures = measure_game(options.driver)
-        growth = measure_growth(options.driver)
-        compared = measure_peers(options.driver, options.rounds) if options.peers else None
+        figures = {}
+        measure_modes(options.driver, figures)
+        measure_whole_game(options.driver, figures)
+        table.print_modes(figures)
+        table.print_growth(measure_growth(options.driver))
+        if options.peers:
+            table.print_peers(measure_peers(options.driver, options.rounds))
     except NotReached as fault:
         sys.exit(f"A moment to measure was not reached: {fault}")
-    table.print_modes(figures)
-    table.print_growth(growth)
-    if compared:
-        table.print_peers(compared)
 
 
 if __name__ == "__main__":

@@ -79,7 +79,7 @@ class Tank(Moment):
     column = "tank"
 
     def reach(self, run):
-        run("start Tank Expert", "tap Continue", "wait 1", "crowd", "autoplay 40")
+        run("start Tank Expert", "tap Continue", "wait 1", "crowd", "autoplay 15")
 
     def check(self, state):
         if state["enemies"] < 3:
@@ -104,15 +104,17 @@ class Zombie(Moment):
 
 
 class Football(Moment):
-    """An Expert attack in play, all 22 footballers moving."""
+    """An Expert attack in play, all 22 footballers on the pitch. At any one moment 12 to 14 of them run; the keepers
+    and those who hold their place stand."""
     column = "football"
+    least_running = 10
 
     def reach(self, run):
         run("start Football Expert", "tap Continue", "wait 1", "autoplay 2")
 
     def check(self, state):
-        if state["players"] != 22 or state["ended"]:
-            raise NotReached(f"The football match has {state['players']} players.")
+        if state["players"] != 22 or state["moving"] < self.least_running:
+            raise NotReached(f"The football match has {state['players']} players, {state['moving']} of them moving.")
 
 
 MOMENTS = [Fortress, Bottles, Tank, Zombie, Football]
