@@ -14,10 +14,10 @@
 #include <time.h>
 #include <unistd.h>
 
-typedef void (*GlxSwap)(void *display, unsigned long drawable);
-typedef unsigned (*EglSwap)(void *display, void *surface);
-typedef void *(*Lookup)(void *library, const char *name);
-typedef void *(*GlLookup)(const char *name);
+typedef void (*GlxSwap)(void* display, unsigned long drawable);
+typedef unsigned (*EglSwap)(void* display, void* surface);
+typedef void* (*Lookup)(void* library, const char* name);
+typedef void* (*GlLookup)(const char* name);
 
 static int out = -1;
 static long long lastPeakAt;
@@ -25,9 +25,9 @@ static GlxSwap realGlxSwap;
 static EglSwap realEglSwap;
 static GlLookup realGlxLookup, realGlxLookupArb, realEglLookup;
 
-void *glXGetProcAddress(const char *name);
-void *glXGetProcAddressARB(const char *name);
-void *eglGetProcAddress(const char *name);
+void* glXGetProcAddress(const char* name);
+void* glXGetProcAddressARB(const char* name);
+void* eglGetProcAddress(const char* name);
 
 static long long Now(void) {
     struct timespec now;
@@ -35,7 +35,7 @@ static long long Now(void) {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-static void WriteLine(const char *line) {
+static void WriteLine(const char* line) {
     if (out >= 0 && write(out, line, strlen(line)) < 0) out = -1;
 }
 
@@ -47,7 +47,7 @@ static void WritePeak(void) {
     close(file);
     if (length <= 0) return;
     status[length] = 0;
-    const char *peak = strstr(status, "VmHWM:");
+    const char* peak = strstr(status, "VmHWM:");
     if (!peak) return;
     char line[64];
     snprintf(line, sizeof line, "peak %ld\n", strtol(peak + strlen("VmHWM:"), NULL, 10));
@@ -66,7 +66,7 @@ static void NoteSwap(void) {
 }
 
 __attribute__((constructor)) static void Open(void) {
-    const char *file = getenv("SWAP_CLOCK_FILE");
+    const char* file = getenv("SWAP_CLOCK_FILE");
     if (file) out = open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     unsetenv("SWAP_CLOCK_FILE"); /* the programs it starts are not counted */
     lastPeakAt = Now();
@@ -85,13 +85,13 @@ static Lookup RealLookup(void) {
     return real;
 }
 
-void glXSwapBuffers(void *display, unsigned long drawable) {
+void glXSwapBuffers(void* display, unsigned long drawable) {
     if (!realGlxSwap) realGlxSwap = (GlxSwap)RealLookup()(RTLD_NEXT, "glXSwapBuffers");
     realGlxSwap(display, drawable);
     NoteSwap();
 }
 
-unsigned eglSwapBuffers(void *display, void *surface) {
+unsigned eglSwapBuffers(void* display, void* surface) {
     if (!realEglSwap) realEglSwap = (EglSwap)RealLookup()(RTLD_NEXT, "eglSwapBuffers");
     const unsigned swapped = realEglSwap(display, surface);
     NoteSwap();
@@ -99,49 +99,49 @@ unsigned eglSwapBuffers(void *display, void *surface) {
 }
 
 /* The swaps, and the lookups that lead to them, in place of what was found under that name. */
-static void *Wrapped(const char *name, void *found) {
+static void* Wrapped(const char* name, void* found) {
     if (!found) return found;
     if (strcmp(name, "glXSwapBuffers") == 0) {
         realGlxSwap = (GlxSwap)found;
-        return (void *)glXSwapBuffers;
+        return (void*)glXSwapBuffers;
     }
     if (strcmp(name, "eglSwapBuffers") == 0) {
         realEglSwap = (EglSwap)found;
-        return (void *)eglSwapBuffers;
+        return (void*)eglSwapBuffers;
     }
     if (strcmp(name, "glXGetProcAddress") == 0) {
         realGlxLookup = (GlLookup)found;
-        return (void *)glXGetProcAddress;
+        return (void*)glXGetProcAddress;
     }
     if (strcmp(name, "glXGetProcAddressARB") == 0) {
         realGlxLookupArb = (GlLookup)found;
-        return (void *)glXGetProcAddressARB;
+        return (void*)glXGetProcAddressARB;
     }
     if (strcmp(name, "eglGetProcAddress") == 0) {
         realEglLookup = (GlLookup)found;
-        return (void *)eglGetProcAddress;
+        return (void*)eglGetProcAddress;
     }
     return found;
 }
 
-static void *LookUpWith(GlLookup *real, const char *lookup, const char *name) {
+static void* LookUpWith(GlLookup* real, const char* lookup, const char* name) {
     if (!*real) *real = (GlLookup)RealLookup()(RTLD_NEXT, lookup);
     return *real ? Wrapped(name, (*real)(name)) : NULL;
 }
 
-void *glXGetProcAddress(const char *name) {
+void* glXGetProcAddress(const char* name) {
     return LookUpWith(&realGlxLookup, "glXGetProcAddress", name);
 }
 
-void *glXGetProcAddressARB(const char *name) {
+void* glXGetProcAddressARB(const char* name) {
     return LookUpWith(&realGlxLookupArb, "glXGetProcAddressARB", name);
 }
 
-void *eglGetProcAddress(const char *name) {
+void* eglGetProcAddress(const char* name) {
     return LookUpWith(&realEglLookup, "eglGetProcAddress", name);
 }
 
-void *dlsym(void *library, const char *name) {
-    void *found = RealLookup()(library, name);
+void* dlsym(void* library, const char* name) {
+    void* found = RealLookup()(library, name);
     return library == RTLD_NEXT || library == RTLD_DEFAULT ? found : Wrapped(name, found);
 }
