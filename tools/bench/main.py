@@ -5,6 +5,7 @@ import argparse
 import statistics
 import sys
 import tempfile
+import time
 
 import moments
 import peers
@@ -32,13 +33,12 @@ def busy(driver, moment, tier=2, drawn=True):
 
 def windowed(driver, display, moment, tier):
     """The busy moment drawn into a real window, its frames counted at the swap like the peers'."""
-    spans = []
     with game(driver, tier, window=display) as run:
         moment.reach(run)
         record = display.record
         begin = []
-        moment.play(run, SECONDS, between=lambda: begin.append(peers.time.monotonic_ns()))
-        spans = (begin[0], peers.time.monotonic_ns())
+        moment.play(run, SECONDS, between=lambda: begin.append(time.monotonic_ns()))
+        spans = (begin[0], time.monotonic_ns())
     swaps, peak = peers.read_record(record)
     return {**peers.frame_figures(swaps, *spans), "peakMiB": peak}
 

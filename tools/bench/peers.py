@@ -33,7 +33,8 @@ def build_swap_clock(folder):
     source = HERE / "swap_clock.c"
     if not library.exists() or library.stat().st_mtime < source.stat().st_mtime:
         library.parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-Wall", "-o", library, source, "-ldl"], check=True)
+        compiler = shutil.which("cc") or "clang-19"  # the build's own compiler is always there
+        subprocess.run([compiler, "-shared", "-fPIC", "-O2", "-Wall", "-o", library, source, "-ldl"], check=True)
     return library
 
 
@@ -171,7 +172,3 @@ class Neverball:
         record = run_peer(display, ["/usr/games/neverball"], {}, self.home, seconds=self.seconds)
         swaps, peak = read_record(record)
         return {**frame_figures(swaps, started + self.settle_seconds * 10**9, swaps[-1]), "peakMiB": peak}
-
-
-def available():
-    return shutil.which("Xvfb") and all(pathlib.Path("/usr/games", name).exists() for name in PACKAGES)
