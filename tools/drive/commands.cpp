@@ -4,7 +4,6 @@
 
 #include "content/data/game_data.h"
 #include "drive/bot.h"
-#include "drive/crowd.h"
 #include "drive/driver.h"
 #include "drive/modes/driven_mode.h"
 #include "drive/monkey.h"
@@ -32,6 +31,8 @@ struct Call {
         return value;
     }
 };
+
+constexpr double maxCrowd = 256;
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
@@ -92,6 +93,15 @@ void PlayByBot(Call& call) {
     const BotResult result =
         mode->autoplay(call.driver, seconds, static_cast<float>(skill), desktop ? Controls::Desktop : Controls::Phone);
     call.answer.update({{"seconds", Rounded(result.seconds)}, {"score", result.score}, {"ended", result.ended}});
+}
+
+void KeepCrowded(Call& call) {
+    const std::optional<int> count = call.Last(
+        call.words.IsEmpty() ? std::nullopt : std::optional(RoundToInt(call.words.Number("a count", 0, maxCrowd))));
+    const DrivenMode* mode = PlayingMode();
+    if (!mode) throw std::runtime_error("No round is being played.");
+    if (!mode->crowd) throw std::runtime_error(fmt::format("{} keeps no crowd.", NameOf(mode->type)));
+    mode->crowd(call.driver, count);
 }
 
 void ListInterface(Call& call) {
@@ -187,7 +197,7 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"load", [](Call& call) { call.driver.Load(call.words.Rest("a scene")); }},
     {"autoplay", PlayByBot},
     {"monkey", [](Call& call) { RunMonkey(call.driver, call.Last(call.Seconds())); }},
-    {"crowd", [](Call& call) { KeepCrowd(call.Last(RoundToInt(call.words.Number("a count", 0, 200)))); }},
+    {"crowd", KeepCrowded},
     {"ui", ListInterface},
     {"nodes", ListNodes},
     {"state", DescribeState},

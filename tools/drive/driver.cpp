@@ -59,8 +59,12 @@ void Driver::SeedMode(std::string_view scene) const {
 }
 
 void Driver::StartDrawing() {
-    if (surface) return;
-    surface.emplace(settings.size);
+    if (surface || window) return;
+    if (settings.window) {
+        window.emplace("Tulvarin", settings.size);
+    } else {
+        surface.emplace(settings.size);
+    }
     game.StartDrawing(fit);
     frames.emplace();
 }
@@ -89,7 +93,11 @@ void Driver::RunFrame() {
 
 void Driver::DrawFrame() {
     game.Draw(fit);
-    frames->Submit();
+    if (window) {
+        window->Swap();
+    } else {
+        frames->Submit();
+    }
     const DrawStats& drawn = Service<Graphics>().stats;
     stats.peakDraws = std::max(stats.peakDraws, drawn.draws);
     stats.peakTriangles = std::max(stats.peakTriangles, drawn.triangles);

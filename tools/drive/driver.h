@@ -4,6 +4,7 @@
 #include "drive/frame_stats.h"
 #include "drive/temporary_folder.h"
 #include "engine/input/input.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_queue.h"
@@ -15,7 +16,8 @@ struct DriverSettings {
     std::uint64_t seed = 1;
     PixelSize size;
     DateTime utc = ManualTimeSource().calendarStart;
-    bool render = true;  // off: only screenshots are drawn
+    bool render = true;   // off: only screenshots are drawn
+    bool window = false;  // on: draws into a window on the display, and shows each frame at once
     int framesPerDraw = 1;
 };
 
@@ -95,6 +97,7 @@ private:
     TemporaryFolder scratch;
     ManualTimeSource clock;
     std::optional<OffscreenSurface> surface;
+    std::optional<DesktopWindow> window;
     Game game;
     std::optional<FrameQueue> frames;  // while drawing
 

@@ -20,7 +20,8 @@ extern "C" void* malloc(std::size_t size) noexcept {
 namespace {
 
 constexpr const char* usage =
-    "Usage: tulvarin-drive [--data-dir DIR] [--seed N] [--size WxH] [--utc 2026-12-26T12:00:00Z] [--no-render] SCRIPT";
+    "Usage: tulvarin-drive [--data-dir DIR] [--seed N] [--size WxH] [--utc 2026-12-26T12:00:00Z] [--no-render] [--window] "
+    "SCRIPT";
 
 struct Options {
     DriverSettings settings;
@@ -53,6 +54,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.settings.utc = value(DateTime::Parse);
         } else if (option == "--no-render") {
             options.settings.render = false;
+        } else if (option == "--window") {
+            options.settings.window = true;
         } else if (option == "--help") {
             options.wantsHelp = true;
         } else if (option.starts_with("--") || !options.script.empty()) {

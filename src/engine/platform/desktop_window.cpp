@@ -208,13 +208,17 @@ ScreenFit DesktopWindow::Fit() const {
 }
 
 void DesktopWindow::Present() {
-    SDL_GL_SwapWindow(backend->window.get());
+    Swap();
 
     // Many drivers promise to wait for the display and do not. Where one does, this deadline has already passed: it
     // is a little short, so that the two never fight.
     const auto period = backend->FramePeriod() * 99 / 100;
     std::this_thread::sleep_until(backend->nextFrame);
     backend->nextFrame = std::max(backend->nextFrame + period, SteadyClock::now());
+}
+
+void DesktopWindow::Swap() {
+    SDL_GL_SwapWindow(backend->window.get());
 }
 
 std::optional<Key> KeyNamed(const std::string& name) {

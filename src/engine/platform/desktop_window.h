@@ -26,6 +26,8 @@ public:
 
     /// Shows the frame, and sleeps until the display wants the next.
     void Present();
+    /// Shows the frame at once, for a program that measures how fast frames can come.
+    void Swap();
 
 private:
     struct Backend;

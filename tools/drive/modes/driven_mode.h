@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,6 +27,9 @@ struct DrivenMode {
     /// Optional: seeds, as the scene wakes, whatever of it the world's generator does not reach, so that the
     /// driver's seed gives one game.
     void (*seed)(std::uint64_t seed) = nullptr;
+    /// Optional, for measuring: keeps the round at its busiest, with its hero alive and armed, as `crowd` describes.
+    /// The count is unset where none was given.
+    void (*crowd)(Driver& driver, std::optional<int> count) = nullptr;
 };
 
 /// Every mode that can be played, the fortress's bottle stage among them.

@@ -29,6 +29,11 @@ nlohmann::ordered_json DescribeRound() {
             {"ended", round.HasEnded()}};
 }
 
+void KeepTheFortressCrowded(Driver&, std::optional<int> count) {
+    if (!count) throw std::runtime_error("The fortress needs a count of enemies to keep.");
+    KeepCrowd(*count);
+}
+
 }  // namespace
 
 DrivenMode DrivenFortress() {
@@ -36,7 +41,8 @@ DrivenMode DrivenFortress() {
             .scene = scenes::fortress,
             .round = [] { return RoundIn(scenes::fortress); },
             .describe = DescribeRound,
-            .autoplay = Autoplay};
+            .autoplay = Autoplay,
+            .crowd = KeepTheFortressCrowded};
 }
 
 DrivenMode DrivenBottles() {

@@ -37,6 +37,27 @@ nlohmann::ordered_json DescribeRun() {
             {"ended", run.HasEnded()}};
 }
 
+/// Hit points that no single blow can take, restored after each.
+constexpr float enduringHitPoints = 1e9f;
+
+/// Keeps the tank whole and loaded.
+class TankKeeper final : public Component {
+protected:
+    void OnFrame() override {
+        TankGameplayManager& run = *TankGameplayManager::Instance;
+        if (run.health->Current() < enduringHitPoints) run.health->Initialize(run, enduringHitPoints);
+        if (run.weapons->Shells() <= 2) run.weapons->AddShells(run.weapons->MaxShells(), false);
+    }
+};
+
+void KeepTheRoadFull(Driver&, std::optional<int> count) {
+    if (count) throw std::runtime_error("The tank's road keeps no count.");
+    for (const auto& spawner : World::Current().FindAll<TankLevelSpawner>()) spawner->fullPressureAfterSeconds = 0;
+    TankGameplayManager& run = *TankGameplayManager::Instance;
+    run.health->Initialize(run, enduringHitPoints);
+    if (!run.GetNode().Find<TankKeeper>()) run.GetNode().Add<TankKeeper>();
+}
+
 /// The road's encounters are planned from a generator of their own, which the world's seed does not reach.
 void SeedTheRoad(std::uint64_t seed) {
     for (const auto& spawner : World::Current().FindAll<TankLevelSpawner>()) {
@@ -52,5 +73,6 @@ DrivenMode DrivenTank() {
             .round = Run,
             .describe = DescribeRun,
             .autoplay = AutoplayTank,
-            .seed = SeedTheRoad};
+            .seed = SeedTheRoad,
+            .crowd = KeepTheRoadFull};
 }

@@ -1,4 +1,6 @@
+#include "content/data/game_data.h"
 #include "content/scenes/scenes.h"
+#include "drive/driver.h"
 #include "drive/modes/driven_mode.h"
 #include "drive/zombie_bot.h"
 #include "engine/scene/world.h"
@@ -48,6 +50,21 @@ void SeedTheCity(std::uint64_t seed) {
     }
 }
 
+/// Every street of the runs that follow holds that many zombies, by default its difficulty's largest crowd, and none of
+/// them does harm. A run takes its difficulty's row as its scene wakes, so the briefing is shown anew.
+void CrowdTheStreets(Driver& driver, std::optional<int> count) {
+    if (CurrentZombieRun()->State() != ZombieGameplayManager::Phase::Briefing) {
+        throw std::runtime_error("A zombie run takes its crowd in its briefing.");
+    }
+    for (ZombieStageSettings::Difficulty& row : Data().zombie.settings.difficulties) {
+        row.firstStreetEnemies = row.enemies = row.maxEnemies =
+            count.value_or(row.maxEnemies + row.extraEnemiesAtMaxUpgrade);
+        row.extraEnemiesPerStreet = row.extraEnemiesAtMaxUpgrade = 0;
+        row.damageMultiplier = 0;
+    }
+    driver.Start(GameType::Zombie, Data().levelSettings.gameDifficultyType);
+}
+
 }  // namespace
 
 DrivenMode DrivenZombie() {
@@ -56,5 +73,6 @@ DrivenMode DrivenZombie() {
             .round = Run,
             .describe = DescribeRun,
             .autoplay = AutoplayZombie,
-            .seed = SeedTheCity};
+            .seed = SeedTheCity,
+            .crowd = CrowdTheStreets};
 }
