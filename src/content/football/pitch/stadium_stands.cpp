@@ -1,5 +1,6 @@
 #include "content/football/pitch/stadium_stands.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -178,12 +179,76 @@ Form Stand(float half, const Crowd& crowd, int seed) {
     return form;
 }
 
+/// A corner of a face being cut: one of the stand's own vertices, or a new one where an edge crosses a cut.
+struct Corner {
+    Vec3 position;
+    Color color;
+    int original = -1;
+};
+
+/// What of a convex face lies on the `keep` side (+1 beyond, −1 short of it) of the cut across x at `cut`, in the same
+/// order round it. A point where an edge crosses is found from the edge's end with the lesser x, so that the faces on
+/// either side of the cut meet in the very same point and no seam opens.
+std::vector<Corner> CutAt(const std::vector<Corner>& face, float cut, float keep) {
+    std::vector<Corner> kept;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const Corner& here = face[i];
+        const Corner& next = face[(i + 1) % face.size()];
+        const float side = (here.position.x - cut) * keep;
+        const float nextSide = (next.position.x - cut) * keep;
+        if (side >= 0) kept.push_back(here);
+        if ((side > 0 && nextSide < 0) || (side < 0 && nextSide > 0)) {
+            const Corner& low = here.position.x < next.position.x ? here : next;
+            const Corner& high = here.position.x < next.position.x ? next : here;
+            const float share = (cut - low.position.x) / (high.position.x - low.position.x);
+            Vec3 position = Lerp(low.position, high.position, share);
+            position.x = cut;
+            kept.push_back({position, Lerp(low.color, high.color, share)});
+        }
+    }
+    return kept;
+}
+
+/// The part of a stand from `from` to `to` along x. The long faces (the treads, the rows' fronts, the back wall and
+/// the roof) are cut at both ends, so that the piece reaches no further than its own length: one long triangle would
+/// otherwise have it drawn whenever any of the stand is in view.
+Form Slice(const Form& stand, float from, float to) {
+    Form piece;
+    std::vector<int> copies(stand.vertices.size(), -1);
+    const auto copyOf = [&](const Corner& corner) {
+        if (corner.original < 0) return piece.AddVertex(corner.position, corner.color);
+        int& copy = copies[static_cast<std::size_t>(corner.original)];
+        if (copy < 0) copy = piece.AddVertex(corner.position, corner.color);
+        return copy;
+    };
+    for (const Form::Triangle& triangle : stand.triangles) {
+        std::vector<Corner> face;
+        for (const int index : triangle) {
+            const Form::Vertex& vertex = stand.vertices[static_cast<std::size_t>(index)];
+            face.push_back({vertex.position, vertex.color, index});
+        }
+        const auto [lowest, highest] =
+            std::ranges::minmax(face, {}, [](const Corner& corner) { return corner.position.x; });
+        const float low = lowest.position.x;
+        const float high = highest.position.x;
+        // A face square to x belongs to the piece that holds it; any other to each piece it reaches into.
+        const bool inside = low == high ? low >= from && low < to : high > from && low < to;
+        if (!inside) continue;
+        if (low < from) face = CutAt(face, from, 1);
+        if (high > to) face = CutAt(face, to, -1);
+        if (face.size() < 3) continue;
+        const int first = copyOf(face[0]);
+        for (std::size_t i = 2; i < face.size(); ++i) {
+            piece.triangles.push_back({first, copyOf(face[i - 1]), copyOf(face[i])});
+        }
+    }
+    return piece;
+}
+
 /// The stand in pieces along its length, placed round the pitch.
 void AddPieces(std::vector<Form>& pieces, const Form& stand, float half, Vec3 at, float yaw) {
     for (float from = -half - rows * tread - 1; from < half + rows * tread; from += sectionLength) {
-        const float to = from + sectionLength;
-        const Form piece =
-            stand.Without([&](const Form::Face& face) { return face.center.x < from || face.center.x >= to; });
+        const Form piece = Slice(stand, from, from + sectionLength);
         if (!piece.triangles.empty()) pieces.push_back(piece.At(at, yaw));
     }
 }

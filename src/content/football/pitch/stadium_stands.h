@@ -11,7 +11,8 @@ namespace stadium_stands {
 /// The boards round the grass and the track between them and the stands.
 Form Boards();
 Form Track();
-/// The four stands, meeting at the corners, in pieces of about 40 m so that those out of view are left out.
+/// The four stands, meeting at the corners, each in pieces of at most 31 m along it, so that those out of view are
+/// left out.
 std::vector<Form> Stands();
 /// A mast behind each corner.
 Form Floodlights();
