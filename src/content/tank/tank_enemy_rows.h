@@ -70,6 +70,9 @@ inline constexpr TankEnemyRow fortress{.health = 600,
                                        .escapeDamage = 0,
                                        .score = 90};
 
+/// What a mine does to the tank that drives over it.
+inline constexpr float mineDamage = 35;
+
 constexpr const TankEnemyRow& Of(TankEnemyKind kind) {
     switch (kind) {
         case TankEnemyKind::Soldier: return soldier;
