@@ -48,9 +48,10 @@ struct BlowWatch : Tracked {
     float left = -1;  // none yet
 };
 
-/// Plays one tank run to its end: how long it lasted, what it scored and killed, what ended it and what each kind of
-/// blow took.
-Figures PlayTankRun(Driver& driver, GameDifficultyType difficulty, float skill, Controls controls = Controls::Phone) {
+/// Plays one tank run to its end, by the bot or, with `idle`, by no input after the briefing: how long it lasted, what
+/// it scored and killed, what ended it and what each kind of blow took.
+Figures PlayTankRun(Driver& driver, GameDifficultyType difficulty, float skill, Controls controls = Controls::Phone,
+                    bool idle = false) {
     driver.Start(GameType::Tank, difficulty);
     Figures figures{};
     BlowWatch watch;
@@ -62,9 +63,15 @@ Figures PlayTankRun(Driver& driver, GameDifficultyType difficulty, float skill, 
         figures[column] += (watch.left >= 0 ? watch.left : health.Maximum()) - health.Current();
         watch.left = health.Current();
     });
-    const BotResult result = AutoplayTank(driver, longestRun, skill, controls);
+    if (idle) {
+        driver.WaitUntilVisible("Continue");
+        driver.Tap("Continue");
+        driver.RunUntil([&] { return game->HasEnded(); }, "the tank's end");
+        figures[Points] = game->Score();
+    } else {
+        figures[Points] = AutoplayTank(driver, longestRun, skill, controls).score;
+    }
     figures[RunSeconds] = game->Elapsed();
-    figures[Points] = result.score;
     figures[Kills] = game->Kills();
     Ending ending = Ending::Alive;
     if (game->EndReason() == TankGameplayManager::outOfShellsReason) {
@@ -74,16 +81,6 @@ Figures PlayTankRun(Driver& driver, GameDifficultyType difficulty, float skill, 
     }
     figures[How] = static_cast<double>(ending);
     return figures;
-}
-
-/// Leaves the briefing and the tank to itself: the seconds until it is destroyed.
-Figures DoNothing(Driver& driver, GameDifficultyType difficulty) {
-    driver.Start(GameType::Tank, difficulty);
-    const Handle<TankGameplayManager> game = TankGameplayManager::Instance;
-    driver.WaitUntilVisible("Continue");
-    driver.Tap("Continue");
-    driver.RunUntil([&] { return game->HasEnded(); }, "the tank's end");
-    return {game->Elapsed()};
 }
 
 struct Row {
@@ -158,8 +155,9 @@ void ReportTank() {
     });
     std::vector<double> idle;
     for (GameDifficultyType difficulty : allDifficulties) {
-        idle.push_back(ReportRounds(NameOf(difficulty) + ", doing nothing", {"s"},
-                                    [=](Driver& driver) { return DoNothing(driver, difficulty); })[0]);
+        idle.push_back(ReportRuns(NameOf(difficulty) + ", doing nothing", [=](Driver& driver) {
+                           return PlayTankRun(driver, difficulty, casualSkill, Controls::Phone, /*idle=*/true);
+                       }).seconds);
     }
     const Figures saving = ReportRounds(
         "Scores alone pay for the first upgrade, and for Normal, after", {"rounds", "rounds"}, [](Driver& driver) {
