@@ -1,5 +1,5 @@
 // Plays many rounds with the bot and prints how long they last, what they earn and how soon the daily tasks fall;
-// with `zombie` or `football`, that mode's rounds instead. Each mode's trials live in a file of their own.
+// with `tank`, `zombie` or `football`, that mode's rounds instead. Each mode's trials live in a file of their own.
 
 #include <cstdlib>
 
@@ -8,10 +8,13 @@
 
 int main(int count, char** arguments) try {
     const std::string_view only = count > 1 ? arguments[1] : "";
-    if (count > 2 || (!only.empty() && only != "rounds" && only != "tasks" && only != "zombie" && only != "football")) {
-        throw FatalError("Usage: tulvarin-balance [rounds | tasks | zombie | football]");
+    if (count > 2 || (!only.empty() && only != "rounds" && only != "tasks" && only != "tank" && only != "zombie" &&
+                      only != "football")) {
+        throw FatalError("Usage: tulvarin-balance [rounds | tasks | tank | zombie | football]");
     }
-    if (only == "zombie") {
+    if (only == "tank") {
+        balance::ReportTank();
+    } else if (only == "zombie") {
         balance::ReportZombie();
     } else if (only == "football") {
         balance::ReportFootball();

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/data/mode_data.h"
 #include "drive/driver.h"
 #include "engine/storage/preferences.h"
 
@@ -73,6 +74,43 @@ void Report(std::string_view what, std::initializer_list<const char*> units, con
 
 std::string Suffix(Controls controls) {
     return controls == Controls::Desktop ? ", desktop" : "";
+}
+
+void BuyEveryLevel(ModeData& mode) {
+    for (StoredTrack* track : mode.Tracks()) track->level.SetValue(track->GetMaxLevel());
+}
+
+Figures RoundsToSave(ModeData& mode, const std::function<double()>& play) {
+    const StoredTrack* cheapest = std::ranges::min(mode.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+    Figures rounds{};
+    for (double score = 0; score < mode.unlockPrices[1] && rounds[1] < mostRounds; ++rounds[1]) {
+        if (score < cheapest->GetUpgradePrice()) ++rounds[0];
+        score += play();
+    }
+    return rounds;
+}
+
+Figures RoundsToFinish(ModeData& mode, std::size_t taskIndex, const TaskTypeSO& upgrade,
+                       const std::function<double()>& play) {
+    TaskSO task = mode.tasks.allTasks[taskIndex];
+    task.numberNeedMinMax.first = task.numberNeedMinMax.second;
+    task.selectionConditions.clear();
+    mode.tasks.allTasks = {task};
+    mode.tasks.GenerateNewTasksForToday();
+    int rounds = 0;
+    for (double coins = 0; mode.tasks.CountClaimableRewards() == 0 && rounds < mostRounds; ++rounds) {
+        coins += play();
+        StoredTrack& cheapest = *std::ranges::min(mode.Tracks(), {}, &StoredTrack::GetUpgradePrice);
+        if (task.conditions[0] == &upgrade && cheapest.IsAffordable(RoundToInt(coins))) {
+            coins -= cheapest.GetUpgradePrice();
+            cheapest.Upgrade();
+        }
+    }
+    return {static_cast<double>(rounds)};
+}
+
+void PrintGoal(std::string_view goal, std::string_view found, bool met) {
+    fmt::print("| {} | {} | {} |\n", goal, found, met ? "met" : "**missed**");
 }
 
 }  // namespace balance

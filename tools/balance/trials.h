@@ -13,11 +13,19 @@
 #include "drive/bot.h"
 
 class Driver;
+struct ModeData;
+struct TaskTypeSO;
 
 namespace balance {
 
 constexpr int seedCount = 20;
 constexpr int mostRounds = 30;
+
+// The goals of every mode's rounds, in seconds: the median Easy round lasts from the shortest to the longest, and a
+// player who does nothing loses within about half a minute.
+constexpr double shortestEasyRound = 60;
+constexpr double longestEasyRound = 180;
+constexpr double longestIdleRound = 36;
 
 /// What a trial found; most leave the later figures at 0.
 using Figures = std::array<double, 12>;
@@ -37,8 +45,25 @@ void Report(std::string_view what, std::initializer_list<const char*> units, con
 /// How a trial's name tells the desktop from the phone.
 std::string Suffix(Controls controls);
 
+/// Sets every upgrade track of a mode to its last level.
+void BuyEveryLevel(ModeData& mode);
+
+/// Plays rounds with `play`, which gives a round's score, until the scores alone pay for the mode's cheapest upgrade
+/// and for its Normal difficulty: the rounds that each took.
+Figures RoundsToSave(ModeData& mode, const std::function<double()>& play);
+
+/// Makes a task of the mode the only one of its day, at its highest target, and plays rounds with `play`, which gives
+/// what a round paid, until it can be claimed: the rounds it took. For a task that counts `upgrade`, the cheapest
+/// upgrade is bought whenever the coins allow.
+Figures RoundsToFinish(ModeData& mode, std::size_t taskIndex, const TaskTypeSO& upgrade,
+                       const std::function<double()>& play);
+
+/// Prints a row of the table of goals: what was asked, what was found, and whether it was met.
+void PrintGoal(std::string_view goal, std::string_view found, bool met);
+
 /// The fortress's tables: `only` is "rounds", "tasks" or empty for both.
 void ReportFortress(std::string_view only);
+void ReportTank();
 void ReportZombie();
 void ReportFootball();
 

@@ -114,9 +114,20 @@ Figures PlayZombieRun(Driver& driver, GameDifficultyType difficulty, float skill
     return figures;
 }
 
-void ReportZombieRuns(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls) {
-    const auto columns = OverSeeds([=](Driver& driver) { return PlayZombieRun(driver, difficulty, skill, controls); },
-                                   zombieSeedCount, zombieTrialsAtOnce);
+struct RunMedians {
+    double seconds;
+    double points;
+};
+
+/// `prepare`, if given, runs in each seed's process before its run.
+RunMedians ReportZombieRuns(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls,
+                            void (*prepare)() = nullptr) {
+    const auto columns = OverSeeds(
+        [=](Driver& driver) {
+            if (prepare) prepare();
+            return PlayZombieRun(driver, difficulty, skill, controls);
+        },
+        zombieSeedCount, zombieTrialsAtOnce);
     fmt::print("| {} |", what);
     constexpr std::array units{"s", "streets", "kills", "points", "coins"};
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -142,17 +153,32 @@ void ReportZombieRuns(std::string_view what, GameDifficultyType difficulty, floa
         }
     }
     fmt::print(" |\n");
+    return {Median(columns[RunSeconds]), Median(columns[Points])};
 }
 
-/// Casual Easy runs until the coins they earned buy the cheapest upgrade.
-Figures RunsToFirstUpgrade(Driver& driver, Controls controls) {
-    ZombieData& data = Data().zombie;
-    const int price = std::ranges::min(data.Tracks() | std::views::transform(&StoredTrack::GetUpgradePrice));
-    Figures runs{};
-    for (double coins = 0; coins < price && runs[0] < mostRounds; ++runs[0]) {
-        coins += PlayZombieRun(driver, Easy, casualSkill, controls)[CoinsEarned];
+/// Leaves the briefing and the avatar to itself: the seconds until it dies.
+Figures StandStill(Driver& driver, GameDifficultyType difficulty) {
+    driver.Start(GameType::Zombie, difficulty);
+    driver.WaitUntilVisible("Continue");
+    driver.Tap("Continue");
+    const double start = Time().Now();
+    driver.RunUntil([] { return CurrentZombieRun()->HasEnded(); }, "the avatar's death");
+    return {Time().Now() - start};
+}
+
+/// Prints a row of counts over every seed, and gives their medians.
+Figures ReportCounts(std::string_view what, std::initializer_list<const char*> units, const Trial& trial) {
+    const Columns columns = OverSeeds(trial, zombieSeedCount, zombieTrialsAtOnce);
+    fmt::print("| {} |", what);
+    Figures medians{};
+    for (std::size_t i = 0; const char* unit : units) {
+        medians[i] = Median(columns[i]);
+        fmt::print("{} {:.0f} {} ({:.0f} to {:.0f})", i > 0 ? "," : "", medians[i], unit, columns[i].front(),
+                   columns[i].back());
+        ++i;
     }
-    return runs;
+    fmt::print(" | | |\n");
+    return medians;
 }
 
 }  // namespace
@@ -160,9 +186,12 @@ Figures RunsToFirstUpgrade(Driver& driver, Controls controls) {
 void ReportZombie() {
     fmt::print("| Trial | Median over {} seeds (least to most) | Deaths | Damage taken |\n|---|---|---|---|\n",
                zombieSeedCount);
+    std::vector<RunMedians> byDifficulty;
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
         for (GameDifficultyType difficulty : allDifficulties) {
-            ReportZombieRuns(NameOf(difficulty) + Suffix(controls), difficulty, casualSkill, controls);
+            const RunMedians run =
+                ReportZombieRuns(NameOf(difficulty) + Suffix(controls), difficulty, casualSkill, controls);
+            if (controls == Controls::Phone) byDifficulty.push_back(run);
         }
     }
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
@@ -170,11 +199,56 @@ void ReportZombie() {
             ReportZombieRuns(fmt::format("Easy, skill {}{}", skill, Suffix(controls)), Easy, skill, controls);
         }
     }
-    for (Controls controls : {Controls::Phone, Controls::Desktop}) {
-        const auto columns = OverSeeds([=](Driver& driver) { return RunsToFirstUpgrade(driver, controls); },
-                                       zombieSeedCount, zombieTrialsAtOnce);
-        fmt::print("| Easy runs that buy the first upgrade{} | {:.0f} runs ({:.0f} to {:.0f}) | | |\n",
-                   Suffix(controls), Median(columns[0]), columns[0].front(), columns[0].back());
+    const RunMedians upgraded = ReportZombieRuns("Easy, full upgrades", Easy, casualSkill, Controls::Phone,
+                                                 [] { BuyEveryLevel(Data().zombie); });
+    std::vector<double> idle;
+    for (GameDifficultyType difficulty : allDifficulties) {
+        idle.push_back(ReportCounts(NameOf(difficulty) + ", doing nothing", {"s"},
+                                    [=](Driver& driver) { return StandStill(driver, difficulty); })[0]);
+    }
+    const Figures saving = ReportCounts(
+        "Scores alone pay for the first upgrade, and for Normal, after", {"runs", "runs"}, [](Driver& driver) {
+            return RoundsToSave(Data().zombie,
+                                [&] { return PlayZombieRun(driver, Easy, casualSkill, Controls::Phone)[Points]; });
+        });
+    IntSO coins("Coins");
+    const ZombieData data(coins);
+    std::vector<std::pair<std::string, double>> tasks;
+    for (std::size_t i = 0; i < data.tasks.allTasks.size(); ++i) {
+        const TaskSO& task = data.tasks.allTasks[i];
+        const std::string name = fmt::format("Task {}, target {}", task.name, task.numberNeedMinMax.second);
+        tasks.emplace_back(name, ReportCounts(name, {"runs"}, [i](Driver& driver) {
+                               ZombieData& zombie = Data().zombie;
+                               return RoundsToFinish(zombie, i, zombie.tags.upgrade, [&] {
+                                   return PlayZombieRun(driver, Easy, casualSkill, Controls::Phone)[CoinsEarned];
+                               });
+                           })[0]);
+    }
+
+    fmt::print("\n| Goal | Found | |\n|---|---|---|\n");
+    const double easy = byDifficulty[0].seconds;
+    PrintGoal("The median Easy run lasts 60 to 180 s", fmt::format("{:.0f} s", easy),
+              easy >= shortestEasyRound && easy <= longestEasyRound);
+    for (std::size_t i = 1; i < byDifficulty.size(); ++i) {
+        const RunMedians& easier = byDifficulty[i - 1];
+        const RunMedians& harder = byDifficulty[i];
+        PrintGoal(fmt::format("{} is shorter or scores less than {}", NameOf(allDifficulties[i]),
+                              NameOf(allDifficulties[i - 1])),
+                  fmt::format("{:.0f} s and {:.0f} points against {:.0f} s and {:.0f}", harder.seconds, harder.points,
+                              easier.seconds, easier.points),
+                  harder.seconds < easier.seconds || harder.points < easier.points);
+    }
+    const double idlest = std::ranges::max(idle);
+    PrintGoal("Doing nothing loses within about 30 s", fmt::format("{:.0f} s at most, by difficulty", idlest),
+              idlest <= longestIdleRound);
+    PrintGoal("Scores pay for the first upgrade within two runs", fmt::format("{:.0f} runs", saving[0]),
+              saving[0] <= 2);
+    PrintGoal("Scores pay for Normal within six runs", fmt::format("{:.0f} runs", saving[1]), saving[1] <= 6);
+    PrintGoal("Full upgrades at least double the score",
+              fmt::format("{:.0f} points against {:.0f}", upgraded.points, byDifficulty[0].points),
+              upgraded.points >= 2 * byDifficulty[0].points);
+    for (const auto& [name, runs] : tasks) {
+        PrintGoal(name + " falls within ten runs", fmt::format("{:.0f} runs", runs), runs <= 10);
     }
 }
 

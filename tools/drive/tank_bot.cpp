@@ -93,6 +93,7 @@ protected:
     void OnFrame() override {
         if (!game || !game->IsPlaying()) return;
         TrackShells();
+        TrackArmour();
         if (Time().Now() >= nextLook) LookForTarget();
         if (target && !target->IsAlive()) target = nullptr;
         Aim();
@@ -131,20 +132,54 @@ private:
 
     // Reading the road.
 
-    /// Metres ahead to the first mine or living armour in a lane, which the tank must not drive into.
+    /// Metres that the tank may drive on in a lane before it meets a mine or living armour there, as a player reads
+    /// the road: a vehicle's length counts, one coming on closes the faster, and one crossing the road blocks every
+    /// lane that it will cross before the tank is past it.
     float ClearAhead(int lane) const {
         float clear = INFINITY;
-        const auto see = [&](Vec3 at) {
+        const float speed = std::max(Motor().forwardSpeed, 1.0f);
+        const float laneSide = Lanes().SideOffset(Lanes().Point(lane, 0));
+        const auto see = [&](Vec3 at, Vec3 velocity, Vec2 halfSize) {
+            const float reach = halfSize.y + TankEnemy::playerHalfLength;
             const float ahead = Ahead(at);
-            if (ahead > -1 && ahead < craft.sight && LaneOf(at) == lane) clear = std::min(clear, std::max(0.0f, ahead));
+            if (ahead < -reach || ahead > craft.sight) return;
+            const float closing = std::max(speed - Dot(velocity, Lanes().Forward()), 1.0f);
+            const float seconds = std::max(0.0f, ahead - reach) / closing;
+            const float passed = (ahead + reach) / closing;  // and it is behind
+            const float side = Lanes().SideOffset(at);
+            const float later = side + Dot(velocity, Lanes().Right()) * passed;
+            const float halfWidth = halfSize.x + TankEnemy::playerHalfWidth;
+            if (laneSide >= std::min(side, later) - halfWidth && laneSide <= std::max(side, later) + halfWidth) {
+                clear = std::min(clear, speed * seconds);
+            }
         };
         for (const auto& mine : World::Current().FindAll<TankMine>()) {
-            if (mine->IsRented()) see(mine->GetNode().Position());
+            if (mine->IsRented())
+                see(mine->GetNode().Position(), {}, {mine->triggerHalfWidth, mine->triggerHalfLength});
         }
         for (const Handle<TankEnemy>& enemy : TankEnemy::ActiveEnemies()) {
-            if (enemy->IsAlive() && IsArmour(*enemy)) see(enemy->GetNode().Position());
+            if (!enemy->IsAlive() || !IsArmour(*enemy)) continue;
+            const auto seen = armourVelocities.find(enemy.Get());
+            see(enemy->GetNode().Position(), seen != armourVelocities.end() ? seen->second : Vec3{},
+                {enemy->collisionHalfWidth, enemy->collisionHalfLength});
         }
         return clear;
+    }
+
+    /// How each living vehicle moved over the last frame, as the eye follows it.
+    void TrackArmour() {
+        if (Time().Delta() <= 0) return;
+        std::map<const TankEnemy*, Vec3> now;
+        for (const Handle<TankEnemy>& enemy : TankEnemy::ActiveEnemies()) {
+            if (!enemy->IsAlive() || !IsArmour(*enemy)) continue;
+            const Vec3 at = enemy->GetNode().Position();
+            if (const auto was = armourPositions.find(enemy.Get()); was != armourPositions.end()) {
+                armourVelocities[enemy.Get()] = (at - was->second) / Time().Delta();
+            }
+            now.emplace(enemy.Get(), at);
+        }
+        std::erase_if(armourVelocities, [&](const auto& seen) { return !now.contains(seen.first); });
+        armourPositions = std::move(now);
     }
 
     /// Metres the tank covers while it swerves into the next lane.
@@ -460,6 +495,8 @@ private:
     bool fingerDown = false;
     std::map<const TankProjectile*, Vec3> shellPositions;
     std::set<const TankProjectile*> judged;
+    std::map<const TankEnemy*, Vec3> armourPositions;
+    std::map<const TankEnemy*, Vec3> armourVelocities;
     double dodgeSince = INFINITY;    // a shell coming was seen then
     double threatSeenAt = INFINITY;  // and the swerve comes then
     double lastMissileTime = -restBetweenMissiles;

@@ -13,7 +13,7 @@ constexpr int ringerStreak = 2 * Tulvarin::TankMode::TankScoreSystem::ringsPerMu
 }  // namespace
 
 TankData::TankData(IntSO& coins) : ModeData(coins, "Tank") {
-    unlockPrices = {0, 4000, 10000, 22000};
+    unlockPrices = {0, 2500, 7000, 16000};
     SetUpTracks();
     SetUpTasks();
     SetUpRun();
@@ -69,10 +69,10 @@ void TankData::SetUpTasks() {
         {"FullRings",   Medium, ScoreX,     tags.fullRing,  2,    4,    1,    450,  Day,     icons::Bolt(),    words::fullRings},
 
         {"ManyKills",   Hard,   KillNumber, tags.kill,      100,  160,  20,   800,  Day,     icons::Helmet(),  words::kills},
-        {"RunKills",    Hard,   KillNumber, tags.kill,      30,   45,   5,    800,  OneGame, icons::Helmet(),  words::kills},
-        {"RunScore",    Hard,   Earn,       tags.score,     600,  1000, 100,  800,  OneGame, icons::Star(),    words::runScore},
-        {"RunHits",     Hard,   Precision,  tags.cannonHit, 15,   25,   5,    800,  OneGame, icons::Target(),  words::cannonHits},
-        {"RunRings",    Hard,   ScoreX,     tags.fullRing,  2,    3,    1,    1200, OneGame, icons::Crown(),   words::fullRings, &ringer},
+        {"RunKills",    Hard,   KillNumber, tags.kill,      20,   30,   5,    800,  OneGame, icons::Helmet(),  words::kills},
+        {"RunScore",    Hard,   Earn,       tags.score,     400,  700,  100,  800,  OneGame, icons::Star(),    words::runScore},
+        {"RunHits",     Hard,   Precision,  tags.cannonHit, 10,   20,   5,    800,  OneGame, icons::Target(),  words::cannonHits},
+        {"RunRings",    Hard,   ScoreX,     tags.fullRing,  1,    2,    1,    1200, OneGame, icons::Crown(),   words::fullRings, &ringer},
     };
     // clang-format on
     for (const TaskRow& row : rows) tasks.allTasks.push_back(MakeTask(row));

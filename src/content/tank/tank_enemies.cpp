@@ -180,6 +180,7 @@ void BuildMine(Node& node, PrefabsSO& prefabs) {
     auto& mine = node.Add<TankMine>();
     mine.prefab = &prefabs;
     mine.prefabName = tank_keys::mine;
+    mine.damage = tank_enemy_rows::mineDamage;
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ struct TankEnemyRow {
 
 /// Every kind's row, in one place to be tuned together. A shot takes about 1.5 s to cross 35 m toward the oncoming
 /// tank, and a lane change half a second, so a player who moves when the marker fills is missed. On the tank's first
-/// level a run that shoots what is in its lane and dodges what it sees coming there lasts about a minute: most of the
-/// damage is men who get past and rockets, a little at a time, while a tank left in the lane ends the run at once.
+/// level a casual run that shoots what is in its lane and dodges what it sees coming there lasts a minute and a half
+/// on Easy: the shells it fails to dodge and the men who get past wear it down a little at a time, while a tank left
+/// in the lane ends the run at once. Men who get past hurt the more, so that a tank left to itself is lost within
+/// about half a minute, however few shells reach it.
 namespace tank_enemy_rows {
 
 using Tulvarin::TankMode::TankEnemyKind;
@@ -34,7 +36,7 @@ inline constexpr TankEnemyRow soldier{.health = 100,
                                       .warning = 1,
                                       .shellSpeed = 24,
                                       .damage = 0,
-                                      .escapeDamage = 2,
+                                      .escapeDamage = 4,
                                       .score = 10};
 /// Slower, they stop far off and fire a rocket once or twice as the tank comes on.
 inline constexpr TankEnemyRow bazooka{.health = 100,
@@ -44,18 +46,18 @@ inline constexpr TankEnemyRow bazooka{.health = 100,
                                       .firstDelay = 1.5f,
                                       .warning = 1.3f,
                                       .shellSpeed = 22,
-                                      .damage = 6,
-                                      .escapeDamage = 3,
+                                      .damage = 4.5f,
+                                      .escapeDamage = 5,
                                       .score = 20};
 /// Two shells each, they come on or patrol across the road and fire harder than a bazooka.
 inline constexpr TankEnemyRow tank{.health = 300,
-                                   .speed = 3,
+                                   .speed = 2.5f,
                                    .range = 50,
                                    .attackInterval = 3.5f,
                                    .firstDelay = 1.5f,
                                    .warning = 1.2f,
                                    .shellSpeed = 26,
-                                   .damage = 10,
+                                   .damage = 7,
                                    .escapeDamage = 0,
                                    .score = 45};
 /// Four shells each; they stand by the road and fire heavy, slow shells from afar.
@@ -66,9 +68,12 @@ inline constexpr TankEnemyRow fortress{.health = 600,
                                        .firstDelay = 1.5f,
                                        .warning = 1.5f,
                                        .shellSpeed = 20,
-                                       .damage = 18,
+                                       .damage = 13,
                                        .escapeDamage = 0,
                                        .score = 90};
+
+/// What a mine does to the tank that drives over it.
+inline constexpr float mineDamage = 35;
 
 constexpr const TankEnemyRow& Of(TankEnemyKind kind) {
     switch (kind) {

@@ -71,7 +71,7 @@ void ZombieData::SetUpTasks() {
 
         {"ManyKills",    Hard,   KillNumber, tags.kill,      150,  220, 10,  800,  Day,     icons::ModeZombie(), words::kills},
         {"RunKills",     Hard,   KillNumber, tags.kill,      40,   60,  5,   800,  OneGame, icons::ModeZombie(), words::kills},
-        {"RunStreets",   Hard,   End,        tags.street,    6,    9,   1,   900,  OneGame, icons::Flag(),       words::streets},
+        {"RunStreets",   Hard,   End,        tags.street,    5,    7,   1,   900,  OneGame, icons::Flag(),       words::streets},
         {"RunHeads",     Hard,   Precision,  tags.headshot,  15,   25,  5,   900,  OneGame, icons::Target(),     words::headshots},
         {"RunKnife",     Hard,   KillExpert, tags.knife,     4,    6,   1,   1200, OneGame, icons::Crown(),      words::knifeKills},
     };
