@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterFifteenChangesIntoEachKindOfRound) {
+TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterFifteenVisitsOfEachKindOfRound) {
     constexpr double heapSlackKiB = 512;
     SaveAVeteran();
     Launch();
