@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/save/entity_manager.h"
 #include "foundation/save/start_public_variable.h"
+#include "foundation/variables/balance_so.h"
 #include "foundation/variables/scene_variables.h"
 #include "foundation/variables/variable.h"
 #include "support/world_test.h"
@@ -47,6 +48,16 @@ TEST_F(SaveTest, OnlySettingAValueRaisesItsEvent) {
     volume.Sub(0.5f);
     EXPECT_EQ(Prefs().GetFloat("Volume"), 1.5f);
     EXPECT_EQ(*raises, 0);
+}
+
+TEST_F(SaveTest, ABalanceStoredBelowZeroLoadsAsZeroAndAnyOtherAsItStands) {
+    BalanceSO balance("Balance");
+    for (const auto& [stored, loaded] : {std::pair(INT32_MIN, 0), std::pair(-1, 0), std::pair(0, 0), std::pair(7, 7),
+                                         std::pair(INT32_MAX, INT32_MAX)}) {
+        Prefs().SetInt("Balance", stored);
+        balance.Load();
+        EXPECT_EQ(balance.Value(), loaded) << stored;
+    }
 }
 
 TEST_F(SaveTest, SumsStopAtTheIntegersLimits) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/data/game_data.h"
+#include "drive/modes/driven_mode.h"
 #include "engine/storage/preferences.h"
 #include "modes/fortress/bottle.h"
 #include "modes/fortress/bottle_creator.h"
@@ -89,6 +90,40 @@ TEST_F(DailyMissionTest, EveryStandIsUsedOnceBeforeAnyAgainAndNoneHidesAnother) 
         EXPECT_EQ(AimedBottle(), bottle) << "at " << yaw << " degrees";
     }
     EXPECT_EQ(headings.size(), stands);
+}
+
+TEST_F(DailyMissionTest, AFreshInstallVisitsTheRangeTwiceByInputAloneIsPaidItsScoresAndKeepsTheSecondAsItsRecord) {
+    Launch();
+    Play(R"(until visible "Age Above 18"
+            wait 1
+            tap "Age Above 18"
+            until scene "Main Menu")");
+    // The first visit is free, and the next is paid for by an advertisement.
+    const auto visit = [&] {
+        Play("until visible \"Daily Mission\"\nwait 1\ntap \"Daily Mission\"\nuntil scene \"Daily Mission\"");
+        Play("until visible Start\nwait 0.5\ntap Start");
+        const BotResult result = PlayingMode()->autoplay(*driver, Driver::patience, casualSkill, Controls::Phone);
+        EXPECT_TRUE(result.ended);
+        Play("wait 6");
+        ExpectLabelsFit();
+        Play("tap Restart\nuntil scene \"Main Menu\"");
+        return result.score;
+    };
+
+    const int first = visit();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(Data().coins.Value(), first);
+    EXPECT_EQ(StoredCoins(), first);
+    EXPECT_EQ(Data().dailyMissionRecords.score.Value(), 0);  // as the fortress's first round, it sets no record
+
+    const int second = visit();
+    EXPECT_GT(second, 0);
+    Launch();
+    EXPECT_EQ(Data().coins.Value(), first + second);
+    // A bullet still in the air when time ran out adds to the score, but comes too late for the record.
+    EXPECT_THAT(Data().dailyMissionRecords.score.Value(),
+                testing::AllOf(testing::Gt(0.9 * second), testing::Le(second)));
+    EXPECT_EQ(Data().fortress.records.score.Value(), 0);
 }
 
 TEST_F(DailyMissionTest, EvenTheBestShotReachesTheResultsIsPaidAndSetsNoFortressRecord) {

@@ -1,6 +1,7 @@
 #include "drive/monkey.h"
 
 #include "content/data/game_data.h"
+#include "content/scenes/scenes.h"
 #include "drive/football_bot.h"
 #include "drive/zombie_bot.h"
 #include "modes/football/match/football_gameplay_manager.h"
@@ -32,8 +33,11 @@ protected:
 
         const auto round = GameplayManager::Instance;
         const auto run = Tulvarin::TankMode::TankGameplayManager::Instance;
-        rounds.See(round && round->HasStarted());
-        results.See(round && round->HasEnded());
+        const bool atTheRange = driver->GetWorld().scenes.ActiveName() == scenes::dailyMission;
+        rounds.See(round && round->HasStarted() && !atTheRange);
+        results.See(round && round->HasEnded() && !atTheRange);
+        bottleRounds.See(round && round->HasStarted() && atTheRange);
+        bottleResults.See(round && round->HasEnded() && atTheRange);
         runs.See(run && run->State() != Tulvarin::TankMode::TankGameState::Briefing);
         runEnds.See(run && run->HasEnded());
         const auto walk = CurrentZombieRun();
@@ -49,8 +53,10 @@ protected:
         if (Time().Frame() % framesBetweenLooks == 0) offers.See(round && Time().scale == 0 && IsVisible("Pay"));
     }
 
-    Onsets rounds;
+    Onsets rounds;  // the fortress's
     Onsets results;
+    Onsets bottleRounds;
+    Onsets bottleResults;
     Onsets offers;
     Onsets runs;  // the tank's
     Onsets runEnds;
@@ -66,15 +72,15 @@ private:
     int lastKilled = 0;
 };
 
-// Six minutes a seed, one of them in the tank, one in the zombie run and one in a football match, so fifteen hours in
-// the long form.
+// Seven minutes a seed, one of them at the bottle range, one in the tank, one in the zombie run and one in a football
+// match, so seventeen hours and a half in the long form.
 TEST_P(MonkeySoak, NoInputBreaksTheGameOrCutsItOffFromTheMenu) {
     if (const bool isNewcomer = GetParam() % 4 == 0; !isNewcomer) SaveAVeteran();
     const std::string difficulty = NameOf(allDifficulties[GetParam() % allDifficulties.size()]);
-    // The last three spells begin on a briefing: the tank's, once its road has enemies to meet, the zombie run's and
-    // the football match's.
-    const std::pair<double, std::string_view> spells[] = {
-        {110, ""}, {70, ""}, {60, "Tank"}, {60, "Zombie"}, {60, "Football"}};
+    // The last four spells begin on a briefing: the bottle range's, the tank's, once its road has enemies to meet, the
+    // zombie run's and the football match's.
+    const std::pair<double, std::string_view> spells[] = {{110, ""},    {70, ""},       {60, "DailyMission"},
+                                                          {60, "Tank"}, {60, "Zombie"}, {60, "Football"}};
     for (const auto& [seconds, mode] : spells) {
         Launch();
         driver->afterFrame = [this] { Watch(); };
@@ -87,6 +93,8 @@ TEST_P(MonkeySoak, NoInputBreaksTheGameOrCutsItOffFromTheMenu) {
     }
     Tally("rounds begun", rounds.count);
     Tally("rounds played to their end", results.count);
+    Tally("bottle rounds begun", bottleRounds.count);
+    Tally("bottle rounds played to their end", bottleResults.count);
     Tally("ammunition offers", offers.count);
     Tally("purchases", purchases);
     Tally("kills", kills);

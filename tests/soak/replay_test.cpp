@@ -3,9 +3,9 @@
 
 namespace {
 
-/// Each mode's run, from its briefing to its results.
-constexpr std::string_view runs[] = {"start Sniper Expert", "start Tank Expert", "start Zombie Expert",
-                                     "start Football Expert"};
+/// Each mode's run, from its briefing to its results, the fortress's bottle range among them.
+constexpr std::string_view runs[] = {"start Sniper Expert", "start DailyMission Expert", "start Tank Expert",
+                                     "start Zombie Expert", "start Football Expert"};
 
 class ReplaySoak : public SoakTest {
 protected:
@@ -39,6 +39,7 @@ TEST_P(ReplaySoak, OneSeedGivesOneRoundDrawnOrNot) {
         EXPECT_EQ(PlayARound(start, false), hashes) << start;
         EXPECT_EQ(PlayARound(start, true), hashes) << start;
         Tally("rounds played three times alike");
+        Tally(fmt::format("{} rounds played three times alike", start.substr(start.find(' ') + 1)));
         Tally("hashes compared", std::ssize(hashes));
     }
 }

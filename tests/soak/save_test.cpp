@@ -11,6 +11,7 @@
 
 #include "content/data/game_data.h"
 #include "drive/bot.h"
+#include "drive/modes/driven_mode.h"
 #include "drive/monkey.h"
 #include "engine/core/files.h"
 #include "engine/storage/json.h"
@@ -19,7 +20,26 @@
 
 namespace {
 
-/// Numbers its flushes, and keeps each one's number as the balance and as the best score.
+/// Where a run flushes: the menu, or a round of one mode in play. Each keeps the number of its flush as its best score.
+struct Place {
+    const char* name;
+    std::string_view start;  // driver commands from the menu
+    IntSO& (*bestScore)();
+};
+
+constexpr Place places[] = {
+    {"in the menu", "", []() -> IntSO& { return Data().fortress.records.score; }},
+    {"in a fortress round", "start Sniper Easy\n tap Continue",
+     []() -> IntSO& { return Data().fortress.records.score; }},
+    {"at the bottle range", "start DailyMission Easy\n tap Continue",
+     []() -> IntSO& { return Data().dailyMissionRecords.score; }},
+    {"in a tank run", "start Tank Easy\n tap Continue", []() -> IntSO& { return Data().tank.records.score; }},
+    {"in a zombie run", "start Zombie Easy\n tap Continue", []() -> IntSO& { return Data().zombie.records.bestScore; }},
+    {"in a football match", "start Football Easy\n tap Continue",
+     []() -> IntSO& { return Data().football.values.bestScore; }},
+};
+
+/// Numbers its flushes, and keeps each one's number as the balance and as the best score of the place's mode.
 class KillSoak : public SoakTest {
 protected:
     /// What a run tells the test. It lies in memory that the two processes share.
@@ -31,8 +51,7 @@ protected:
 
     ~KillSoak() override { munmap(&report, sizeof report); }
 
-    /// Each run flushes from inside a football match in play, and the match's best score is the one kept.
-    bool inAMatch = false;
+    const Place* place = &places[0];
 
     void RunUntilKilled() {
         report.lastFlush = 0;
@@ -55,8 +74,8 @@ protected:
 private:
     void FlushForever() {
         Launch();
-        if (inAMatch) Play("start Football Easy\n tap Continue");
-        IntSO& score = inAMatch ? Data().football.values.bestScore : Data().fortress.records.score;
+        Play(place->start);
+        IntSO& score = place->bestScore();
         report.foundCoins = Data().coins.Value();
         report.foundScore = score.Value();
 
@@ -72,15 +91,15 @@ private:
 };
 
 TEST_P(KillSoak, TheNextStartFindsTheLastFlushOrTheOneBefore) {
-    constexpr int kills = 10;
-    for (const bool match : {false, true}) {
-        SCOPED_TRACE(match ? "in a football match" : "in the menu");
-        inAMatch = match;
+    constexpr int kills = 10;  // in each place
+    for (const Place& where : places) {
+        SCOPED_TRACE(where.name);
+        place = &where;
         SaveAVeteran();
         // A kill may leave the veteran's own file as the flush before the last, so it too keeps its balance as its
         // best.
         Launch();
-        (match ? Data().football.values.bestScore : Data().fortress.records.score).SetValue(Data().coins.Value());
+        where.bestScore().SetValue(Data().coins.Value());
         Quit();
         RunUntilKilled();
         for (int i = 0; i < kills && !HasFailure(); ++i) {
@@ -91,6 +110,7 @@ TEST_P(KillSoak, TheNextStartFindsTheLastFlushOrTheOneBefore) {
             EXPECT_EQ(report.foundScore, report.foundCoins);
             Tally(report.foundCoins < flushed ? "kills that left the flush before the last"
                                               : "kills that left the last flush");
+            Tally(fmt::format("kills {}", where.name));
         }
         EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-1"));
     }
@@ -100,7 +120,8 @@ INSTANTIATE_SOAK(KillSoak, 1, 20);
 
 class DamageSoak : public SoakTest {
 protected:
-    /// A file with every kind of entry in it, as the game itself writes them.
+    /// A file with every kind of entry in it, as the game itself writes them: every mode's levels, records, tasks and
+    /// open difficulties.
     std::string PlayForASave() {
         SaveAVeteran();
         Launch();
@@ -109,20 +130,25 @@ protected:
             GoToTheMenu();
             EnterARound(button);
         }
-        // And a football match, whose records and levels join the file.
-        GoToTheMenu();
-        Play("tap Football\n wait 0.5");
-        EnterARound("Play");
+        // And a round of every other mode, whose tasks join the file.
+        for (const GameType mode : std::span(modes).subspan(1)) {
+            GoToTheMenu();
+            Play(fmt::format("tap {}\n wait 0.5\n tap Easy\n wait 0.5", NameOf(mode)));
+            EnterARound("Play");
+        }
         GoToTheMenu();
         Play("tap Sniper\n wait 0.5");
         FootballData& football = Data().football;
+        ZombieRecords& zombie = Data().zombie.records;
         for (IntSO* record :
-             {&Data().fortress.records.score, &Data().fortress.records.kills, &football.values.bestScore,
+             {&Data().fortress.records.score, &Data().fortress.records.kills, &Data().dailyMissionRecords.score,
+              &Data().tank.records.score, &Data().tank.records.kills, &zombie.bestScore, &zombie.bestKills,
+              &zombie.bestBlocks, &zombie.totalHeadshots, &zombie.totalKnifeKills, &football.values.bestScore,
               &football.values.mostPasses, &football.values.fewestPassesToGoal, &football.values.longestGoalStreak}) {
             record->SetValue(40);
         }
         football.values.fastestGoal.SetValue(12.5f);
-        football.kickRange.level.SetValue(2);
+        for (const GameType mode : modes) Data().ModeOf(mode)->Tracks().front()->level.SetValue(2);
         Quit();
         return *ReadFile(file);
     }
@@ -169,12 +195,35 @@ protected:
         }
     }
 
+    /// As a file from before files had a checksum, which is read as it stands, so that the damage reaches the game.
+    static void StripChecksum(std::string& text) {
+        const std::size_t at = text.find("\"#checksum\"");
+        if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+    }
+
+    void MakeNumbersExtremeWithNoChecksum(std::string& text) {
+        StripChecksum(text);
+        MakeNumbersExtreme(text);
+    }
+
+    void SwapTypesWithNoChecksum(std::string& text) {
+        StripChecksum(text);
+        SwapTypes(text);
+    }
+
     using Damage = void (DamageSoak::*)(std::string&);
-    static constexpr std::pair<const char*, Damage> kinds[] = {
-        {"files cut short", &DamageSoak::Cut},
-        {"files with bits flipped", &DamageSoak::FlipBits},
-        {"files with types swapped", &DamageSoak::SwapTypes},
-        {"files with extreme numbers", &DamageSoak::MakeNumbersExtreme}};
+    struct Kind {
+        const char* name;
+        Damage damage;
+        bool isChecked;  // the file's checksum finds the damage
+    };
+    static constexpr Kind kinds[] = {
+        {"files cut short", &DamageSoak::Cut, true},
+        {"files with bits flipped", &DamageSoak::FlipBits, true},
+        {"files with types swapped", &DamageSoak::SwapTypes, true},
+        {"files with extreme numbers", &DamageSoak::MakeNumbersExtreme, true},
+        {"files with no checksum and types swapped", &DamageSoak::SwapTypesWithNoChecksum, false},
+        {"files with no checksum and extreme numbers", &DamageSoak::MakeNumbersExtremeWithNoChecksum, false}};
 
     void Install(const std::string& text, const std::optional<std::string>& backup) {
         Quit();
@@ -184,24 +233,31 @@ protected:
         if (backup) std::ofstream(dataFolder / "preferences.backup.json") << *backup;
     }
 
-    void PlayOn() {
-        // The damage may have chosen another mode, or locked this one, which then costs nothing.
-        for (const char* button : {"Sniper", "Easy", "Unlock"}) {
-            if (driver->FindTouchPoint(button)) Play(fmt::format("tap {}\n wait 0.5", button));
+    /// Through every mode's card and its windows, which read the mode's levels, records and tasks, and then into a
+    /// round of `mode`, which reads them too.
+    void PlayOn(GameType mode) {
+        for (const GameType card : modes) {
+            // The damage may have chosen another difficulty, or locked the mode, which may then cost more than the
+            // balance holds.
+            for (const std::string& button : {NameOf(card), std::string("Easy"), std::string("Unlock")}) {
+                if (driver->FindTouchPoint(button)) Play(fmt::format("tap {}\n wait 0.5", button));
+            }
+            for (const char* window : {"Tasks", "Upgrades", "Records", "Settings"}) {
+                if (driver->FindTouchPoint(window))
+                    Play(fmt::format("tap {}\n wait 0.5\n tap Close\n wait 0.5", window));
+            }
         }
-        Play("until visible Play");
-        for (const char* window : {"Tasks", "Upgrades", "Records", "Settings"}) {
-            Play(fmt::format("tap {}\n wait 0.5\n tap Close\n wait 0.5", window));
+        // The fortress is open whatever the file holds.
+        Play(fmt::format("tap {}\n wait 0.5", NameOf(mode)));
+        if (!driver->FindTouchPoint("Play")) {
+            mode = modes[0];
+            Play(fmt::format("tap {}\n wait 0.5\n tap Easy\n wait 0.5", NameOf(mode)));
         }
         EnterARound("Play");
-        Autoplay(*driver, 10, 1);
+        PlayingMode()->autoplay(*driver, 10, 1, Controls::Phone);
         GoToTheMenu();
-        // The football card reads its own records and levels.
-        Play("tap Football\n wait 0.5");
-        for (const char* window : {"Records", "Upgrades"}) {
-            Play(fmt::format("tap {}\n wait 0.5\n tap Close\n wait 0.5", window));
-        }
         RunMonkey(*driver, 5);
+        Tally(fmt::format("damaged files played on into a round of {}", NameOf(mode)));
     }
 
 private:
@@ -226,7 +282,8 @@ TEST_P(DamageSoak, TheGameReachesTheMenuAndAnUnreadableFileCostsNothing) {
     const std::string good = PlayForASave();
     const int coins = (*Json::Parse(good))["Coins"].AsInt();
 
-    for (const auto& [kind, damage] : kinds) {
+    int playedOn = 0;
+    for (const auto& [kind, damage, isChecked] : kinds) {
         for (int i = 0; i < filesOfEachKind && !HasFailure(); ++i) {
             std::string text = good;
             (this->*damage)(text);
@@ -237,11 +294,14 @@ TEST_P(DamageSoak, TheGameReachesTheMenuAndAnUnreadableFileCostsNothing) {
             Launch();
             ASSERT_NO_THROW(GoToTheMenu());
             const bool isReadable = Json::Parse(text).has_value();
-            // Damage that leaves the file readable fails its checksum, and so costs nothing either.
-            if (hasBackup) EXPECT_EQ(Data().coins.Value(), coins);
-            if (isReadable && i < 2) {
-                ASSERT_NO_THROW(PlayOn());
-                Tally("files played on into a round");
+            // Damage that leaves the file readable fails its checksum, and so costs nothing either. A file with no
+            // checksum is taken as it stands, and the game must make do with whatever it holds.
+            if (hasBackup && isChecked) EXPECT_EQ(Data().coins.Value(), coins);
+            EXPECT_GE(Data().coins.Value(), 0);
+            if (isReadable && (i < 2 || !isChecked)) {
+                // Each file played on plays a round of the next mode.
+                ASSERT_NO_THROW(PlayOn(modes[playedOn++ % std::size(modes)]));
+                EXPECT_GE(Data().coins.Value(), 0);
             }
             EXPECT_THAT(log.errors, testing::IsEmpty());
             Tally(kind);

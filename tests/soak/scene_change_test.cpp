@@ -3,7 +3,7 @@
 
 namespace {
 
-/// The parameter is the number of scene changes.
+/// The parameter is the number of scene changes after the warm-up.
 class SceneChangeSoak : public SoakTest {
 protected:
     /// The fortress's round, the daily mission, the zombie run, the football match and the tank's road, which stays
@@ -32,29 +32,32 @@ protected:
     }
 };
 
-TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterTwentyChangesIntoEachKindOfRound) {
+TEST_P(SceneChangeSoak, MemoryAndNodesAreFlatAfterFifteenVisitsOfEachKindOfRound) {
     constexpr double heapSlackKiB = 512;
     SaveAVeteran();
     Launch();
     GoToTheMenu();
-    // Caches fill over the first ten visits of each scene; both measures follow a visit to the same kind of round.
-    const int warmUp = 20 * KindsOfRound();
+    // The heap grows over the first visits of each scene, as each model and texture that a visit draws for the first
+    // time is given its copy for the GPU, which is kept as long as the model: every world has variants, and its
+    // people and props are chosen at random, so the last of them are first drawn after a dozen visits. Both measures
+    // follow a visit to the same kind of round.
+    const int warmUp = 30 * KindsOfRound();
     ChangeScenes(warmUp);
     const Footprint early = Measure();
-    ChangeScenes(GetParam() - warmUp);
+    ChangeScenes(GetParam());
     const Footprint late = Measure();
 
     EXPECT_EQ(late.nodes, early.nodes);
     EXPECT_LT(late.heapKiB, early.heapKiB + heapSlackKiB);
-    for (const auto& [changes, footprint] : {std::pair(warmUp, early), std::pair(GetParam(), late)}) {
+    for (const auto& [changes, footprint] : {std::pair(warmUp, early), std::pair(warmUp + GetParam(), late)}) {
         Tally(fmt::format("nodes after {} scene changes", changes), footprint.nodes);
         Tally(fmt::format("KiB of heap after {} scene changes", changes), footprint.heapKiB);
         Tally(fmt::format("MiB resident after {} scene changes", changes), footprint.residentMiB);
     }
 }
 
-// After the warm-up, the same number of visits to each kind of round.
-INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(110));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(310));
+// After the warm-up, the same number of visits to each kind of round: one, or twenty.
+INSTANTIATE_TEST_SUITE_P(Short, SceneChangeSoak, testing::Values(10));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SceneChangeSoak, testing::Values(200));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/preferences.h"
+#include "frontend/menu/ui_main_menu_game_mode_windows.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -35,13 +36,27 @@ void SoakTest::SaveAVeteran() {
     Launch();
     GoToTheMenu();
     Data().coins.SetValue(random.Range(1, random.Chance(0.5f) ? 3'000 : 100'000));
-    for (StoredTrack* track : Data().fortress.Tracks()) track->level.SetValue(random.Range(0, track->GetMaxLevel()));
+    // Every mode is open to some difficulty, with some levels bought and a best score to beat.
+    for (const GameType type : modes) {
+        ModeData& mode = *Data().ModeOf(type);
+        for (StoredTrack* track : mode.Tracks()) track->level.SetValue(random.Range(0, track->GetMaxLevel() + 1));
+        mode.BestScore().SetValue(random.Range(0, 5'000));
+        Prefs().SetInt(UIMainMenuGameModeWindows::UnlockKeyPrefix + NameOf(type), random.Index(allDifficulties.size()));
+    }
     Data().fortress.records.killsInARow.SetValue(random.Range(0, 100));
+    Data().dailyMissionRecords.score.SetValue(random.Range(0, 2'000));
+    Data().zombie.records.bestBlocks.SetValue(random.Range(0, 20));
+    Data().zombie.records.totalHeadshots.SetValue(random.Range(0, 1'000));
+    Data().football.values.mostPasses.SetValue(random.Range(0, 30));
+    Data().football.values.fastestGoal.SetValue(random.Range(5.0f, 90.0f));
 
-    const int unlocked = random.Index(allDifficulties.size());
-    Prefs().SetInt("MainMenu.Unlocked.Sniper", unlocked);
-    Prefs().SetInt("MainMenu.SelectedDifficulty", unlocked);
+    // The mode played last is chosen again, at a difficulty that it has open.
+    const GameType last = random.Pick(modes);
+    Prefs().SetInt("MainMenu.SelectedGameType", static_cast<int>(last));
+    const int open = Prefs().GetInt(UIMainMenuGameModeWindows::UnlockKeyPrefix + NameOf(last));
+    Prefs().SetInt("MainMenu.SelectedDifficulty", random.Range(0, open + 1));
     Prefs().SetInt("PlayCount_Fortress", 5);
+    Prefs().SetInt("PlayCount_Daily Mission", 3);
     Quit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/random.h"
+#include "foundation/save/game_level_settings_so.h"
 #include "support/playthrough_test.h"
 #include "support/soak.h"
 
@@ -9,7 +10,11 @@ class SoakTest : public PlaythroughTest, public WithSeed {
 protected:
     SoakTest();
 
-    /// Leaves the progress of someone who has played before: some coins, upgrades and difficulties.
+    /// The modes on the menu, each with its card.
+    static constexpr GameType modes[] = {GameType::Sniper, GameType::Tank, GameType::Zombie, GameType::Football};
+
+    /// Leaves the progress of someone who has played before, in every mode: some coins, upgrades, records and
+    /// difficulties.
     void SaveAVeteran();
     /// From wherever the game is, by tapping alone, to a menu with no window open. Throws if there is no way.
     void GoToTheMenu();

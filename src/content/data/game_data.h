@@ -9,6 +9,7 @@
 #include "foundation/gyro/gyro_data.h"
 #include "foundation/save/entity_manager.h"
 #include "foundation/save/game_level_settings_so.h"
+#include "foundation/variables/balance_so.h"
 #include "modes/shared/iranian_person_generator.h"
 
 /// The data assets of a run. Scenes and templates hand their components pointers into it.
@@ -19,7 +20,7 @@ public:
     /// The mode whose economy a kind of round spends and earns; none for a mode that is not built.
     ModeData* ModeOf(GameType type);
 
-    IntSO coins{"Coins"};
+    BalanceSO coins{"Coins"};
     PlayerSettings settings;
     FortressData fortress{coins};
     TankData tank{coins};
