@@ -46,10 +46,14 @@ public:
         body = fmt::format(R"(<rect width="{}" height="{}" fill="{}"/>)", width, height, Hex(ground));
     }
 
+    /// Only the copies that reach into the picture are written, since the others would cover no pixel and would only
+    /// cost time to draw.
     void Ellipse(Vec2 center, Vec2 radii, Color color, float opacity = 1, float turn = 0) {
+        const float reach = std::max(radii.x, radii.y) + 1;  // whatever the turn, with a pixel for smoothing
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const Vec2 at = center + Vec2(dx * width, dy * height);
+                if (at.x + reach < 0 || at.x - reach > width || at.y + reach < 0 || at.y - reach > height) continue;
                 body += fmt::format(
                     R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}" fill-opacity="{}" transform="rotate({} {} {})"/>)svg",
                     at.x, at.y, radii.x, radii.y, Hex(color), opacity, turn, at.x, at.y);
