@@ -352,12 +352,21 @@ void FillFootballKit(FootballTeamKit& kit) {
     kit.usaPlayers = Shirts(america.players, america.outfield.ink, america.keeper.ink);
 }
 
-void FillFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
+void NameFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
     const Team& team = teams.at(static_cast<std::size_t>(difficulty));
     opponent.teamName = team.name;
     opponent.playingStyle = team.style;
     opponent.flag = Flag(team);
+}
+
+void DressFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
+    const Team& team = teams.at(static_cast<std::size_t>(difficulty));
     opponent.outfieldKit = KitMaterial(team.outfield);
     opponent.goalkeeperKit = KitMaterial(team.keeper);
     opponent.players = Shirts(team.players, team.outfield.ink, team.keeper.ink);
+}
+
+void FillFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
+    NameFootballOpponent(opponent, difficulty);
+    DressFootballOpponent(opponent, difficulty);
 }
