@@ -1,6 +1,7 @@
 #include "content/football/football_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/data/task_row.h"
 #include "content/football/models/football_kits.h"
@@ -13,13 +14,20 @@ FootballData::FootballData(IntSO& coins) : ModeData(coins, "Football") {
     records.fewestPassesToGoal = &values.fewestPassesToGoal;
     records.longestGoalStreak = &values.longestGoalStreak;
     records.fastestGoal = &values.fastestGoal;
-    FillFootballKit(kit);
     for (int difficulty = 0; difficulty < static_cast<int>(opponents.size()); ++difficulty) {
-        FillFootballOpponent(opponents[difficulty], difficulty);
+        NameFootballOpponent(opponents[difficulty], difficulty);
     }
     SetUpTracks();
     SetUpTasks();
     SetUpDifficulties();
+}
+
+void FootballData::DrawKits() {
+    if (std::exchange(kitsDrawn, true)) return;
+    FillFootballKit(kit);
+    for (int difficulty = 0; difficulty < static_cast<int>(opponents.size()); ++difficulty) {
+        DressFootballOpponent(opponents[difficulty], difficulty);
+    }
 }
 
 std::vector<IVariableSO*> FootballData::Variables() {

@@ -49,8 +49,14 @@ struct FootballData final : ModeData {
 
     /// The match's tuning, with its four difficulty rows, each with its opponent.
     FootballTuning tuning;
+    /// Named and flagged from the start; dressed only by `DrawKits`.
     std::array<FootballOpponentSO, 4> opponents;
+    /// Empty until `DrawKits`.
     FootballTeamKit kit;
+
+    /// Draws every team's kits and shirts, once. They take several megabytes, which only a match needs, so they wait
+    /// for the first footballer to be built.
+    void DrawKits();
 
     std::vector<StoredTrack*> Tracks() override {
         return {&kickRange, &curveAngle, &curveTime, &runningSpeed, &ballCount};
@@ -64,4 +70,5 @@ private:
     void SetUpDifficulties();
 
     UpgradeTaskSelectionConditionSO levelsLeft;
+    bool kitsDrawn = false;
 };

@@ -56,6 +56,7 @@ FootballGameplayManager& AddMatch(Node& scene, Node& pitch, const Rig& rig) {
     match.anticipator = FootballerTemplate(Role::Anticipator);
     match.enemyKeeper = FootballerTemplate(Role::EnemyKeeper);
     match.ballTemplate = BuildFootball;
+    data.DrawKits();
     match.kits = &data.kit;
 
     match.settings = &Data().levelSettings;

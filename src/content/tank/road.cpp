@@ -1,5 +1,7 @@
 #include "content/tank/road.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "content/layers.h"
@@ -46,10 +48,14 @@ public:
         body = fmt::format(R"(<rect width="{}" height="{}" fill="{}"/>)", width, height, Hex(ground));
     }
 
+    /// Only the copies that reach into the picture are written, since the others would cover no pixel and would only
+    /// cost time to draw.
     void Ellipse(Vec2 center, Vec2 radii, Color color, float opacity = 1, float turn = 0) {
+        const float reach = std::max(radii.x, radii.y) + 1;  // whatever the turn, with a pixel for smoothing
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const Vec2 at = center + Vec2(dx * width, dy * height);
+                if (at.x + reach < 0 || at.x - reach > width || at.y + reach < 0 || at.y - reach > height) continue;
                 body += fmt::format(
                     R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}" fill-opacity="{}" transform="rotate({} {} {})"/>)svg",
                     at.x, at.y, radii.x, radii.y, Hex(color), opacity, turn, at.x, at.y);
@@ -214,31 +220,40 @@ TankGroundSurface& AddSurface(Node& node, float height, Vec2 metersPerTile, bool
     });
 }
 
-// Each look is drawn once and shared by every tile.
+using Materials = std::vector<std::shared_ptr<Material>>;
 
-const std::vector<std::shared_ptr<Material>>& GroundLooks() {
-    static const std::vector looks{Sand(7, 0.5f).Make()};
-    return looks;
-}
+/// Every picture of the road. Each is drawn once, and shared by every tile.
+struct RoadLooks {
+    Materials ground;
+    Materials lanes;
+    Materials medians;
+    Materials shoulders;  // beside the road, from its edge out into the desert, which they meet without a seam
+};
 
-const std::vector<std::shared_ptr<Material>>& LaneLooks() {
-    static const std::vector looks{Lane(Wear::Plain, 3), Lane(Wear::Patched, 5), Lane(Wear::Drifted, 9)};
-    return looks;
-}
-
-const std::vector<std::shared_ptr<Material>>& MedianLooks() {
-    static const std::vector looks{Median(false, 4), Median(true, 6)};
-    return looks;
-}
-
-/// The shoulders beside the road, from its edge out into the desert, which they meet without a seam.
-const std::vector<std::shared_ptr<Material>>& ShoulderLooks() {
-    static const std::vector looks{Sand(13, 0.2f).Make(), Sand(17, 1).Make()};
+/// The pictures are drawn side by side on threads of their own the first time that any piece of road is built, since
+/// drawing them one after another would hold up the scene's first frame. Each has its own seed, so they come out the
+/// same either way.
+const RoadLooks& Looks() {
+    static const RoadLooks looks = [] {
+        const auto drawn = [](auto draw) { return std::async(std::launch::async, draw); };
+        auto ground = drawn([] { return Sand(7, 0.5f).Make(); });
+        auto plainLane = drawn([] { return Lane(Wear::Plain, 3); });
+        auto patchedLane = drawn([] { return Lane(Wear::Patched, 5); });
+        auto driftedLane = drawn([] { return Lane(Wear::Drifted, 9); });
+        auto bareMedian = drawn([] { return Median(false, 4); });
+        auto grassyMedian = drawn([] { return Median(true, 6); });
+        auto bareShoulder = drawn([] { return Sand(13, 0.2f).Make(); });
+        auto grassyShoulder = drawn([] { return Sand(17, 1).Make(); });
+        return RoadLooks{.ground = {ground.get()},
+                         .lanes = {plainLane.get(), patchedLane.get(), driftedLane.get()},
+                         .medians = {bareMedian.get(), grassyMedian.get()},
+                         .shoulders = {bareShoulder.get(), grassyShoulder.get()}};
+    }();
     return looks;
 }
 
 void BuildGroundTile(Node& node) {
-    AddSurface(node, 0, Vec2{groundRepeat}, true, GroundLooks());
+    AddSurface(node, 0, Vec2{groundRepeat}, true, Looks().ground);
     node.layer = layers::ground;
     AddBoxCollider(node, {1, groundThickness, 1}, {0, -groundThickness / 2, 0});
 }
@@ -248,14 +263,14 @@ void BuildGroundTile(Node& node) {
 void RegisterRoadTemplates(PrefabsSO& prefabs) {
     prefabs.Add(road::ground, BuildGroundTile, Pooling::On);
     prefabs.Add(
-        road::laneStrip, [](Node& node) { AddSurface(node, laneHeight, {3.4f, laneRepeat}, false, LaneLooks()); },
+        road::laneStrip, [](Node& node) { AddSurface(node, laneHeight, {3.4f, laneRepeat}, false, Looks().lanes); },
         Pooling::On);
     prefabs.Add(
         road::medianStrip,
-        [](Node& node) { AddSurface(node, medianHeight, {3.4f, medianRepeat}, false, MedianLooks()); }, Pooling::On);
+        [](Node& node) { AddSurface(node, medianHeight, {3.4f, medianRepeat}, false, Looks().medians); }, Pooling::On);
     prefabs.Add(
         road::outerMedianStrip,
-        [](Node& node) { AddSurface(node, outerHeight, Vec2{groundRepeat}, true, ShoulderLooks()); }, Pooling::On);
+        [](Node& node) { AddSurface(node, outerHeight, Vec2{groundRepeat}, true, Looks().shoulders); }, Pooling::On);
     RegisterRoadDecorations(prefabs);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/data/game_data.h"
 #include "content/football/models/football_kits.h"
 #include "content/football/models/footballer_body.h"
 #include "content/football/models/footballer_clips.h"
@@ -81,6 +82,24 @@ TEST_F(FootballerTest, EveryRoleHasTheBonesTheStatesAndTheNodesThatTheRulesLookF
     }
     EXPECT_EQ(paces.size(), 3u);
     EXPECT_EQ(Footballer(Role::Stationary).speed, 3.1f);
+}
+
+// Every launch used to draw them, several megabytes that the other modes never show.
+TEST_F(FootballerTest, TheKitsAreDrawnWhenTheFirstFootballerIsBuilt) {
+    const FootballData& data = Data().football;
+    EXPECT_FALSE(data.kit.iran);
+    for (const FootballOpponentSO& opponent : data.opponents) {
+        EXPECT_TRUE(opponent.flag && !opponent.teamName.empty()) << "the menu shows them";
+        EXPECT_FALSE(opponent.outfieldKit);
+    }
+
+    Footballer(Role::Teammate);
+    EXPECT_TRUE(data.kit.iran && data.kit.usaKeeper);
+    EXPECT_EQ(data.kit.iranPlayers.size(), 11u);
+    for (const FootballOpponentSO& opponent : data.opponents) {
+        EXPECT_TRUE(opponent.outfieldKit && opponent.goalkeeperKit);
+        EXPECT_EQ(opponent.players.size(), 11u);
+    }
 }
 
 TEST_F(FootballerTest, StandingAndRunningAToeStaysLowAndWithinReachOfABallUnderHim) {

@@ -1,5 +1,7 @@
 #include "content/football/models/football_kits.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "content/football/models/footballer_body.h"
@@ -231,6 +233,11 @@ std::shared_ptr<Material> KitMaterial(const KitDesign& kit) {
     return std::make_shared<Material>(Material{.texture = Texture(std::move(bitmap), TextureWrap::Repeat)});
 }
 
+/// A kit's picture needs no font, so it can be drawn on a thread of its own while the shirts are lettered.
+std::future<std::shared_ptr<Material>> KitMaterialAside(const KitDesign& kit) {
+    return std::async(std::launch::async, [&kit] { return KitMaterial(kit); });
+}
+
 // The lettering on the back
 
 struct Inked {
@@ -344,20 +351,35 @@ Sprite Flag(const Team& team) {
 }  // namespace
 
 void FillFootballKit(FootballTeamKit& kit) {
-    kit.iran = KitMaterial(iranKit);
-    kit.iranKeeper = KitMaterial(iranKeeperKit);
-    kit.usa = KitMaterial(america.outfield);
-    kit.usaKeeper = KitMaterial(america.keeper);
+    auto iran = KitMaterialAside(iranKit);
+    auto iranKeeper = KitMaterialAside(iranKeeperKit);
+    auto usa = KitMaterialAside(america.outfield);
+    auto usaKeeper = KitMaterialAside(america.keeper);
     kit.iranPlayers = Shirts(iranPlayers, iranKit.ink, iranKeeperKit.ink);
     kit.usaPlayers = Shirts(america.players, america.outfield.ink, america.keeper.ink);
+    kit.iran = iran.get();
+    kit.iranKeeper = iranKeeper.get();
+    kit.usa = usa.get();
+    kit.usaKeeper = usaKeeper.get();
 }
 
-void FillFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
+void NameFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
     const Team& team = teams.at(static_cast<std::size_t>(difficulty));
     opponent.teamName = team.name;
     opponent.playingStyle = team.style;
     opponent.flag = Flag(team);
-    opponent.outfieldKit = KitMaterial(team.outfield);
-    opponent.goalkeeperKit = KitMaterial(team.keeper);
+}
+
+void DressFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
+    const Team& team = teams.at(static_cast<std::size_t>(difficulty));
+    auto outfield = KitMaterialAside(team.outfield);
+    auto goalkeeper = KitMaterialAside(team.keeper);
     opponent.players = Shirts(team.players, team.outfield.ink, team.keeper.ink);
+    opponent.outfieldKit = outfield.get();
+    opponent.goalkeeperKit = goalkeeper.get();
+}
+
+void FillFootballOpponent(FootballOpponentSO& opponent, int difficulty) {
+    NameFootballOpponent(opponent, difficulty);
+    DressFootballOpponent(opponent, difficulty);
 }

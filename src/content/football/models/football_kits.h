@@ -7,3 +7,7 @@
 void FillFootballKit(FootballTeamKit& kit);
 /// The opponent of each difficulty, Easy to Expert: its name, style, flag, kits and shirts.
 void FillFootballOpponent(FootballOpponentSO& opponent, int difficulty);
+/// Only what the menu shows of it: its name, style and flag.
+void NameFootballOpponent(FootballOpponentSO& opponent, int difficulty);
+/// Only what a match needs of it: its kits and shirts.
+void DressFootballOpponent(FootballOpponentSO& opponent, int difficulty);

@@ -27,6 +27,7 @@ float SpeedOf(Role role) {
 
 /// The kit that a player of the role wears before the match dresses him, when the kits are drawn.
 std::shared_ptr<Material> DefaultKit(const FootballPlayer& player) {
+    Data().football.DrawKits();
     const FootballTeamKit& kit = Data().football.kit;
     const std::shared_ptr<Material>& worn = player.Friendly() ? (player.Goalkeeper() ? kit.iranKeeper : kit.iran)
                                                               : (player.Goalkeeper() ? kit.usaKeeper : kit.usa);
