@@ -1,5 +1,7 @@
 #include "engine/physics/actors.h"
 
+#include "engine/physics/body_colliders.h"
+
 namespace {
 
 constexpr float sleepSpeed = 0.25f;         // metres a second
@@ -117,7 +119,12 @@ void MovingActor::MoveCenterTo(Vec3 center) {
 }
 
 bool MovingActor::HasPresentColliders() const {
-    return std::ranges::equal(colliders, body->Colliders(), {}, &Handle<Collider>::Get);
+    // Asked of every body whenever the members change, so it walks the colliders in place rather than list them.
+    std::size_t matched = 0;
+    const bool same = VisitBodyColliders(body->GetNode(), [&](Collider* collider) {
+        return matched < colliders.size() && colliders[matched++].Get() == collider;
+    });
+    return same && matched == colliders.size();
 }
 
 void MovingActor::Attach(MovingActor& to, const Joint& joint) {

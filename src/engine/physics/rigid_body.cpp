@@ -1,19 +1,10 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/physics/body_colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace {
-
-void CollectColliders(const Node& node, std::vector<Collider*>& found) {
-    for (const auto& component : node.Components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (collider && collider->IsActiveAndEnabled() && !collider->isTrigger) found.push_back(collider);
-    }
-    for (const Node* child : node.Children()) {
-        if (!child->Find<RigidBody>()) CollectColliders(*child, found);
-    }
-}
 
 Vec3 AsImpulse(Vec3 value, ForceMode mode) {
     return mode == ForceMode::Force ? value * GameTime::fixedDelta : value;
@@ -58,7 +49,10 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius, float 
 
 std::vector<Collider*> RigidBody::Colliders() const {
     std::vector<Collider*> found;
-    CollectColliders(GetNode(), found);
+    VisitBodyColliders(GetNode(), [&](Collider* collider) {
+        found.push_back(collider);
+        return true;
+    });
     return found;
 }
 

@@ -106,6 +106,23 @@ TEST_F(PhysicsTest, ABodyFallsLandsOnceAndCanBeMovedByItsNode) {
     EXPECT_THAT(ball.GetNode().Position(), IsNear(Vec3{5, 0.5f, 0}, 0.02f));
 }
 
+TEST_F(PhysicsTest, ABodyTakesUpAColliderAddedBelowItAndLetsGoOfOneSwitchedOff) {
+    AddGround();
+    RigidBody& ball = AddBall({0, 3, 0});
+    RunFor(3);
+    ASSERT_THAT(ball.GetNode().Position(), IsNear(Vec3{0, 0.5f, 0}, 0.02f));
+
+    Collider& foot = AddSphereCollider(ball.GetNode().AddChild("Foot", {0, -1, 0}), 0.5f);
+    ball.GetNode().SetPosition({0, 4, 0});
+    RunFor(3);
+    EXPECT_THAT(ball.GetNode().Position(), IsNear(Vec3{0, 1.5f, 0}, 0.02f)) << "it stands on its foot";
+
+    foot.SetEnabled(false);
+    ball.GetNode().SetPosition({0, 4, 0});
+    RunFor(3);
+    EXPECT_THAT(ball.GetNode().Position(), IsNear(Vec3{0, 0.5f, 0}, 0.02f)) << "the foot no longer holds it up";
+}
+
 TEST_F(PhysicsTest, IgnoredLayersAndPairsFallThroughEachOther) {
     Collider& ground = AddGround();
     RigidBody& byLayer = AddBall({0, 1, 0}, 4);

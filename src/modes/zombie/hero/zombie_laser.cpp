@@ -35,8 +35,11 @@ Vec3 ZombieLaser::Direction() const {
 bool ZombieLaser::Cast(Vec3 origin, Vec3 direction, float length, RaycastHit& nearest, bool ignoreCars) {
     Physics& physics = Service<Physics>();
     physics.SyncTransforms();
+    // Kept from cast to cast, since the beam is cast every frame and a fresh list would be a fresh allocation.
+    static std::vector<RaycastHit> hits;
+    physics.SphereCastAll({origin, Normalized(direction)}, 0, length, hits, {rayLayers, true});
     // Nearest first, so the first that counts is the answer.
-    for (const RaycastHit& hit : physics.RaycastAll({origin, Normalized(direction)}, length, {rayLayers, true})) {
+    for (const RaycastHit& hit : hits) {
         if (!hit.collider || !Counts(*hit.collider, ignoreCars)) continue;
         nearest = hit;
         return true;
