@@ -184,7 +184,7 @@ TEST_F(ZombieBodiesTest, HandsRunToTheFingersAlongMinusXWithThePalmOnPlusY) {
     EXPECT_LT(fingertip.x, -0.1f);
 
     // The skin of each hand lies toward the fingers and bulges on the palm side.
-    const Mesh& zombieSkin = zombie_looks::ZombieLooks().front().body.nearMesh;
+    const Mesh& zombieSkin = zombie_looks::ZombieLooks().front().whole.nearMesh;
     for (const Vec3& middle : {SkinMiddleIn(zombieSkin, bones::RightHand), SkinMiddleIn(zombieSkin, bones::LeftHand),
                                SkinMiddleIn(zombie_looks::Survivor().nearMesh, bones::LeftHand),
                                Vec3{zombie_looks::SurvivorFist().GetBounds().Center()}}) {
@@ -252,39 +252,38 @@ TEST_F(ZombieBodiesTest, TheAvatarStartsOnItsAnchorWhereverItsParentStands) {
     EXPECT_THAT(avatar.Forward(), IsNear(anchor.Forward(), 1e-4f));
 }
 
-TEST_F(ZombieBodiesTest, EachKindsOutfitNamesExactlyItsThreePartsOfOneSkeleton) {
+TEST_F(ZombieBodiesTest, EachKindsOutfitNamesExactlyOnePartOfOneSkeleton) {
     ZombieEnemy& zombie = Zombie();
     std::set<std::string> parts;
     for (const Handle<SkinnedMeshRenderer>& part : zombie.outfitParts) {
         EXPECT_TRUE(parts.insert(part->GetNode().name).second) << part->GetNode().name;
         EXPECT_EQ(part->bones, zombie.outfitParts.front()->bones);
     }
+    // A look is drawn at once: its head, body and legs are the one part, which no other look wears.
     std::set<std::string> named;
     for (const ZombieKind kind : allKinds) {
         const auto outfits = ZombieOutfits(kind);
         ASSERT_FALSE(outfits.empty());
         for (const ZombieEnemyProfile::Outfit& outfit : outfits) {
-            for (const std::string* name : {&outfit.head, &outfit.body, &outfit.legs}) {
-                EXPECT_TRUE(parts.contains(*name)) << *name;
-                EXPECT_TRUE(named.insert(*name).second) << *name;
-            }
+            EXPECT_TRUE(parts.contains(outfit.body)) << outfit.body;
+            EXPECT_EQ(outfit.head, outfit.body);
+            EXPECT_EQ(outfit.legs, outfit.body);
+            EXPECT_TRUE(named.insert(outfit.body).second) << outfit.body;
             EXPECT_GT(outfit.headRadius, 0.1f);
             EXPECT_GT(outfit.headHeight, 2 * outfit.headRadius);
         }
     }
     EXPECT_EQ(named, parts);
 
-    // A look's parts meet as one body: the head above the shoulders, the legs below the belt.
+    // A look is a whole body from the soles to the crown, near and far, the head bound to the head's bones.
     for (const zombie_looks::ZombieLook& look : zombie_looks::ZombieLooks()) {
-        const Bounds head = look.head.nearMesh.GetBounds();
-        const Bounds body = look.body.nearMesh.GetBounds();
-        const Bounds legs = look.legs.nearMesh.GetBounds();
-        EXPECT_GT(head.min.y, 1.25f) << look.name;
-        EXPECT_GT(head.max.y, 1.7f) << look.name;
-        EXPECT_LT(legs.max.y, 1.05f) << look.name;
-        EXPECT_LT(legs.min.y, 0.02f) << look.name;
-        EXPECT_GT(body.max.y, 1.3f) << look.name;
-        EXPECT_GT(body.min.y, 0.4f) << look.name;
+        for (const Mesh* mesh : {&look.whole.nearMesh, &look.whole.farMesh}) {
+            const Bounds bounds = mesh->GetBounds();
+            EXPECT_LT(bounds.min.y, 0.02f) << look.name;
+            EXPECT_GT(bounds.max.y, 1.7f) << look.name;
+        }
+        const Vec3 head = SkinMiddleIn(look.whole.nearMesh, bones::Head);
+        EXPECT_GT(head.y, 0.05f) << look.name;  // the skull stands above the head bone, at the top of the neck
     }
 }
 

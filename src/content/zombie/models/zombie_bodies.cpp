@@ -218,12 +218,9 @@ void ArmZombie(ZombieEnemy& enemy, Node& hand) {
 void DressZombie(ZombieEnemy& enemy, Node& model, const std::vector<Handle<Node>>& bones) {
     const std::string& shown = zombie_looks::ZombieLooks().front().name;  // a template is dressed as a biter
     for (const zombie_looks::ZombieLook& look : zombie_looks::ZombieLooks()) {
-        for (const auto& [suffix, part] :
-             {std::pair{" Head", &look.head}, {" Body", &look.body}, {" Legs", &look.legs}}) {
-            SkinnedMeshRenderer& renderer = AddPart(model, look.name + suffix, *part, bones);
-            renderer.GetNode().SetActive(look.name == shown);
-            enemy.outfitParts.emplace_back(renderer);
-        }
+        SkinnedMeshRenderer& renderer = AddPart(model, look.name, look.whole, bones);
+        renderer.GetNode().SetActive(look.name == shown);
+        enemy.outfitParts.emplace_back(renderer);
     }
 }
 
@@ -274,9 +271,9 @@ std::vector<ZombieEnemyProfile::Outfit> ZombieOutfits(ZombieKind kind) {
     for (const zombie_looks::ZombieLook& look : zombie_looks::ZombieLooks()) {
         if (look.kind != kind) continue;
         outfits.push_back({.source = "zombie looks: " + look.name,
-                           .head = look.name + " Head",
-                           .body = look.name + " Body",
-                           .legs = look.name + " Legs",
+                           .head = look.name,
+                           .body = look.name,
+                           .legs = look.name,
                            .headCenter = look.headCenter,
                            .headHeight = look.headHeight,
                            .headRadius = look.headRadius});

@@ -11,5 +11,6 @@ class ZombieHero;
 ZombieHero& AddZombieAvatar(Node& parent, Node& streetAnchor);
 /// The one template of every zombie: body, outfits of all kinds, weapons, ragdoll, voice and hit effects.
 void BuildZombieEnemy(Node& root);
-/// The looks of a kind, by the names of the skinned parts that `BuildZombieEnemy` makes.
+/// The looks of a kind, by the names of the skinned parts that `BuildZombieEnemy` makes: one part a look, which its
+/// outfit names as head, body and legs alike.
 std::vector<ZombieEnemyProfile::Outfit> ZombieOutfits(ZombieKind kind);

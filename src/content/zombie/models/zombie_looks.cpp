@@ -18,36 +18,11 @@ constexpr Color steel = Rgb(0xc9d2de);
 constexpr Color rust = Rgb(0x8a4a2a);
 constexpr Color leather = Rgb(0x5a3822);
 
-// Sorting a body into the parts that an outfit swaps
-
-bool OnHead(int bone) {
-    return bone == Neck || bone == Head || bone == HeadTopEnd;
-}
-
-bool OnLegs(int bone) {
-    return bone == RightUpLeg || bone == RightLeg || bone == RightFoot || bone == RightToeBase || bone == LeftUpLeg ||
-           bone == LeftLeg || bone == LeftFoot || bone == LeftToeBase;
-}
-
 bool OnRightHand(int bone) {
     return bone == RightHand || bone == RightHandIndex1 || bone == RightHandIndex2;
 }
 
-enum class Part { Head, Body, Legs };
-
-Part PartOf(const Form& form, const Form::Triangle& triangle) {
-    float height = 0;
-    for (const int corner : triangle) {
-        const int bone = form.vertices[corner].bones.bone;
-        if (OnHead(bone)) return Part::Head;
-        height += form.vertices[corner].position.y / 3;
-    }
-    const int bone = form.vertices[triangle[0]].bones.bone;
-    if (OnLegs(bone) || (bone == Hips && height < 0.97f)) return Part::Legs;
-    return Part::Body;
-}
-
-/// The triangles of one part, with their vertices and nothing else.
+/// The triangles that `keep` keeps, with their vertices and nothing else.
 Form Only(const Form& form, const std::function<bool(const Form::Triangle&)>& keep) {
     Form part;
     std::vector<int> moved(form.vertices.size(), -1);
@@ -401,22 +376,12 @@ Form ZombieForm(const Kind& kind, Detail detail) {
     return Decayed(form, {.looks = looks, .seed = kind.seed});
 }
 
-Model Skinned(const Form& nearForm, const Form& farForm, Part part) {
-    const auto only = [part](const Form& form) {
-        return HumanoidSkeleton().Skin(
-            Only(form, [&](const Form::Triangle& triangle) { return PartOf(form, triangle) == part; }));
-    };
-    return {only(nearForm), only(farForm)};
-}
-
 zombie_looks::ZombieLook MakeLook(const Kind& kind) {
-    const Form nearForm = ZombieForm(kind, Detail::Near);
-    const Form farForm = ZombieForm(kind, Detail::Far);
+    // Head, clothes and limbs share the painted colours of one material, so a zombie is drawn at once.
     return {.name = kind.name,
             .kind = kind.kind,
-            .head = Skinned(nearForm, farForm, Part::Head),
-            .body = Skinned(nearForm, farForm, Part::Body),
-            .legs = Skinned(nearForm, farForm, Part::Legs),
+            .whole = {HumanoidSkeleton().Skin(ZombieForm(kind, Detail::Near)),
+                      HumanoidSkeleton().Skin(ZombieForm(kind, Detail::Far))},
             .headCenter = {0, 0.135f, 0.01f}};
 }
 

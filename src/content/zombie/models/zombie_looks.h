@@ -15,11 +15,11 @@ const Model& Survivor();
 const Mesh& SurvivorFist();
 const Mesh& SurvivorSaluteHand();
 
-/// One look of a kind of zombie, each of its three parts skinned on its own.
+/// One look of a kind of zombie: head, clothes and limbs skinned as one mesh, drawn at once.
 struct ZombieLook {
-    std::string name;  // the parts are named after it: "<name> Head", "<name> Body", "<name> Legs"
+    std::string name;  // also the name of its skinned part, which the outfit names as head, body and legs alike
     ZombieKind kind = ZombieKind::Biter;
-    Model head, body, legs;
+    Model whole;
     Vec3 headCenter;  // of the hit capsule, in the head bone's space
     float headHeight = 0.36f;
     float headRadius = 0.155f;  // the head is a third of a metre across
