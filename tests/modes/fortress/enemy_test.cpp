@@ -160,9 +160,9 @@ TEST_F(EnemyTest, ACrowdAtTwoCoverPointsFindsThemTakenAsAScanOfEveryEnemyWould) 
     // Those bound for the second point find it taken by those who settled round the first, close beside it.
     Fortress& first = AddCover({0, 0, 20});
     Fortress& second = AddCover({1, 0, 20});
-    for (int i = 0; i < 24; ++i) Send({0.6f * (i % 12) - 3, 0, 30.0f + 2 * (i / 12)}, first);
+    for (int i = 0; i < 24; ++i) Send({0.6f * (i % 12) - 3, 0, i < 12 ? 30.0f : 32.0f}, first);
     (void)RunUntil(compare, 6);
-    for (int i = 0; i < 16; ++i) Send({0.6f * (i % 8) - 2, 0, 34.0f + 2 * (i / 8)}, second);
+    for (int i = 0; i < 16; ++i) Send({0.6f * (i % 8) - 2, 0, i < 8 ? 34.0f : 36.0f}, second);
     (void)RunUntil(compare, 8);
 
     EXPECT_EQ(differ, 0);
