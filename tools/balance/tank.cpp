@@ -1,6 +1,8 @@
 // The tank's trials: how long its runs last and what they score, what ends them, how soon its first upgrade and its
 // Normal are paid for, and how soon each daily task falls, each set against its goal.
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <ranges>
 
@@ -83,13 +85,8 @@ Figures PlayTankRun(Driver& driver, GameDifficultyType difficulty, float skill, 
     return figures;
 }
 
-struct Row {
-    double seconds;
-    double points;
-};
-
 /// Plays the runs over every seed and prints their row: the medians, and what ended them.
-Row ReportRuns(std::string_view what, const Trial& trial) {
+RoundMedians ReportRuns(std::string_view what, const Trial& trial) {
     const Columns columns = OverSeeds(trial, tankSeedCount, tankTrialsAtOnce);
     fmt::print("| {} |", what);
     constexpr std::array units{"s", "points", "kills"};
@@ -140,16 +137,16 @@ Figures ReportRounds(std::string_view what, std::initializer_list<const char*> u
 void ReportTank() {
     fmt::print("| Trial | Median over {} seeds (least to most) | Endings | Damage taken |\n|---|---|---|---|\n",
                tankSeedCount);
-    std::vector<Row> byDifficulty;
+    std::vector<RoundMedians> byDifficulty;
     for (GameDifficultyType difficulty : allDifficulties) {
         byDifficulty.push_back(ReportRuns(NameOf(difficulty) + ", no upgrades", [=](Driver& driver) {
             return PlayTankRun(driver, difficulty, casualSkill);
         }));
     }
-    const Row desktop = ReportRuns("Easy, no upgrades, desktop", [](Driver& driver) {
+    const RoundMedians desktop = ReportRuns("Easy, no upgrades, desktop", [](Driver& driver) {
         return PlayTankRun(driver, Easy, casualSkill, Controls::Desktop);
     });
-    const Row upgraded = ReportRuns("Easy, full upgrades", [](Driver& driver) {
+    const RoundMedians upgraded = ReportRuns("Easy, full upgrades", [](Driver& driver) {
         BuyEveryLevel(Data().tank);
         return PlayTankRun(driver, Easy, casualSkill);
     });
@@ -176,32 +173,18 @@ void ReportTank() {
                            })[0]);
     }
 
-    fmt::print("\n| Goal | Found | |\n|---|---|---|\n");
-    const double easy = byDifficulty[0].seconds;
-    PrintGoal("The median Easy run lasts 60 to 180 s", fmt::format("{:.0f} s, desktop {:.0f} s", easy, desktop.seconds),
-              easy >= shortestEasyRound && easy <= longestEasyRound && desktop.seconds >= shortestEasyRound &&
-                  desktop.seconds <= longestEasyRound);
-    for (std::size_t i = 1; i < byDifficulty.size(); ++i) {
-        const Row& easier = byDifficulty[i - 1];
-        const Row& harder = byDifficulty[i];
-        PrintGoal(fmt::format("{} is shorter or scores less than {}", NameOf(allDifficulties[i]),
-                              NameOf(allDifficulties[i - 1])),
-                  fmt::format("{:.0f} s and {:.0f} points against {:.0f} s and {:.0f}", harder.seconds, harder.points,
-                              easier.seconds, easier.points),
-                  harder.seconds < easier.seconds || harder.points < easier.points);
-    }
-    const double idlest = std::ranges::max(idle);
-    PrintGoal("Doing nothing loses within about 30 s", fmt::format("{:.0f} s at most, by difficulty", idlest),
-              idlest <= longestIdleRound);
-    PrintGoal("Scores pay for the first upgrade within two rounds", fmt::format("{:.0f} rounds", saving[0]),
-              saving[0] <= 2);
-    PrintGoal("Scores pay for Normal within six rounds", fmt::format("{:.0f} rounds", saving[1]), saving[1] <= 6);
-    PrintGoal("Full upgrades at least double the score",
-              fmt::format("{:.0f} points against {:.0f}", upgraded.points, byDifficulty[0].points),
-              upgraded.points >= 2 * byDifficulty[0].points);
-    for (const auto& [name, rounds] : tasks) {
-        PrintGoal(name + " falls within ten rounds", fmt::format("{:.0f} rounds", rounds), rounds <= 10);
-    }
+    PrintRoundGoals({
+        .rounds = "rounds",
+        .easyFound = fmt::format("{:.0f} s, desktop {:.0f} s", byDifficulty[0].seconds, desktop.seconds),
+        .easyMet = std::ranges::all_of(
+            std::array{byDifficulty[0].seconds, desktop.seconds},
+            [](double seconds) { return seconds >= shortestEasyRound && seconds <= longestEasyRound; }),
+        .byDifficulty = byDifficulty,
+        .idlest = std::ranges::max(idle),
+        .saving = saving,
+        .upgradedPoints = upgraded.points,
+        .tasks = tasks,
+    });
 }
 
 }  // namespace balance

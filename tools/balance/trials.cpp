@@ -11,6 +11,7 @@
 #include "content/data/mode_data.h"
 #include "drive/driver.h"
 #include "engine/storage/preferences.h"
+#include "foundation/save/game_level_settings_so.h"
 
 namespace balance {
 
@@ -111,6 +112,35 @@ Figures RoundsToFinish(ModeData& mode, std::size_t taskIndex, const TaskTypeSO& 
 
 void PrintGoal(std::string_view goal, std::string_view found, bool met) {
     fmt::print("| {} | {} | {} |\n", goal, found, met ? "met" : "**missed**");
+}
+
+void PrintRoundGoals(const RoundGoals& goals) {
+    const std::vector<RoundMedians>& byDifficulty = goals.byDifficulty;
+    fmt::print("\n| Goal | Found | |\n|---|---|---|\n");
+    PrintGoal("The median Easy run lasts 60 to 180 s", goals.easyFound, goals.easyMet);
+    for (std::size_t i = 1; i < byDifficulty.size(); ++i) {
+        const RoundMedians& easier = byDifficulty[i - 1];
+        const RoundMedians& harder = byDifficulty[i];
+        PrintGoal(fmt::format("{} is shorter or scores less than {}", NameOf(allDifficulties[i]),
+                              NameOf(allDifficulties[i - 1])),
+                  fmt::format("{:.0f} s and {:.0f} points against {:.0f} s and {:.0f}", harder.seconds, harder.points,
+                              easier.seconds, easier.points),
+                  harder.seconds < easier.seconds || harder.points < easier.points);
+    }
+    PrintGoal("Doing nothing loses within about 30 s", fmt::format("{:.0f} s at most, by difficulty", goals.idlest),
+              goals.idlest <= longestIdleRound);
+    const std::string_view rounds = goals.rounds;
+    PrintGoal(fmt::format("Scores pay for the first upgrade within two {}", rounds),
+              fmt::format("{:.0f} {}", goals.saving[0], rounds), goals.saving[0] <= 2);
+    PrintGoal(fmt::format("Scores pay for Normal within six {}", rounds),
+              fmt::format("{:.0f} {}", goals.saving[1], rounds), goals.saving[1] <= 6);
+    PrintGoal("Full upgrades at least double the score",
+              fmt::format("{:.0f} points against {:.0f}", goals.upgradedPoints, byDifficulty[0].points),
+              goals.upgradedPoints >= 2 * byDifficulty[0].points);
+    for (const auto& [name, count] : goals.tasks) {
+        PrintGoal(fmt::format("{} falls within ten {}", name, rounds), fmt::format("{:.0f} {}", count, rounds),
+                  count <= 10);
+    }
 }
 
 }  // namespace balance

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "drive/bot.h"
@@ -60,6 +61,27 @@ Figures RoundsToFinish(ModeData& mode, std::size_t taskIndex, const TaskTypeSO& 
 
 /// Prints a row of the table of goals: what was asked, what was found, and whether it was met.
 void PrintGoal(std::string_view goal, std::string_view found, bool met);
+
+/// The medians of one kind of round: how long it lasted and what it scored.
+struct RoundMedians {
+    double seconds;
+    double points;
+};
+
+/// What a mode's trials found, against the goals that every mode's rounds share.
+struct RoundGoals {
+    std::string_view rounds;                 // what the mode calls a round, in the plural: "rounds" or "runs"
+    std::string easyFound;                   // the Easy rounds' length, as found
+    bool easyMet;                            // whether it lies within the goal
+    std::vector<RoundMedians> byDifficulty;  // Easy first, no upgrades
+    double idlest;                           // the longest that doing nothing lasted, over the difficulties
+    Figures saving;                          // rounds to pay for the first upgrade, and for Normal
+    double upgradedPoints;                   // Easy with every upgrade
+    std::vector<std::pair<std::string, double>> tasks;  // each task's name and the rounds it took
+};
+
+/// Prints the table of goals that every mode's rounds share.
+void PrintRoundGoals(const RoundGoals& goals);
 
 /// The fortress's tables: `only` is "rounds", "tasks" or empty for both.
 void ReportFortress(std::string_view only);

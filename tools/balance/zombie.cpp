@@ -114,14 +114,9 @@ Figures PlayZombieRun(Driver& driver, GameDifficultyType difficulty, float skill
     return figures;
 }
 
-struct RunMedians {
-    double seconds;
-    double points;
-};
-
 /// `prepare`, if given, runs in each seed's process before its run.
-RunMedians ReportZombieRuns(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls,
-                            void (*prepare)() = nullptr) {
+RoundMedians ReportZombieRuns(std::string_view what, GameDifficultyType difficulty, float skill, Controls controls,
+                              void (*prepare)() = nullptr) {
     const auto columns = OverSeeds(
         [=](Driver& driver) {
             if (prepare) prepare();
@@ -186,10 +181,10 @@ Figures ReportCounts(std::string_view what, std::initializer_list<const char*> u
 void ReportZombie() {
     fmt::print("| Trial | Median over {} seeds (least to most) | Deaths | Damage taken |\n|---|---|---|---|\n",
                zombieSeedCount);
-    std::vector<RunMedians> byDifficulty;
+    std::vector<RoundMedians> byDifficulty;
     for (Controls controls : {Controls::Phone, Controls::Desktop}) {
         for (GameDifficultyType difficulty : allDifficulties) {
-            const RunMedians run =
+            const RoundMedians run =
                 ReportZombieRuns(NameOf(difficulty) + Suffix(controls), difficulty, casualSkill, controls);
             if (controls == Controls::Phone) byDifficulty.push_back(run);
         }
@@ -199,8 +194,8 @@ void ReportZombie() {
             ReportZombieRuns(fmt::format("Easy, skill {}{}", skill, Suffix(controls)), Easy, skill, controls);
         }
     }
-    const RunMedians upgraded = ReportZombieRuns("Easy, full upgrades", Easy, casualSkill, Controls::Phone,
-                                                 [] { BuyEveryLevel(Data().zombie); });
+    const RoundMedians upgraded = ReportZombieRuns("Easy, full upgrades", Easy, casualSkill, Controls::Phone,
+                                                   [] { BuyEveryLevel(Data().zombie); });
     std::vector<double> idle;
     for (GameDifficultyType difficulty : allDifficulties) {
         idle.push_back(ReportCounts(NameOf(difficulty) + ", doing nothing", {"s"},
@@ -225,31 +220,16 @@ void ReportZombie() {
                            })[0]);
     }
 
-    fmt::print("\n| Goal | Found | |\n|---|---|---|\n");
-    const double easy = byDifficulty[0].seconds;
-    PrintGoal("The median Easy run lasts 60 to 180 s", fmt::format("{:.0f} s", easy),
-              easy >= shortestEasyRound && easy <= longestEasyRound);
-    for (std::size_t i = 1; i < byDifficulty.size(); ++i) {
-        const RunMedians& easier = byDifficulty[i - 1];
-        const RunMedians& harder = byDifficulty[i];
-        PrintGoal(fmt::format("{} is shorter or scores less than {}", NameOf(allDifficulties[i]),
-                              NameOf(allDifficulties[i - 1])),
-                  fmt::format("{:.0f} s and {:.0f} points against {:.0f} s and {:.0f}", harder.seconds, harder.points,
-                              easier.seconds, easier.points),
-                  harder.seconds < easier.seconds || harder.points < easier.points);
-    }
-    const double idlest = std::ranges::max(idle);
-    PrintGoal("Doing nothing loses within about 30 s", fmt::format("{:.0f} s at most, by difficulty", idlest),
-              idlest <= longestIdleRound);
-    PrintGoal("Scores pay for the first upgrade within two runs", fmt::format("{:.0f} runs", saving[0]),
-              saving[0] <= 2);
-    PrintGoal("Scores pay for Normal within six runs", fmt::format("{:.0f} runs", saving[1]), saving[1] <= 6);
-    PrintGoal("Full upgrades at least double the score",
-              fmt::format("{:.0f} points against {:.0f}", upgraded.points, byDifficulty[0].points),
-              upgraded.points >= 2 * byDifficulty[0].points);
-    for (const auto& [name, runs] : tasks) {
-        PrintGoal(name + " falls within ten runs", fmt::format("{:.0f} runs", runs), runs <= 10);
-    }
+    PrintRoundGoals({
+        .rounds = "runs",
+        .easyFound = fmt::format("{:.0f} s", byDifficulty[0].seconds),
+        .easyMet = byDifficulty[0].seconds >= shortestEasyRound && byDifficulty[0].seconds <= longestEasyRound,
+        .byDifficulty = byDifficulty,
+        .idlest = std::ranges::max(idle),
+        .saving = saving,
+        .upgradedPoints = upgraded.points,
+        .tasks = tasks,
+    });
 }
 
 }  // namespace balance
